@@ -13,8 +13,6 @@ enum MessageBoxStyle : unsigned {
   MB_ICONINFORMATION = 0x40,
 };
 
-inline constexpr int IDOK_RESULT = 1;
-
 // What a save dialog is asked for.
 struct SaveFileRequest {
   std::string defaultExtension;  // appended, with its dot, to a chosen name without extension
@@ -28,8 +26,8 @@ public:
   virtual ~UiService() = default;
 
   // Shows a modal message box owned by owner (nullptr: no owner). An empty caption shows the
-  // application title. Returns the button pressed (IDOK_RESULT for OK).
-  virtual int MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+  // application title. Every box has a single OK button.
+  virtual void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
                          unsigned style) = 0;
 
   // The prompt for a field that could not be read; the layer then focuses the field.
