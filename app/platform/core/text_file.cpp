@@ -1,9 +1,13 @@
 // CStdioFile on QSaveFile (regular files, replaced atomically) and QFile (devices and pipes).
+// The bytes go to the file descriptor directly: Qt's buffered writes lose the reason of a short
+// write (a file-size limit reads as "Unknown error") and QSaveFile::commit ignores a failed final
+// flush, so nothing is ever left in Qt's buffer and every write is checked here.
 #include "app/platform/core/text_file.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -32,6 +36,18 @@ std::string WithCrLf(std::string_view text) {
 }
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+// Writes all of bytes to fd; on failure gives the reason.
+std::optional<std::string> WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return ErrnoText(errno);
+    if (written == 0) return ErrnoText(EIO);
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -66,7 +82,7 @@ bool CStdioFile::Open(const std::string& path) {
 
   // QSaveFile would rename its copy over a device or a pipe: those are written in place.
   auto device = std::make_unique<Device>(QFile::decodeName(QByteArray::fromStdString(path)), regular);
-  if (!device->file().open(QIODevice::WriteOnly)) {
+  if (!device->file().open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     return Fail(kCannotOpen, device->file().errorString().toStdString());
   }
   m_device = std::move(device);
@@ -80,21 +96,19 @@ void CStdioFile::WriteString(std::string_view utf8) {
     Fail(kCannotWrite, "文本中有GBK不能表示的字符");
     return;
   }
-  QFileDevice& file = m_device->file();
-  if (file.write(bytes->data(), static_cast<qint64>(bytes->size())) != static_cast<qint64>(bytes->size())) {
-    Fail(kCannotWrite, file.errorString().toStdString());
+  if (const std::optional<std::string> reason = WriteAll(m_device->file().handle(), *bytes)) {
+    Fail(kCannotWrite, *reason);
   }
 }
 
 bool CStdioFile::Close() {
   if (!m_device) return false;
-  QFileDevice& file = m_device->file();
-  // QSaveFile::commit ignores a failure of its own final flush: flush first and check.
-  if (!file.flush()) return Fail(kCannotWrite, file.errorString().toStdString());
   if (QSaveFile* saveFile = m_device->saveFile.get()) {
+    // A late write error (a full disk under delayed allocation) shows only here.
     if (::fsync(saveFile->handle()) != 0) return Fail(kCannotWrite, ErrnoText(errno));
     if (!saveFile->commit()) return Fail(kCannotWrite, saveFile->errorString().toStdString());
   } else {
+    QFile& file = *m_device->directFile;
     file.close();
     if (file.error() != QFileDevice::NoError) return Fail(kCannotWrite, file.errorString().toStdString());
   }
