@@ -1,0 +1,316 @@
+// Tests of the calculation report: whole files against checked copies, the lines of the known
+// cases, the file's bytes, and choosing, opening and failing through the user-answer seam.
+#include "hotwater/calculation_report.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/platform/core/gbk.h"
+#include "hotwater/fuel_catalogue.h"
+#include "hotwater/hot_water_run.h"
+#include "tests/app/platform/core/locale_guard.h"
+#include "tests/app/platform/core/scratch_folder.h"
+
+namespace {
+
+constexpr int kSteam = 0;
+constexpr int kHotWater = 1;
+constexpr int kStorage = 0;
+constexpr int kInstantaneous = 1;
+
+// The opening values with Qmax = 10 m3/h, the medium and heater given, and E and H preset from
+// the fuel as the dialog's fuel list does.
+HotWaterDesign Design(int mediumKind, int heaterKind, int fuelIndex) {
+  HotWaterDesign d;
+  ApplyOpeningValues(d);
+  d.m_maxHourlyFlow = 10.0f;
+  d.m_mediumKind = mediumKind;
+  d.m_heaterKind = heaterKind;
+  d.m_calorificValue = FuelCatalogue[fuelIndex].calorificValue;
+  d.m_heaterEfficiency = FuelCatalogue[fuelIndex].heaterEfficiency;
+  return d;
+}
+
+struct GoldenCase {
+  const char* file;  // in tests/hotwater/golden
+  int mediumKind;
+  int heaterKind;
+  int fuelIndex;
+};
+
+const GoldenCase kGoldenCases[] = {
+    {"steam_storage_coal.txt", kSteam, kStorage, 0},
+    {"steam_instantaneous_heavy_oil.txt", kSteam, kInstantaneous, 1},
+    {"hot_water_storage_town_gas.txt", kHotWater, kStorage, 2},
+    {"hot_water_instantaneous_coal.txt", kHotWater, kInstantaneous, 0},
+};
+
+// Runs the calculation with a report written to a fresh file; the report's bytes, or nothing
+// when the report was not written.
+std::optional<std::string> ReportOf(HotWaterDesign d, int fuelIndex) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("r.txt");
+  CalculationReport report;
+  if (!report.OpenPath(path)) return std::nullopt;
+  if (!RunHotWaterCalculation(d, &report, fuelIndex).reportWritten) return std::nullopt;
+  return ReadBytes(path);
+}
+
+std::optional<std::string> ReportOf(const GoldenCase& c) {
+  return ReportOf(Design(c.mediumKind, c.heaterKind, c.fuelIndex), c.fuelIndex);
+}
+
+// A text of the report as the file holds it: GBK, with CR LF line ends.
+std::string FileBytes(const std::string& utf8) {
+  std::string withCrLf;
+  for (const char c : utf8) {
+    if (c == '\n') withCrLf += '\r';
+    withCrLf += c;
+  }
+  return Utf8ToGbk(withCrLf).value_or("(not GBK)");
+}
+
+bool Contains(const std::string& bytes, const std::string& utf8Line) {
+  return bytes.find(FileBytes(utf8Line)) != std::string::npos;
+}
+
+std::string GoldenPath(const char* file) { return std::string(TAVO_TEST_DATA_DIR) + "/golden/" + file; }
+
+void ExpectEveryGoldenReport() {
+  for (const GoldenCase& c : kGoldenCases) {
+    SCOPED_TRACE(c.file);
+    const std::optional<std::string> bytes = ReportOf(c);
+    ASSERT_TRUE(bytes.has_value());
+    const std::string golden = ReadBytes(GoldenPath(c.file));
+    ASSERT_FALSE(golden.empty()) << "missing " << GoldenPath(c.file);
+    EXPECT_EQ(*bytes, golden);
+  }
+}
+
+TEST(CalculationReportTest, WholeReportsMatchTheirCheckedCopies) { ExpectEveryGoldenReport(); }
+
+TEST(CalculationReportTest, WholeReportsDoNotDependOnTheLocale) {
+  const LocaleGuard german("de_DE.UTF-8");
+  ASSERT_TRUE(german.Active()) << "the locale de_DE.UTF-8 is not installed";
+  ExpectEveryGoldenReport();
+}
+
+TEST(CalculationReportTest, KnownCasesGiveTheirLines) {
+  struct LineCase {
+    const char* name;
+    int mediumKind;
+    int heaterKind;
+    std::vector<const char*> lines;
+  };
+  const LineCase kCases[] = {
+      {"steam, storage heater, coal", kSteam, kStorage,
+       {"\tQ= 4.19*1000*10.000*(60.0-10.0)/3600\n", "\t = 581.944 kW\n",
+        "\t蒸汽压力0.20 MPa   汽化潜热: 2164.1kJ/kg\n", "\tG=1.15*3600* 581.94/ 2164.1\n",
+        "\t计算结果:Gr= 581944/( 5810.0*50.0)\n", "\t用煤 200.3 kg/h\n"}},
+      {"hot water, instantaneous heater", kHotWater, kInstantaneous,
+       {"\t采用高温热水作为热媒: \t进水温度：90.0  出水温度：70.0\n",
+        "\tG=1.15*3600* 581.94/(4.19*20.0)\n", "\t =28750.00 L/h\n", "\t经计算Δt=33.7\n",
+        "\t = 47.33 m2\n", "\tQx=3.6* 581.94*0.10/(4.19*10.0)=  5.00 m3/h\n",
+        "\t Qf=0.15* 10.000=   1.50 m3/h\n", "(3)、水泵循环流量 =   6.50 m3/h\n"}},
+  };
+  for (const LineCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<std::string> bytes = ReportOf(Design(c.mediumKind, c.heaterKind, 0), 0);
+    ASSERT_TRUE(bytes.has_value());
+    for (const char* line : c.lines) EXPECT_TRUE(Contains(*bytes, line)) << "missing: " << line;
+  }
+}
+
+TEST(CalculationReportTest, AValueWiderThanItsFieldIsPrintedWhole) {
+  HotWaterDesign d = Design(kSteam, kStorage, 0);
+  d.m_hotTemp = 100.0f;
+  const std::optional<std::string> bytes = ReportOf(d, 0);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_TRUE(Contains(*bytes, "最大时用水量: 10.000 m3/h   热水温度:100.0度   冷水温度:10.0度\n"));
+  EXPECT_TRUE(Contains(*bytes, "\tQ= 4.19*1000*10.000*(100.0-10.0)/3600\n"));
+}
+
+TEST(CalculationReportTest, TheDefaultFlowOfZeroGivesACompleteReportOfZeros) {
+  HotWaterDesign d = Design(kSteam, kStorage, 0);
+  d.m_maxHourlyFlow = 0.0f;
+  const std::optional<std::string> bytes = ReportOf(d, 0);
+  ASSERT_TRUE(bytes.has_value());
+  for (const char* line : {"最大时用水量:  0.000 m3/h   热水温度:60.0度   冷水温度:10.0度\n",
+                           "\t =   0.000 kW\n", "\tG=1.15*3600*   0.00/ 2164.1\n", "\t =    0.00 kg/h\n",
+                           "\t经计算Δt=98.5\n", "\tF=1.15*      0/(0.70*600.0*98.5)\n", "\t =  0.00 m2\n",
+                           "\tQx=3.6*   0.00*0.10/(4.19*10.0)=  0.00 m3/h\n",
+                           "\t Qf=0.15*  0.000=   0.00 m3/h\n", "(3)、水泵循环流量 =   0.00 m3/h\n",
+                           "\t计算结果:Gr=      0/( 5810.0*50.0)\n", "\t用煤   0.0 kg/h\n"}) {
+    EXPECT_TRUE(Contains(*bytes, line)) << "missing: " << line;
+  }
+}
+
+TEST(CalculationReportTest, TheFuelLineFollowsTheSelectionWhileHAndEAreTyped) {
+  const std::string kTypedNumbers = "\t计算结果:Gr= 581944/( 1234.5*12.5)\n";
+  for (int fuelIndex = 0; fuelIndex < static_cast<int>(FuelCatalogue.size()); ++fuelIndex) {
+    SCOPED_TRACE(fuelIndex);
+    HotWaterDesign d = Design(kSteam, kStorage, 0);
+    d.m_calorificValue = 1234.5f;
+    d.m_heaterEfficiency = 12.5f;
+    const std::optional<std::string> bytes = ReportOf(d, fuelIndex);
+    ASSERT_TRUE(bytes.has_value());
+    const FuelEntry& fuel = FuelCatalogue[fuelIndex];
+    // 581944.458 W / 1234.5 / 12.5 * 100 = 3771.2 of the fuel's unit
+    const std::string lastLines =
+        kTypedNumbers + "\t" + fuel.reportLabel + "3771.2" + fuel.reportUnit + "\n";
+    const std::string expected = FileBytes(lastLines);
+    ASSERT_GE(bytes->size(), expected.size());
+    EXPECT_EQ(bytes->substr(bytes->size() - expected.size()), expected);
+  }
+}
+
+TEST(CalculationReportTest, TheFileHasCrLfLinesOnlyAndNoByteOrderMark) {
+  for (const GoldenCase& c : kGoldenCases) {
+    SCOPED_TRACE(c.file);
+    const std::optional<std::string> bytes = ReportOf(c);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->rfind(std::string(63, '-') + "\r\n", 0), 0u) << "something before the first line";
+    EXPECT_EQ(bytes->find("\r\n\r\n"), std::string::npos) << "an empty line";
+    for (size_t i = 0; i < bytes->size(); ++i) {
+      if ((*bytes)[i] == '\n') {
+        ASSERT_TRUE(i > 0 && (*bytes)[i - 1] == '\r') << "a bare LF at " << i;
+      }
+      if ((*bytes)[i] == '\r') {
+        ASSERT_TRUE(i + 1 < bytes->size() && (*bytes)[i + 1] == '\n') << "a bare CR at " << i;
+      }
+    }
+    const std::string end = FileBytes(std::string(FuelCatalogue[c.fuelIndex].reportUnit) + "\n");
+    EXPECT_EQ(bytes->substr(bytes->size() - end.size()), end);
+  }
+}
+
+TEST(CalculationReportTest, AFailedReportIsReportedAndKeepsTheEarlierFile) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("r.txt");
+  const std::string kEarlier = "an earlier report\r\n";
+  WriteBytes(path, kEarlier);
+
+  struct FailureCase {
+    const char* name;
+    std::string target;
+    int fuelIndex;
+    std::string message;
+  };
+  const FailureCase kCases[] = {
+      {"a full device", "/dev/full", 0, "计算结果未能存盘。不能写入文件“/dev/full”：No space left on device"},
+      {"a fuel outside the catalogue", path, 5, "计算结果未能存盘。燃料序号5不在燃料表中。"},
+      {"a file that did not open", folder.Path("missing/r.txt"), 0,
+       "计算结果未能存盘。不能打开文件“" + folder.Path("missing/r.txt") + "”：No such file or directory"},
+  };
+  for (const FailureCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    HotWaterDesign d = Design(kSteam, kStorage, 0);
+    CalculationReport report;
+    report.OpenPath(c.target);
+    const HotWaterRunResult run = RunHotWaterCalculation(d, &report, c.fuelIndex);
+    EXPECT_FALSE(run.reportWritten);
+    EXPECT_EQ(report.ErrorText(), c.message);
+    // The calculation itself is not cut short by the report's failure.
+    HotWaterDesign unreported = Design(kSteam, kStorage, 0);
+    RunHotWaterCalculation(unreported, nullptr, c.fuelIndex);
+    EXPECT_EQ(d.m_fuelConsumption, unreported.m_fuelConsumption);
+    EXPECT_EQ(d.m_circulationFlow, unreported.m_circulationFlow);
+    EXPECT_EQ(ReadBytes(path), kEarlier);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.txt"});
+  }
+}
+
+// Answers the save dialog from a script and records every request and message box.
+class FakeUiService : public UiService {
+public:
+  struct Box {
+    CWnd* owner;
+    std::string text;
+    std::string caption;
+    unsigned style;
+  };
+
+  explicit FakeUiService(std::optional<std::string> answer) : m_answer(std::move(answer)) {}
+
+  void MessageBox(CWnd* owner, const std::string& text, const std::string& caption, unsigned style) override {
+    boxes.push_back({owner, text, caption, style});
+  }
+  void FieldPrompt(CWnd*, const std::string& text) override { prompts.push_back(text); }
+  std::optional<std::string> ChooseSaveFile(CWnd* owner, const SaveFileRequest& request) override {
+    saveOwners.push_back(owner);
+    saveRequests.push_back(request);
+    return m_answer;
+  }
+
+  std::vector<Box> boxes;
+  std::vector<std::string> prompts;
+  std::vector<CWnd*> saveOwners;
+  std::vector<SaveFileRequest> saveRequests;
+
+private:
+  std::optional<std::string> m_answer;
+};
+
+CWnd* const kOwner = reinterpret_cast<CWnd*>(0x1000);  // only ever passed on, never used
+
+void ExpectTheReportRequest(const FakeUiService& ui) {
+  ASSERT_EQ(ui.saveRequests.size(), 1u);
+  EXPECT_EQ(ui.saveOwners[0], kOwner);
+  EXPECT_EQ(ui.saveRequests[0].defaultExtension, "txt");
+  EXPECT_EQ(ui.saveRequests[0].initialName, "*.txt");
+  EXPECT_TRUE(ui.saveRequests[0].hideReadOnly);
+  EXPECT_TRUE(ui.saveRequests[0].overwritePrompt);
+}
+
+TEST(CalculationReportOpenTest, CancelTouchesNothing) {
+  ScratchFolder folder;
+  FakeUiService ui(std::nullopt);
+  CalculationReport report;
+  EXPECT_FALSE(report.Open(ui, kOwner));
+  ExpectTheReportRequest(ui);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST(CalculationReportOpenTest, AFileThatCannotBeOpenedIsTold) {
+  ScratchFolder folder;
+  WriteBytes(folder.Path("r.txt"), "earlier");
+  for (const std::string& target : {folder.Path("missing/r.txt"), folder.Path("")}) {
+    SCOPED_TRACE(target);
+    FakeUiService ui(target);
+    CalculationReport report;
+    EXPECT_FALSE(report.Open(ui, kOwner));
+    ExpectTheReportRequest(ui);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].owner, kOwner);
+    EXPECT_EQ(ui.boxes[0].text, "不能打开文件");
+    EXPECT_EQ(ui.boxes[0].caption, "");
+    EXPECT_EQ(ui.boxes[0].style, MB_OK);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.txt"});
+    EXPECT_EQ(ReadBytes(folder.Path("r.txt")), "earlier");
+  }
+}
+
+TEST(CalculationReportOpenTest, TheChosenPathReceivesTheReport) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("chosen.txt");
+  const std::filesystem::path workingFolder = std::filesystem::current_path();
+  FakeUiService ui(path);
+  CalculationReport report;
+  ASSERT_TRUE(report.Open(ui, kOwner));
+  ExpectTheReportRequest(ui);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(std::filesystem::current_path(), workingFolder);
+
+  HotWaterDesign d = Design(kHotWater, kInstantaneous, 0);
+  EXPECT_TRUE(RunHotWaterCalculation(d, &report, 0).reportWritten) << report.ErrorText();
+  EXPECT_EQ(ReadBytes(path), ReadBytes(GoldenPath("hot_water_instantaneous_coal.txt")));
+  EXPECT_EQ(report.ErrorText(), "");
+}
+
+}  // namespace
