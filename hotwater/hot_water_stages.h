@@ -1,6 +1,7 @@
 // The five stages of the hot-water calculation, each a function of the design record.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "hotwater/hot_water_design.h"
@@ -10,17 +11,10 @@
 // its formula, and rounds its result to float when storing it; later stages read the stored
 // float. Nothing is guarded: a division by zero or the logarithm of a non-positive number
 // gives the IEEE infinity or NaN, which is stored like any other value.
-
-// Stage 1: hourly heat consumption Q into m_hourlyHeat.
-void ComputeHourlyHeat(HotWaterDesign& d);
-
-// Stage 2: heating-medium consumption G into m_mediumConsumption. Yields the saturated steam
-// (Ts, Δi) when the medium is steam, nothing with hot water.
-std::optional<SaturatedSteam> ComputeMediumConsumption(HotWaterDesign& d);
-
-// Stage 3: heat-transfer area F into m_transferArea. `steam` is what stage 2 yielded: present
-// exactly when the medium is steam. Returns the temperature difference Δt.
-double ComputeTransferArea(HotWaterDesign& d, const std::optional<SaturatedSteam>& steam);
+//
+// The stages are defined here, inline, so that a run compiles into one stretch of arithmetic
+// instead of a call per stage. Their results are bit-exact only under -ffp-contract=off, which
+// the build sets for every target.
 
 struct CirculationFlows {
   double system;  // Qx, m3/h
@@ -28,15 +22,99 @@ struct CirculationFlows {
   double pump;    // Qx + Qf, m3/h, before rounding
 };
 
-// Stage 4: pump circulation flow into m_circulationFlow; yields the flows in double.
-CirculationFlows ComputeCirculation(HotWaterDesign& d);
-
-// Stage 5: fuel consumption Gr into m_fuelConsumption.
-void ComputeFuelConsumption(HotWaterDesign& d);
-
 // The double-precision values of one run that the record does not hold.
 struct HotWaterWorking {
-  std::optional<SaturatedSteam> steam;
-  double tempDifference;  // Δt, °C
+  std::optional<SaturatedSteam> steam;  // Ts and Δi, steam only
+  double tempDifference;                // Δt, °C
   CirculationFlows circulation;
 };
+
+namespace hot_water_constants {
+// The inexact constants are the doubles nearest to their defining values.
+inline constexpr double kHeatPerKgKelvinHour = 0.001163888888888889;  // 4.19 / 3600, kWh/(kg·°C)
+inline constexpr double kWaterHeatCapacity = 4.19;                    // kJ/(kg·°C)
+inline constexpr double kCirculationFactor = 0.008591885441527447;    // 3.6 / 419
+inline constexpr double kKgPerCubicMetre = 1000.0;
+inline constexpr double kWattsPerKilowatt = 1000.0;
+inline constexpr double kSteamFactor = 4140.0;  // 1.15 × 3600 s/h, fixed whatever C is
+inline constexpr double kHalf = 0.5;
+inline constexpr double kPercent = 100.0;
+}  // namespace hot_water_constants
+
+// Stage 1: hourly heat consumption Q (kW) into m_hourlyHeat.
+inline void ComputeHourlyHeat(HotWaterDesign& d) {
+  using namespace hot_water_constants;
+  const double th = d.m_hotTemp;
+  const double tc = d.m_coldTemp;
+  const double qmax = d.m_maxHourlyFlow;
+  d.m_hourlyHeat = static_cast<float>((th - tc) * (qmax * kKgPerCubicMetre) * kHeatPerKgKelvinHour);
+}
+
+// Stage 2: heating-medium consumption G into m_mediumConsumption (kg/h of steam, L/h of hot
+// water). Yields the saturated steam (Ts, Δi) when the medium is steam, nothing with hot water.
+inline std::optional<SaturatedSteam> ComputeMediumConsumption(HotWaterDesign& d) {
+  using namespace hot_water_constants;
+  const double q = d.m_hourlyHeat;
+  if (d.m_mediumKind == 0) {
+    const SaturatedSteam steam = LookupSaturatedSteam(d.m_steamPressure);
+    d.m_mediumConsumption = static_cast<float>(q * kSteamFactor / steam.latentHeat);
+    return steam;
+  }
+  const double tin = d.m_mediumInTemp;
+  const double tout = d.m_mediumOutTemp;
+  d.m_mediumConsumption = static_cast<float>((q * kSteamFactor) / ((tin - tout) * kWaterHeatCapacity));
+  return std::nullopt;
+}
+
+// Stage 3: heat-transfer area F (m2) into m_transferArea. `steam` is what stage 2 yielded:
+// present exactly when the medium is steam. Returns the temperature difference Δt.
+inline double ComputeTransferArea(HotWaterDesign& d, const std::optional<SaturatedSteam>& steam) {
+  using namespace hot_water_constants;
+  // The medium's end temperatures: T1 pairs with the cold water, T2 with the hot water.
+  const double t1 = steam ? steam->saturationTemp : double{d.m_mediumInTemp};
+  const double t2 = steam ? steam->saturationTemp : double{d.m_mediumOutTemp};
+  const double tc = d.m_coldTemp;
+  const double th = d.m_hotTemp;
+  double dt;
+  if (d.m_heaterKind == 0) {
+    dt = (t1 + t2) * kHalf - (tc + th) * kHalf;
+  } else {
+    // Logarithmic mean; a and b keep their signs and are never swapped.
+    const double a = t1 - tc;
+    const double b = t2 - th;
+    dt = (a - b) / std::log(a / b);
+  }
+  const double q = d.m_hourlyHeat;
+  const double c = d.m_lossFactor;
+  const double eps = d.m_scaleFactor;
+  const double k = d.m_transferCoeff;
+  d.m_transferArea = static_cast<float>(q * kWattsPerKilowatt * c / eps / k / dt);
+  return dt;
+}
+
+// Stage 4: pump circulation flow into m_circulationFlow; yields the flows in double (m3/h).
+inline CirculationFlows ComputeCirculation(HotWaterDesign& d) {
+  using namespace hot_water_constants;
+  const double q = d.m_hourlyHeat;
+  const double p = d.m_pipeLossPercent;
+  const double drop = d.m_pipeTempDrop;
+  const double x = d.m_extraFlowPercent;
+  const double th = d.m_hotTemp;
+  const double tc = d.m_coldTemp;
+  CirculationFlows flows{};
+  flows.system = q * p * kCirculationFactor / drop;
+  // Through the stored Q, not X/100 × Qmax: it carries Q's rounding and is NaN when th = tc.
+  flows.extra = x * q * kCirculationFactor / (th - tc);
+  flows.pump = flows.system + flows.extra;
+  d.m_circulationFlow = static_cast<float>(flows.pump);
+  return flows;
+}
+
+// Stage 5: fuel consumption Gr (fuel unit per hour) into m_fuelConsumption.
+inline void ComputeFuelConsumption(HotWaterDesign& d) {
+  using namespace hot_water_constants;
+  const double q = d.m_hourlyHeat;
+  const double h = d.m_calorificValue;
+  const double e = d.m_heaterEfficiency;
+  d.m_fuelConsumption = static_cast<float>(q * kWattsPerKilowatt / h / e * kPercent);
+}

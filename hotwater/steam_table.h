@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 struct SteamTableRow {
   double pressure;     // MPa, absolute
@@ -36,5 +37,21 @@ struct SaturatedSteam {
 };
 
 // Clamps to the first row at or below 0.1 MPa absolute (and for NaN), to the last row at or
-// above 1.0 MPa absolute, and interpolates linearly in between.
-SaturatedSteam LookupSaturatedSteam(double gaugePressure);  // MPa gauge
+// above 1.0 MPa absolute, and interpolates linearly in between. Defined here so that a run
+// inlines it with the stages: the lookup is part of every steam run's arithmetic.
+inline SaturatedSteam LookupSaturatedSteam(double gaugePressure) {  // MPa gauge
+  constexpr double kAtmosphere = 0.1;  // MPa: absolute = gauge + one atmosphere
+  const double p = gaugePressure + kAtmosphere;
+  const SteamTableRow& first = SteamTable.front();
+  const SteamTableRow& last = SteamTable.back();
+  // Written as "not greater" so that a NaN pressure, which compares false, takes the first row.
+  if (!(p > first.pressure)) return {first.temperature, first.latentHeat};
+  if (!(p < last.pressure)) return {last.temperature, last.latentHeat};
+  std::size_t i = 1;
+  while (p > SteamTable[i].pressure) ++i;  // stops at the last row at the latest, as p is below it
+  const SteamTableRow& lo = SteamTable[i - 1];
+  const SteamTableRow& hi = SteamTable[i];
+  const double f = (p - lo.pressure) / (hi.pressure - lo.pressure);
+  return {lo.temperature + f * (hi.temperature - lo.temperature),
+          lo.latentHeat + f * (hi.latentHeat - lo.latentHeat)};
+}

@@ -1,0 +1,235 @@
+// Tests of the five hot-water stages: the worked examples exactly, and the IEEE edge cases.
+#include "hotwater/hot_water_stages.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// What a result or working value must be: an exact value, a value to within a tolerance, an
+// infinity, NaN, or anything (for a value the case is not about).
+struct Expect {
+  enum class Kind { Exactly, Near, PlusInfinity, NaN, Any };
+  Kind kind = Kind::Any;
+  double value = 0;
+  double tolerance = 0;
+};
+
+constexpr Expect Exactly(double v) { return {Expect::Kind::Exactly, v, 0}; }
+constexpr Expect Near(double v, double tolerance) { return {Expect::Kind::Near, v, tolerance}; }
+constexpr Expect kPlusInfinity{Expect::Kind::PlusInfinity};
+constexpr Expect kNaN{Expect::Kind::NaN};
+constexpr Expect kAny{Expect::Kind::Any};
+
+void Check(const char* what, double actual, const Expect& e) {
+  SCOPED_TRACE(what);
+  switch (e.kind) {
+    case Expect::Kind::Exactly: EXPECT_EQ(actual, e.value); break;
+    case Expect::Kind::Near: EXPECT_NEAR(actual, e.value, e.tolerance); break;
+    case Expect::Kind::PlusInfinity: EXPECT_EQ(actual, std::numeric_limits<double>::infinity()); break;
+    case Expect::Kind::NaN: EXPECT_TRUE(std::isnan(actual)) << actual; break;
+    case Expect::Kind::Any: break;
+  }
+}
+
+// One run from the opening values with a maximum hourly flow of 10 m3/h (steam at 0.2 MPa gauge,
+// storage heater, coal), changed by `setup`. The expectations default to that run's figures, so
+// a row names only what its change moves. Floats are the stored single-precision results; the
+// doubles Qx, Qf and their sum are those computed from the stored Q, with its rounding.
+struct StageCase {
+  const char* name;
+  void (*setup)(HotWaterDesign&) = [](HotWaterDesign&) {};
+  Expect hourlyHeat = Exactly(581.94446f);
+  Expect mediumConsumption = Exactly(1113.2804f);
+  Expect transferArea = Exactly(16.176846f);
+  Expect circulationFlow = Exactly(6.5f);
+  Expect fuelConsumption = Exactly(200.32512f);
+  bool steam = true;
+  Expect saturationTemp = Near(133.5, 1e-6);
+  Expect latentHeat = Near(2164.1, 1e-6);
+  Expect tempDifference = Near(98.5, 1e-6);
+  Expect systemFlow = Exactly(5.0000001165349044);
+  Expect extraFlow = Exactly(1.5000000349604716);
+  Expect pumpFlow = Exactly(6.5000001514953762);
+};
+
+const StageCase kExampleCases[] = {
+    {.name = "steam, storage heater"},
+    {.name = "steam, instantaneous heater",
+     .setup = [](HotWaterDesign& d) { d.m_heaterKind = 1; },
+     .transferArea = Exactly(16.538282f),
+     .tempDifference = Near(50.0 / std::log(123.5 / 73.5), 1e-6)},  // 96.347
+    {.name = "hot water, storage heater",
+     .setup = [](HotWaterDesign& d) { d.m_mediumKind = 1; },
+     .mediumConsumption = Exactly(28750.0f),
+     .transferArea = Exactly(35.409317f),
+     .steam = false,
+     .tempDifference = Exactly(45.0)},
+    {.name = "hot water, instantaneous heater",
+     .setup = [](HotWaterDesign& d) { d.m_mediumKind = 1; d.m_heaterKind = 1; },
+     .mediumConsumption = Exactly(28750.0f),
+     .transferArea = Exactly(47.334606f),
+     .steam = false,
+     .tempDifference = Exactly(70.0 / std::log(8.0))},  // 33.663, from a = 80 and b = 10
+    {.name = "selections other than 0 and 1 count as non-zero",
+     .setup = [](HotWaterDesign& d) { d.m_mediumKind = -1; d.m_heaterKind = 7; },
+     .mediumConsumption = Exactly(28750.0f),
+     .transferArea = Exactly(47.334606f),
+     .steam = false,
+     .tempDifference = Near(33.663, 5e-4)},
+    {.name = "maximum flow 1000 m3/h heated from 0 to 100",
+     .setup = [](HotWaterDesign& d) { d.m_maxHourlyFlow = 1000; d.m_hotTemp = 100; d.m_coldTemp = 0; },
+     .hourlyHeat = Exactly(116388.890625f),
+     .mediumConsumption = kAny,
+     .transferArea = kAny,
+     .circulationFlow = kAny,
+     .fuelConsumption = kAny,
+     .tempDifference = Near(83.5, 1e-6),
+     .systemFlow = Near(1000.0000149, 5e-8),  // from the stored Q, not the 1000 of exact arithmetic
+     .extraFlow = kAny,
+     .pumpFlow = kAny},
+};
+
+const StageCase kEdgeCases[] = {
+    {.name = "opening values with no flow",
+     .setup = [](HotWaterDesign& d) { d.m_maxHourlyFlow = 0; },
+     .hourlyHeat = Exactly(0),
+     .mediumConsumption = Exactly(0),
+     .transferArea = Exactly(0),
+     .circulationFlow = Exactly(0),
+     .fuelConsumption = Exactly(0),
+     .systemFlow = Exactly(0),
+     .extraFlow = Exactly(0),
+     .pumpFlow = Exactly(0)},
+    {.name = "hot equals cold, storage heater",
+     .setup = [](HotWaterDesign& d) { d.m_hotTemp = 10; },
+     .hourlyHeat = Exactly(0),
+     .mediumConsumption = Exactly(0),
+     .transferArea = Exactly(0),
+     .circulationFlow = kNaN,
+     .fuelConsumption = Exactly(0),
+     .tempDifference = Near(123.5, 1e-6),
+     .systemFlow = Exactly(0),
+     .extraFlow = kNaN,
+     .pumpFlow = kNaN},
+    {.name = "hot equals cold, instantaneous heater on steam",
+     .setup = [](HotWaterDesign& d) { d.m_hotTemp = 10; d.m_heaterKind = 1; },
+     .hourlyHeat = Exactly(0),
+     .mediumConsumption = Exactly(0),
+     .transferArea = kNaN,
+     .circulationFlow = kNaN,
+     .fuelConsumption = Exactly(0),
+     .tempDifference = kNaN,
+     .systemFlow = Exactly(0),
+     .extraFlow = kNaN,
+     .pumpFlow = kNaN},
+    {.name = "hot water with equal inlet and outlet",
+     .setup = [](HotWaterDesign& d) { d.m_mediumKind = 1; d.m_mediumInTemp = 70; },
+     .mediumConsumption = kPlusInfinity,
+     .transferArea = Exactly(45.526268f),
+     .steam = false,
+     .tempDifference = Exactly(35.0)},
+    {.name = "instantaneous heater, medium outlet at the hot-water temperature",
+     .setup = [](HotWaterDesign& d) { d.m_mediumKind = 1; d.m_heaterKind = 1; d.m_mediumOutTemp = 60; },
+     .mediumConsumption = Exactly(19166.668f),
+     .transferArea = kPlusInfinity,
+     .steam = false,
+     .tempDifference = Exactly(0.0)},
+    {.name = "instantaneous heater, medium outlet below the hot-water temperature",
+     .setup = [](HotWaterDesign& d) { d.m_mediumKind = 1; d.m_heaterKind = 1; d.m_mediumOutTemp = 50; },
+     .mediumConsumption = Exactly(14375.0f),
+     .transferArea = kNaN,
+     .steam = false,
+     .tempDifference = kNaN},
+    {.name = "no temperature drop in the pipes",
+     .setup = [](HotWaterDesign& d) { d.m_pipeTempDrop = 0; },
+     .circulationFlow = kPlusInfinity,
+     .systemFlow = kPlusInfinity,
+     .pumpFlow = kPlusInfinity},
+    {.name = "no transfer coefficient",
+     .setup = [](HotWaterDesign& d) { d.m_transferCoeff = 0; },
+     .transferArea = kPlusInfinity},
+    {.name = "no calorific value",
+     .setup = [](HotWaterDesign& d) { d.m_calorificValue = 0; },
+     .fuelConsumption = kPlusInfinity},
+    {.name = "no heater efficiency",
+     .setup = [](HotWaterDesign& d) { d.m_heaterEfficiency = 0; },
+     .fuelConsumption = kPlusInfinity},
+    {.name = "hot water colder than cold water",
+     .setup = [](HotWaterDesign& d) { d.m_hotTemp = 5; },
+     .hourlyHeat = Exactly(-58.194443f),
+     .mediumConsumption = Exactly(-111.32803f),
+     .transferArea = Exactly(-1.2646185f),
+     .circulationFlow = Exactly(1.0f),
+     .fuelConsumption = Exactly(-20.03251f),
+     .tempDifference = Near(126.0, 1e-6),
+     // Qf stays X/100 × Qmax, positive; the pump flow is Qx + Qf.
+     .systemFlow = Exactly(-0.49999998543313701),
+     .extraFlow = Exactly(1.4999999562994109),
+     .pumpFlow = Exactly(0.9999999708662739)},
+};
+
+HotWaterWorking RunStages(HotWaterDesign& d) {
+  HotWaterWorking w;
+  ComputeHourlyHeat(d);
+  w.steam = ComputeMediumConsumption(d);
+  w.tempDifference = ComputeTransferArea(d, w.steam);
+  w.circulation = ComputeCirculation(d);
+  ComputeFuelConsumption(d);
+  return w;
+}
+
+// The stages change the five results and nothing else of the record.
+void ExpectOnlyResultsChanged(const HotWaterDesign& before, const HotWaterDesign& after) {
+  HotWaterDesign expected = before;
+  expected.m_transferArea = after.m_transferArea;
+  expected.m_hourlyHeat = after.m_hourlyHeat;
+  expected.m_circulationFlow = after.m_circulationFlow;
+  expected.m_mediumConsumption = after.m_mediumConsumption;
+  expected.m_fuelConsumption = after.m_fuelConsumption;
+  EXPECT_EQ(std::memcmp(&expected, &after, sizeof after), 0);
+}
+
+void RunCase(const StageCase& c) {
+  SCOPED_TRACE(c.name);
+  HotWaterDesign d;
+  ApplyOpeningValues(d);
+  d.m_maxHourlyFlow = 10;
+  c.setup(d);
+  const HotWaterDesign before = d;
+  const HotWaterWorking w = RunStages(d);
+
+  Check("Q", d.m_hourlyHeat, c.hourlyHeat);
+  Check("G", d.m_mediumConsumption, c.mediumConsumption);
+  Check("F", d.m_transferArea, c.transferArea);
+  Check("circulation", d.m_circulationFlow, c.circulationFlow);
+  Check("Gr", d.m_fuelConsumption, c.fuelConsumption);
+  ASSERT_EQ(w.steam.has_value(), c.steam);
+  if (w.steam) {
+    Check("Ts", w.steam->saturationTemp, c.saturationTemp);
+    Check("latent heat", w.steam->latentHeat, c.latentHeat);
+  }
+  Check("temperature difference", w.tempDifference, c.tempDifference);
+  Check("Qx", w.circulation.system, c.systemFlow);
+  Check("Qf", w.circulation.extra, c.extraFlow);
+  Check("Qx + Qf", w.circulation.pump, c.pumpFlow);
+  // The stored pump flow is the double sum rounded once.
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(d.m_circulationFlow),
+            std::bit_cast<std::uint32_t>(static_cast<float>(w.circulation.pump)));
+  ExpectOnlyResultsChanged(before, d);
+}
+
+TEST(HotWaterStages, WorkedExamples) {
+  for (const StageCase& c : kExampleCases) RunCase(c);
+}
+
+TEST(HotWaterStages, DivisionsByZeroAndOddInputsFollowIeee) {
+  for (const StageCase& c : kEdgeCases) RunCase(c);
+}
+
+}  // namespace
