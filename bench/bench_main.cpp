@@ -1,0 +1,195 @@
+// Benchmarks of a whole hot-water run and of one orifice calculation, each beside its inline
+// baseline. Before timing anything the program checks that each pair gives identical results.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "bench/hot_water_baseline.h"
+#include "bench/orifice_baseline.h"
+#include "hotwater/hot_water_run.h"
+
+namespace {
+
+constexpr int kSteam = 0;
+constexpr int kHotWater = 1;
+constexpr std::size_t kInputCount = 16;  // a power of two, cycled through by the timed loops
+
+constexpr int kFuelIndex = 0;
+
+// The run as the dialog and tavo-calc start it when no report is asked for. The whole result is
+// returned, not its working values alone, so that the timed loop copies nothing the baseline
+// does not.
+HotWaterRunResult RunHotWater(HotWaterDesign& d) { return RunHotWaterCalculation(d, nullptr, kFuelIndex); }
+
+// Varied designs, so that neither the compiler nor the branch predictor sees one fixed case:
+// both heaters, steam pressures across the table, a range of flows and temperatures.
+std::array<HotWaterDesign, kInputCount> HotWaterInputs(int mediumKind) {
+  std::array<HotWaterDesign, kInputCount> inputs{};
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    HotWaterDesign& d = inputs[i];
+    ApplyOpeningValues(d);
+    d.m_mediumKind = mediumKind;
+    d.m_heaterKind = static_cast<int>(i % 2);
+    d.m_maxHourlyFlow = 1.0f + 3.0f * static_cast<float>(i);
+    d.m_hotTemp = 55.0f + static_cast<float>(i % 5);
+    d.m_coldTemp = 5.0f + static_cast<float>(i % 3);
+    d.m_steamPressure = 0.05f * static_cast<float>(i);
+    d.m_mediumInTemp = 90.0f + static_cast<float>(i % 4);
+  }
+  return inputs;
+}
+
+std::array<OrificePlateDesign, kInputCount> OrificeInputs(int solveFor) {
+  constexpr int kNominals[] = {50, 70, 80, 100, 125, 150, 200, 150};
+  std::array<OrificePlateDesign, kInputCount> inputs{};
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    OrificePlateDesign& d = inputs[i];
+    ApplyOpeningValues(d);
+    d.m_solveFor = solveFor;
+    d.m_upstreamDN = kNominals[i % 8];
+    d.m_downstreamDN = kNominals[(i + 3) % 8];
+    d.m_flow = 5.0f + 2.5f * static_cast<float>(i);
+    d.m_headLoss = 2.0f + static_cast<float>(i);
+    d.m_orificeDiameter = 20.0f + 2.0f * static_cast<float>(i);
+  }
+  return inputs;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SameWorking(const HotWaterWorking& a, const HotWaterWorking& b) {
+  if (a.steam.has_value() != b.steam.has_value()) return false;
+  if (a.steam && !(SameBits(a.steam->saturationTemp, b.steam->saturationTemp) &&
+                   SameBits(a.steam->latentHeat, b.steam->latentHeat))) {
+    return false;
+  }
+  return SameBits(a.tempDifference, b.tempDifference) &&
+         SameBits(a.circulation.system, b.circulation.system) &&
+         SameBits(a.circulation.extra, b.circulation.extra) &&
+         SameBits(a.circulation.pump, b.circulation.pump);
+}
+
+// The timed inputs plus the cases where the arithmetic leaves the finite numbers.
+std::vector<HotWaterDesign> HotWaterCheckCases() {
+  std::vector<HotWaterDesign> cases;
+  for (int medium : {kSteam, kHotWater}) {
+    for (const HotWaterDesign& d : HotWaterInputs(medium)) cases.push_back(d);
+  }
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (int medium : {kSteam, kHotWater}) {
+    for (int heater : {0, 1}) {
+      HotWaterDesign d = HotWaterInputs(medium)[1];
+      d.m_heaterKind = heater;
+      for (auto change : {+[](HotWaterDesign& x) { x.m_hotTemp = x.m_coldTemp; },
+                          +[](HotWaterDesign& x) { x.m_mediumOutTemp = x.m_mediumInTemp; },
+                          +[](HotWaterDesign& x) { x.m_mediumOutTemp = x.m_hotTemp; },
+                          +[](HotWaterDesign& x) { x.m_pipeTempDrop = 0; },
+                          +[](HotWaterDesign& x) { x.m_heaterEfficiency = 0; }}) {
+        HotWaterDesign changed = d;
+        change(changed);
+        cases.push_back(changed);
+      }
+      for (float pressure : {-1.0f, 0.0f, 0.9f, 2.0f, inf, nan}) {
+        HotWaterDesign changed = d;
+        changed.m_steamPressure = pressure;
+        cases.push_back(changed);
+      }
+    }
+  }
+  return cases;
+}
+
+bool HotWaterBaselineAgrees() {
+  for (const HotWaterDesign& input : HotWaterCheckCases()) {
+    HotWaterDesign staged = input;
+    HotWaterDesign inline_ = input;
+    const HotWaterWorking a = RunHotWater(staged).working;
+    const HotWaterWorking b = RunHotWaterBaseline(inline_);
+    if (!SameBits(staged, inline_) || !SameWorking(a, b)) return false;
+  }
+  return true;
+}
+
+bool OrificeBaselineAgrees() {
+  for (int solveFor : {0, 1}) {
+    for (OrificePlateDesign input : OrificeInputs(solveFor)) {
+      for (int upstream : {input.m_upstreamDN, 65}) {
+        for (int downstream : {input.m_downstreamDN, 0}) {
+          input.m_upstreamDN = upstream;
+          input.m_downstreamDN = downstream;
+          OrificePlateDesign library = input;
+          OrificePlateDesign inline_ = input;
+          if (CalculateOrifice(library) != CalculateOrificeBaseline(inline_)) return false;
+          if (!SameBits(library, inline_)) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+template <class Design, class Run>
+void TimeRuns(benchmark::State& state, const std::array<Design, kInputCount>& inputs, Run run) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    Design d = inputs[i++ % kInputCount];
+    benchmark::DoNotOptimize(d);  // the compiler must treat the inputs as unknown
+    auto result = run(d);
+    benchmark::DoNotOptimize(result);
+    benchmark::DoNotOptimize(d);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_HotWaterRun(benchmark::State& state, int mediumKind) {
+  TimeRuns(state, HotWaterInputs(mediumKind), RunHotWater);
+}
+
+void BM_HotWaterBaseline(benchmark::State& state, int mediumKind) {
+  TimeRuns(state, HotWaterInputs(mediumKind), RunHotWaterBaseline);
+}
+
+void BM_Orifice(benchmark::State& state, int solveFor) {
+  TimeRuns(state, OrificeInputs(solveFor), CalculateOrifice);
+}
+
+void BM_OrificeBaseline(benchmark::State& state, int solveFor) {
+  TimeRuns(state, OrificeInputs(solveFor), CalculateOrificeBaseline);
+}
+
+BENCHMARK_CAPTURE(BM_HotWaterRun, steam, kSteam);
+BENCHMARK_CAPTURE(BM_HotWaterBaseline, steam, kSteam);
+BENCHMARK_CAPTURE(BM_HotWaterRun, hot_water, kHotWater);
+BENCHMARK_CAPTURE(BM_HotWaterBaseline, hot_water, kHotWater);
+BENCHMARK_CAPTURE(BM_Orifice, bore, 0);
+BENCHMARK_CAPTURE(BM_OrificeBaseline, bore, 0);
+BENCHMARK_CAPTURE(BM_Orifice, head_loss, 1);
+BENCHMARK_CAPTURE(BM_OrificeBaseline, head_loss, 1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A baseline that computes something else would make every ratio meaningless.
+  if (!HotWaterBaselineAgrees()) {
+    std::fprintf(stderr, "hot-water baseline differs from RunHotWaterCalculation\n");
+    return 1;
+  }
+  if (!OrificeBaselineAgrees()) {
+    std::fprintf(stderr, "orifice baseline differs from CalculateOrifice\n");
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
