@@ -22,7 +22,8 @@ float SolveBore(float headLoss, float velocity, double upstreamInner) {
   const double aPrime = BoreFactor(headLoss, velocity);
   const double a = static_cast<float>(aPrime);  // A enters the last two terms rounded
   const double b = aPrime * 1.175 + 1.75;
-  const double n = (b - std::sqrt(b * b - a * static_cast<double>(kFourTimesConstantTerm))) / (a + a);
+  const double n =
+      (b - std::sqrt(b * b - a * static_cast<double>(kFourTimesConstantTerm))) / (a + a);
   return static_cast<float>(std::sqrt(n) * upstreamInner * 1000);
 }
 

@@ -4,8 +4,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <string>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrificeExact, testing::ValuesIn(kExactCases),
                          });
 
 TEST(OrificeNotANumber, NoFlowOrANegativeHeadGiveANaNBore) {
-  struct Row { const char* name; float flow; float headLoss; };
+  struct Row {
+    const char* name;
+    float flow;
+    float headLoss;
+  };
   const Row rows[] = {
       {"zero flow, head 10", 0.0f, 10.0f},
       {"zero flow, head 0", 0.0f, 0.0f},
@@ -152,7 +156,11 @@ TEST(OrificeLargeBore, ABoreWiderThanThePipeIsEvaluated) {
 }
 
 TEST(OrificeFailures, UnknownDiametersChangeNothingAndD1IsCheckedFirst) {
-  struct Row { int upstreamDN; int downstreamDN; OrificeOutcome expected; };
+  struct Row {
+    int upstreamDN;
+    int downstreamDN;
+    OrificeOutcome expected;
+  };
   const Row rows[] = {
       {65, 150, OrificeOutcome::BadUpstreamDiameter},
       {0, 150, OrificeOutcome::BadUpstreamDiameter},
@@ -164,8 +172,8 @@ TEST(OrificeFailures, UnknownDiametersChangeNothingAndD1IsCheckedFirst) {
   };
   for (int mode : {0, 1}) {
     for (const Row& row : rows) {
-      SCOPED_TRACE(testing::Message() << "mode " << mode << ", D1 " << row.upstreamDN << ", D2 "
-                                      << row.downstreamDN);
+      SCOPED_TRACE(testing::Message()
+                   << "mode " << mode << ", D1 " << row.upstreamDN << ", D2 " << row.downstreamDN);
       OrificePlateDesign d = Opening();
       d.m_solveFor = mode;
       d.m_upstreamDN = row.upstreamDN;
@@ -181,7 +189,8 @@ TEST(OrificeFailures, UnknownDiametersChangeNothingAndD1IsCheckedFirst) {
 
 TEST(OrificeOutcomeMessage, NamesTheDiameterThatFailed) {
   EXPECT_STREQ(OrificeOutcomeMessage(OrificeOutcome::BadUpstreamDiameter), "D1不是有效的公称直径!");
-  EXPECT_STREQ(OrificeOutcomeMessage(OrificeOutcome::BadDownstreamDiameter), "D2不是有效的公称直径!");
+  EXPECT_STREQ(OrificeOutcomeMessage(OrificeOutcome::BadDownstreamDiameter),
+               "D2不是有效的公称直径!");
   EXPECT_STREQ(OrificeOutcomeMessage(OrificeOutcome::Calculated), "");
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 TEST(NominalDiameterTable, HoldsTheTwelveSizesInAscendingOrder) {
   const NominalDiameter expected[] = {
-      {15, 14.75f}, {20, 20.25f}, {25, 26.0f},  {32, 34.75f},   {40, 40.0f},   {50, 52.0f},
+      {15, 14.75f}, {20, 20.25f}, {25, 26.0f},   {32, 34.75f},  {40, 40.0f},   {50, 52.0f},
       {70, 67.0f},  {80, 79.5f},  {100, 105.0f}, {125, 130.0f}, {150, 155.0f}, {200, 198.0f},
   };
   ASSERT_EQ(NominalDiameterTable.size(), std::size(expected));

@@ -44,9 +44,9 @@ const FloatReading kFloatReadings[] = {
     {"-1e+2", -100.0f},
     {"581.94446", 581.94446f},
     {"3.4028235e38", std::numeric_limits<float>::max()},
-    {"1e-45", kSmallestSubnormal},       // subnormals are kept
+    {"1e-45", kSmallestSubnormal},  // subnormals are kept
     {"1e-40", 1e-40f},
-    {"0e-50", 0.0f},                     // zero written with any exponent is zero
+    {"0e-50", 0.0f},  // zero written with any exponent is zero
     {"inf", kInf},
     {"-inf", -kInf},
     {"+inf", kInf},
@@ -55,7 +55,7 @@ const FloatReading kFloatReadings[] = {
     {"+", std::nullopt},
     {"-", std::nullopt},
     {".", std::nullopt},
-    {"1,5", std::nullopt},               // a comma is never a decimal mark
+    {"1,5", std::nullopt},  // a comma is never a decimal mark
     {"2.5x", std::nullopt},
     {"x2.5", std::nullopt},
     {"1 5", std::nullopt},
@@ -67,11 +67,11 @@ const FloatReading kFloatReadings[] = {
     {"--1", std::nullopt},
     {"- 1", std::nullopt},
     {"0x10", std::nullopt},
-    {"1e39", std::nullopt},              // beyond the float range
+    {"1e39", std::nullopt},  // beyond the float range
     {"-1e39", std::nullopt},
-    {"3.4028236e38", std::nullopt},      // rounds past the largest float
+    {"3.4028236e38", std::nullopt},  // rounds past the largest float
     {"1e999", std::nullopt},
-    {"1e-50", std::nullopt},             // nonzero, but too small for any float
+    {"1e-50", std::nullopt},  // nonzero, but too small for any float
     {"-1e-50", std::nullopt},
     {"60\n", std::nullopt},
 };
@@ -117,7 +117,7 @@ const IntReading kIntReadings[] = {
     {"007", 7},
     {"2147483647", 2147483647},
     {"-2147483648", -2147483647 - 1},
-    {"2147483648", std::nullopt},        // one past 32 bits
+    {"2147483648", std::nullopt},  // one past 32 bits
     {"-2147483649", std::nullopt},
     {"4294967296", std::nullopt},
     {"99999999999999999999", std::nullopt},
@@ -140,11 +140,20 @@ TEST(ParseFieldInt, AcceptsA32BitDecimalAndNothingElse) {
 
 TEST(FieldTextFromFloat, ShowsTheShortestTextThatReadsBack) {
   const std::pair<float, const char*> rows[] = {
-      {1.15f, "1.15"},    {0.7f, "0.7"},     {0.2f, "0.2"},
-      {581.94446f, "581.94446"}, {5810.0f, "5810"}, {0.0f, "0"},
-      {-0.0f, "-0"},      {-58.194447f, "-58.194447"}, {116388.89f, "116388.89"},
-      {kInf, "inf"},      {-kInf, "-inf"},   {kNaN, "nan"},
-      {-kNaN, "nan"},     {std::numeric_limits<float>::max(), "3.4028235e+38"},
+      {1.15f, "1.15"},
+      {0.7f, "0.7"},
+      {0.2f, "0.2"},
+      {581.94446f, "581.94446"},
+      {5810.0f, "5810"},
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {-58.194447f, "-58.194447"},
+      {116388.89f, "116388.89"},
+      {kInf, "inf"},
+      {-kInf, "-inf"},
+      {kNaN, "nan"},
+      {-kNaN, "nan"},
+      {std::numeric_limits<float>::max(), "3.4028235e+38"},
       {kSmallestSubnormal, "1e-45"},
   };
   for (const auto& [value, text] : rows) {
