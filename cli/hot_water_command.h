@@ -1,0 +1,32 @@
+// tavo-calc hotwater: its options, its run (with the report when asked for) and its output.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/option_parser.h"
+#include "hotwater/hot_water_design.h"
+
+struct HotWaterRequest {
+  HotWaterDesign design;  // the dialog's opening values, the fuel's presets, then the options
+  int fuel = 0;           // the fuel list's selection
+  bool json = false;
+  std::optional<std::string> reportPath;
+  // Typed values of H and E; they win over the fuel's presets whatever the order.
+  std::optional<float> calorificValue;
+  std::optional<float> heaterEfficiency;
+};
+
+// Reads the options that follow "hotwater"; on Invalid `error` says what is wrong.
+ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWaterRequest& request,
+                                 std::string& error);
+
+// Runs the calculation, writing the report when one was asked for, and prints the results.
+// Gives the exit status: 0, or 1 when the report could not be opened (then nothing is computed
+// or printed) or written (the results are still printed); the message goes to `err`.
+int RunHotWaterCommand(const HotWaterRequest& request, std::ostream& out, std::ostream& err);
+
+std::string HotWaterHelp();

@@ -1,0 +1,29 @@
+// JsonWriter: one JSON object built key by key, numbers as the shortest text that reads back.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class JsonWriter {
+public:
+  JsonWriter();
+
+  // Keys and string values are the program's own identifiers: plain ASCII, nothing to escape.
+  void Add(std::string_view key, float value);   // a record field
+  void Add(std::string_view key, double value);  // a working value
+  void Add(std::string_view key, int value);
+  void Add(std::string_view key, std::string_view text);
+  void AddNull(std::string_view key);
+  void BeginObject(std::string_view key);
+  void EndObject();
+
+  // The whole object; the writer is then done.
+  std::string Finish();
+
+private:
+  void Key(std::string_view key);
+  void Number(const std::string& text, bool finite);
+
+  std::string m_text;
+  bool m_first = true;  // no member yet in the innermost open object
+};

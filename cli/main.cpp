@@ -1,0 +1,18 @@
+// tavo-calc: hands the command line to RunTavoCalc.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/tavo_calc.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const int status = RunTavoCalc(args, std::cout, std::cerr);
+  // Results that never reached their destination (a full disk, a closed pipe) are a failure.
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "tavo-calc: the output could not be written\n";
+    return status == kStatusDone ? kStatusFailed : status;
+  }
+  return status;
+}

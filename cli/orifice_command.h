@@ -1,0 +1,25 @@
+// tavo-calc orifice: its options, its run and its output.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/option_parser.h"
+#include "orifice/orifice_plate_design.h"
+
+struct OrificeRequest {
+  OrificePlateDesign design;  // the dialog's opening values, then the options
+  bool json = false;
+};
+
+// Reads the options that follow "orifice"; on Invalid `error` says what is wrong.
+ParseStatus ParseOrificeCommand(std::span<const std::string_view> args, OrificeRequest& request,
+                                std::string& error);
+
+// Calculates and prints; gives the exit status: 0, or 1 when a diameter is not in the table
+// (its message then goes to `err`; with JSON the object still goes to `out`).
+int RunOrificeCommand(const OrificeRequest& request, std::ostream& out, std::ostream& err);
+
+std::string OrificeHelp();
