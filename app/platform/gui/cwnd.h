@@ -1,0 +1,38 @@
+// CWnd: a control or window of a dialog, as the dialogs see it, over a Qt widget.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <string>
+
+// A CWnd wraps a widget without owning it: the widget belongs to its Qt parent. A wrapper that
+// is not attached (yet) to a widget answers every question with "nothing" and ignores orders.
+class CWnd {
+public:
+  CWnd() = default;
+  CWnd(QWidget* widget, int id);
+  virtual ~CWnd();
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  QWidget* widget() const;
+
+  void EnableWindow(bool enable);
+  bool IsWindowEnabled() const;
+
+  // The text a user reads on the control: a label's or button's text, an edit's contents, a
+  // group box's title, a window's caption. UTF-8.
+  void SetWindowText(const std::string& utf8);
+  std::string GetWindowText() const;
+
+  // The control identifier from the template; 0 for a window that is no control.
+  int GetDlgCtrlID() const;
+
+  // Binds this object to a control; DDX_Control does it on a dialog's first exchange.
+  void Attach(QWidget* widget, int id);
+  bool IsAttached() const;
+
+private:
+  QPointer<QWidget> m_widget;
+  int m_id = 0;
+};

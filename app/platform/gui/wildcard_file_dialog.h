@@ -1,0 +1,20 @@
+// WildcardFileDialog: Qt's save dialog, where a name with wildcards filters instead of naming.
+#pragma once
+
+#include <QFileDialog>
+
+// Qt takes "*.txt" in the name box for a file name and returns ".../*.txt". Here accepting a
+// name with '*' or '?' makes it the filter of the file list and keeps the dialog open; the list
+// of file types stays hidden, so the filter is only ever what the user typed.
+class WildcardFileDialog : public QFileDialog {
+public:
+  explicit WildcardFileDialog(QWidget* parent);
+
+  // Sets the name box; a name with wildcards also filters the list at once.
+  void SetFileName(const QString& name);
+
+  void accept() override;
+
+private:
+  QString NameBoxText() const;
+};
