@@ -137,6 +137,7 @@ bool OrificeBaselineAgrees() {
   return true;
 }
 
+// `run` is a lambda around one out-of-line call, the same for the library and its baseline.
 template <class Design, class Run>
 void TimeRuns(benchmark::State& state, const std::array<Design, kInputCount>& inputs, Run run) {
   std::size_t i = 0;
@@ -151,19 +152,19 @@ void TimeRuns(benchmark::State& state, const std::array<Design, kInputCount>& in
 }
 
 void BM_HotWaterRun(benchmark::State& state, int mediumKind) {
-  TimeRuns(state, HotWaterInputs(mediumKind), RunHotWater);
+  TimeRuns(state, HotWaterInputs(mediumKind), [](HotWaterDesign& d) { return RunHotWater(d); });
 }
 
 void BM_HotWaterBaseline(benchmark::State& state, int mediumKind) {
-  TimeRuns(state, HotWaterInputs(mediumKind), RunHotWaterBaseline);
+  TimeRuns(state, HotWaterInputs(mediumKind), [](HotWaterDesign& d) { return RunHotWaterBaseline(d); });
 }
 
 void BM_Orifice(benchmark::State& state, int solveFor) {
-  TimeRuns(state, OrificeInputs(solveFor), CalculateOrifice);
+  TimeRuns(state, OrificeInputs(solveFor), [](OrificePlateDesign& d) { return CalculateOrifice(d); });
 }
 
 void BM_OrificeBaseline(benchmark::State& state, int solveFor) {
-  TimeRuns(state, OrificeInputs(solveFor), CalculateOrificeBaseline);
+  TimeRuns(state, OrificeInputs(solveFor), [](OrificePlateDesign& d) { return CalculateOrificeBaseline(d); });
 }
 
 BENCHMARK_CAPTURE(BM_HotWaterRun, steam, kSteam);
