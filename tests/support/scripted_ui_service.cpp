@@ -1,0 +1,51 @@
+// ScriptedUiService: the user-answer seam for tests, recording every box and answering from a script.
+#include "tests/support/scripted_ui_service.h"
+
+#include <gtest/gtest.h>
+
+ScriptedUiService::~ScriptedUiService() {
+  EXPECT_TRUE(m_saveAnswers.empty())
+      << m_saveAnswers.size() << " scripted save-dialog answer(s) were never asked for";
+}
+
+void ScriptedUiService::AnswerSaveWith(std::string path) {
+  m_saveAnswers.emplace_back(std::move(path));
+}
+
+void ScriptedUiService::AnswerSaveWithCancel() {
+  m_saveAnswers.emplace_back(std::nullopt);
+}
+
+std::vector<std::string> ScriptedUiService::PromptTexts() const {
+  std::vector<std::string> texts;
+  for (const Prompt& prompt : m_prompts) texts.push_back(prompt.text);
+  return texts;
+}
+
+void ScriptedUiService::ClearRecords() {
+  m_messages.clear();
+  m_prompts.clear();
+  m_saveRequests.clear();
+}
+
+void ScriptedUiService::MessageBox(CWnd* owner, const std::string& text,
+                                   const std::string& caption, unsigned style) {
+  m_messages.push_back({owner, text, caption, style});
+}
+
+void ScriptedUiService::FieldPrompt(CWnd* owner, const std::string& text) {
+  m_prompts.push_back({owner, text});
+}
+
+std::optional<std::string> ScriptedUiService::ChooseSaveFile(CWnd* owner,
+                                                             const SaveFileRequest& request) {
+  m_saveRequests.push_back({owner, request});
+  if (m_saveAnswers.empty()) {
+    ADD_FAILURE() << "a save dialog was shown that the test did not script (initial name \""
+                  << request.initialName << "\"); it is cancelled";
+    return std::nullopt;
+  }
+  std::optional<std::string> answer = std::move(m_saveAnswers.front());
+  m_saveAnswers.pop_front();
+  return answer;
+}

@@ -1,0 +1,57 @@
+// ScriptedUiService: the user-answer seam for tests, recording every box and answering from a script.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/platform/core/ui_service.h"
+
+// Message boxes and field prompts have only OK, so they are recorded and answered at once. Save
+// dialogs are answered from a queue of paths and cancels; a save dialog that nobody scripted
+// fails the running test (and is cancelled), and so does a scripted answer never asked for.
+class ScriptedUiService : public UiService {
+public:
+  struct Message {
+    CWnd* owner;
+    std::string text;
+    std::string caption;  // as passed: empty means the application title
+    unsigned style;
+  };
+  struct Prompt {
+    CWnd* owner;
+    std::string text;
+  };
+  struct SaveRequest {
+    CWnd* owner;
+    SaveFileRequest request;
+  };
+
+  ScriptedUiService() = default;
+  ~ScriptedUiService() override;
+  ScriptedUiService(const ScriptedUiService&) = delete;
+  ScriptedUiService& operator=(const ScriptedUiService&) = delete;
+
+  void AnswerSaveWith(std::string path);
+  void AnswerSaveWithCancel();
+
+  const std::vector<Message>& Messages() const { return m_messages; }
+  const std::vector<Prompt>& Prompts() const { return m_prompts; }
+  const std::vector<SaveRequest>& SaveRequests() const { return m_saveRequests; }
+  // The prompt texts alone, for comparing with one expectation.
+  std::vector<std::string> PromptTexts() const;
+  // Forgets what was recorded so far (not the scripted answers).
+  void ClearRecords();
+
+  void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                  unsigned style) override;
+  void FieldPrompt(CWnd* owner, const std::string& text) override;
+  std::optional<std::string> ChooseSaveFile(CWnd* owner, const SaveFileRequest& request) override;
+
+private:
+  std::deque<std::optional<std::string>> m_saveAnswers;
+  std::vector<Message> m_messages;
+  std::vector<Prompt> m_prompts;
+  std::vector<SaveRequest> m_saveRequests;
+};
