@@ -82,6 +82,34 @@ const StageCase kExampleCases[] = {
      .transferArea = Exactly(47.334606f),
      .steam = false,
      .tempDifference = Near(33.663, 5e-4)},
+    {.name = "non-round inputs: the pump flow is the double sum rounded once",
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_maxHourlyFlow = 11.52f;
+           d.m_hotTemp = 55;
+           d.m_coldTemp = 13;
+           d.m_lossFactor = 1.18f;
+           d.m_scaleFactor = 0.78f;
+           d.m_transferCoeff = 1144;
+           d.m_pipeLossPercent = 6;
+           d.m_pipeTempDrop = 9;
+           d.m_extraFlowPercent = 20;
+           d.m_mediumKind = 1;
+           d.m_mediumInTemp = 102;
+           d.m_mediumOutTemp = 75;
+           d.m_calorificValue = 11040;
+           d.m_heaterEfficiency = 70;
+         },
+     .hourlyHeat = Exactly(563.13605f),
+     .mediumConsumption = Exactly(20608.002f),
+     .transferArea = Exactly(13.664011f),
+     .circulationFlow = Exactly(5.5296006f),  // the two flows rounded and added give 5.5296001
+     .fuelConsumption = Exactly(72.86957f),
+     .steam = false,
+     .tempDifference = Exactly(54.5),
+     .systemFlow = Exactly(3.2256002712932581),
+     .extraFlow = Exactly(2.3040001937808987),
+     .pumpFlow = Exactly(5.5296004650741573)},
     {.name = "maximum flow 1000 m3/h heated from 0 to 100",
      .setup = [](HotWaterDesign& d) { d.m_maxHourlyFlow = 1000; d.m_hotTemp = 100; d.m_coldTemp = 0; },
      .hourlyHeat = Exactly(116388.890625f),
