@@ -1,0 +1,12 @@
+// CAboutDlg: the About box on template 100.
+#pragma once
+
+#include "app/platform/gui/cdialog.h"
+
+class CAboutDlg : public CDialog {
+public:
+  explicit CAboutDlg(UiService& ui, CWnd* parent = nullptr);
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+};

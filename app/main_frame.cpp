@@ -1,0 +1,290 @@
+// The main window: built from menu 128, toolbar 128, accelerator table 128 and the string table.
+#include "app/main_frame.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <algorithm>
+
+#include "app/lock_key_state.h"
+#include "app/platform/core/ui_service.h"
+#include "app/shell_resources.h"
+#include "res/main_accelerators.h"
+#include "res/main_menu.h"
+#include "res/main_toolbar.h"
+#include "res/string_table.h"
+
+namespace {
+
+QString ResText(int id) {
+  const std::string_view s = LoadResString(id);
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+QString FromView(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QKeySequence ShortcutOf(const AcceleratorTemplate& accel) {
+  int key = accel.key;
+  switch (accel.key) {
+    case kKeyBackspace: key = Qt::Key_Backspace; break;
+    case kKeyInsert: key = Qt::Key_Insert; break;
+    case kKeyDelete: key = Qt::Key_Delete; break;
+    case kKeyF6: key = Qt::Key_F6; break;
+    default: break;  // a letter: Qt's key code is its upper-case ASCII code too
+  }
+  Qt::KeyboardModifiers modifiers;
+  if (accel.modifiers & kAccelShift) modifiers |= Qt::ShiftModifier;
+  if (accel.modifiers & kAccelControl) modifiers |= Qt::ControlModifier;
+  if (accel.modifiers & kAccelAlt) modifiers |= Qt::AltModifier;
+  return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+}
+
+struct Indicator {
+  int id;
+  LockKey key;
+};
+constexpr std::array<Indicator, 3> kIndicators{{
+    {ID_INDICATOR_CAPS, LockKey::Caps},
+    {ID_INDICATOR_NUM, LockKey::Num},
+    {ID_INDICATOR_SCRL, LockKey::Scroll},
+}};
+
+// Commands no one handles, so they stay disabled: the document has nothing to undo, cut, copy
+// or paste, and its single view has no panes to switch between.
+constexpr std::array kUnhandledCommands{ID_EDIT_UNDO,  ID_EDIT_CUT,  ID_EDIT_COPY,
+                                        ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE};
+
+// The size the windowing system would give a new main window: most of the screen.
+QSize DefaultFrameSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {640, 480};
+  return screen->availableGeometry().size() * 3 / 4;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(UiService& ui) : m_ui(ui) {
+  InitShellResources();
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/icon128_16.png"));
+  icon.addFile(QStringLiteral(":/icons/icon128_32.png"));
+  setWindowIcon(icon);
+  resize(DefaultFrameSize());
+
+  createActions();
+  createMenus();
+  createToolBar();
+  createStatusBar();
+  qApp->installEventFilter(this);
+}
+
+CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
+
+QAction* CMainFrame::CommandAction(int id) const {
+  const auto it = m_actions.find(id);
+  return it == m_actions.end() ? nullptr : it->second;
+}
+
+QAction* CMainFrame::createAction(int id, const char* text) {
+  auto* action = new QAction(QString::fromUtf8(text), this);
+  action->setData(id);
+  action->setStatusTip(FromView(CommandPrompt(id)));
+  const std::string_view tooltip = CommandTooltip(id);
+  if (!tooltip.empty()) action->setToolTip(FromView(tooltip));
+  m_actions.emplace(id, action);
+  return action;
+}
+
+void CMainFrame::createActions() {
+  for (const PopupTemplate& popup : MainMenu) {
+    for (const MenuItemTemplate& item : popup.items) {
+      if (item.kind != MenuItemKind::Command) continue;
+      createAction(item.id, item.text)->setEnabled(!item.grayed);
+    }
+  }
+  // Commands reached by keys only.
+  for (const AcceleratorTemplate& accel : MainAccelerators) {
+    if (CommandAction(accel.command) != nullptr) continue;
+    QAction* action = createAction(accel.command, "");
+    action->setText(action->toolTip());
+    addAction(action);
+  }
+  for (const AcceleratorTemplate& accel : MainAccelerators) {
+    QAction* action = CommandAction(accel.command);
+    action->setShortcuts(action->shortcuts() << ShortcutOf(accel));
+  }
+  for (int id : kUnhandledCommands) CommandAction(id)->setEnabled(false);
+
+  connect(CommandAction(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
+  QAction* toolbar = CommandAction(ID_VIEW_TOOLBAR);
+  QAction* statusBar = CommandAction(ID_VIEW_STATUS_BAR);
+  toolbar->setCheckable(true);
+  statusBar->setCheckable(true);
+  connect(toolbar, &QAction::triggered, this, [this](bool on) { m_toolBar->setVisible(on); });
+  connect(statusBar, &QAction::triggered, this, [this](bool on) { m_statusBar->setVisible(on); });
+}
+
+QMenu* CMainFrame::addPopup(const PopupTemplate& popup) {
+  QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text));
+  for (const MenuItemTemplate& item : popup.items) {
+    if (item.kind == MenuItemKind::Separator) {
+      menu->addSeparator();
+    } else {
+      menu->addAction(CommandAction(item.id));
+    }
+  }
+  // While a menu is open an item without a prompt leaves the message pane empty; once it
+  // closes the pane is idle again.
+  connect(menu, &QMenu::aboutToShow, this, [this] {
+    ++m_openMenus;
+    ShowPrompt({});
+  });
+  connect(menu, &QMenu::aboutToHide, this, [this] {
+    --m_openMenus;
+    ShowPrompt({});
+  });
+  m_menus.push_back(menu);
+  return menu;
+}
+
+void CMainFrame::createMenus() {
+  for (const PopupTemplate& popup : MainMenu) {
+    QMenu* menu = addPopup(popup);
+    const QList<QAction*> items = menu->actions();
+    if (items.contains(CommandAction(ID_FILE_MRU_FILE1))) m_fileMenu = menu;
+    if (items.contains(CommandAction(ID_VIEW_TOOLBAR))) {
+      // The toggles follow the bars, however they were shown or hidden.
+      connect(menu, &QMenu::aboutToShow, this, [this] {
+        CommandAction(ID_VIEW_TOOLBAR)->setChecked(m_toolBar->isVisibleTo(this));
+        CommandAction(ID_VIEW_STATUS_BAR)->setChecked(m_statusBar->isVisibleTo(this));
+      });
+    }
+  }
+}
+
+void CMainFrame::createToolBar() {
+  m_toolBar = new QToolBar(this);
+  m_toolBar->setObjectName(QStringLiteral("toolbar"));
+  m_toolBar->setIconSize(QSize(kToolbarButtonWidth, kToolbarButtonHeight));
+  m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+  m_toolBar->setMovable(true);
+  m_toolBar->setFloatable(true);
+  const QPixmap strip(QStringLiteral(":/icons/toolbar.png"));
+  int image = 0;
+  for (int id : MainToolbar) {
+    if (id == ID_SEPARATOR) {
+      m_toolBar->addSeparator();
+      continue;
+    }
+    QAction* action = CommandAction(id);
+    action->setIcon(QIcon(strip.copy(image * kToolbarButtonWidth, 0, kToolbarButtonWidth,
+                                     kToolbarButtonHeight)));
+    ++image;
+    m_toolBar->addAction(action);
+  }
+  addToolBar(Qt::TopToolBarArea, m_toolBar);
+  CommandAction(ID_VIEW_TOOLBAR)->setChecked(true);
+}
+
+void CMainFrame::createStatusBar() {
+  m_statusBar = new QStatusBar(this);
+  m_messagePane = new QLabel(ResText(IDS_IDLE_MESSAGE));
+  m_statusBar->addWidget(m_messagePane, 1);
+  for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+    auto* pane = new QLabel;
+    pane->setAlignment(Qt::AlignCenter);
+    // The pane keeps the width of its text when the key is off, as an empty slot.
+    const QString text = ResText(kIndicators[i].id);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 2 * pane->fontMetrics().averageCharWidth());
+    m_indicators[i] = pane;
+    m_statusBar->addPermanentWidget(pane);
+  }
+  setStatusBar(m_statusBar);
+  CommandAction(ID_VIEW_STATUS_BAR)->setChecked(true);
+  UpdateLockIndicators();
+}
+
+void CMainFrame::SetRecentFiles(const QStringList& paths, std::function<void(int)> open) {
+  m_openRecent = std::move(open);
+  for (QAction* action : m_recentActions) delete action;
+  m_recentActions.clear();
+  QAction* placeholder = CommandAction(ID_FILE_MRU_FILE1);
+  for (int i = 0; i < paths.size(); ++i) {
+    QString shown = paths[i];
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this);
+    action->setData(ID_FILE_MRU_FILE1 + i);
+    action->setStatusTip(ResText(ID_FILE_MRU_FILE1 + i));
+    connect(action, &QAction::triggered, this, [this, i] { m_openRecent(i); });
+    m_fileMenu->insertAction(placeholder, action);
+    m_recentActions.push_back(action);
+  }
+  placeholder->setVisible(paths.isEmpty());
+}
+
+QString CMainFrame::PaneText(int paneId) const {
+  if (paneId == ID_SEPARATOR) return m_messagePane->text();
+  for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+    if (kIndicators[i].id == paneId) return m_indicators[i]->text();
+  }
+  return {};
+}
+
+void CMainFrame::UpdateLockIndicators() {
+  for (std::size_t i = 0; i < kIndicators.size(); ++i) {
+    const bool on = QueryLockKeyState(kIndicators[i].key).value_or(false);
+    m_indicators[i]->setText(on ? ResText(kIndicators[i].id) : QString());
+  }
+}
+
+void CMainFrame::ShowDisabledItemPrompt(QObject* watched, const QMouseEvent& move) {
+  // Qt's menus do not highlight a disabled item, so they send no prompt for it; the pointer
+  // over one shows its prompt all the same, and leaving it for a separator or a margin clears it.
+  auto* menu = qobject_cast<QMenu*>(watched);
+  if (menu == nullptr || std::find(m_menus.begin(), m_menus.end(), menu) == m_menus.end()) return;
+  const QAction* item = menu->actionAt(move.position().toPoint());
+  if (item == nullptr || item->isSeparator()) {
+    ShowPrompt({});
+  } else if (!item->isEnabled()) {
+    ShowPrompt(item->statusTip());
+  }
+}
+
+void CMainFrame::ShowPrompt(const QString& prompt) {
+  m_messagePane->setText(prompt.isEmpty() && m_openMenus == 0 ? ResText(IDS_IDLE_MESSAGE) : prompt);
+}
+
+bool CMainFrame::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) ShowDisabledItemPrompt(watched, *static_cast<QMouseEvent*>(event));
+  // A lock key changes its state on its own key events; while the program was inactive it may
+  // have changed anywhere.
+  const QEvent::Type type = event->type();
+  if (type == QEvent::ApplicationActivate) {
+    UpdateLockIndicators();
+  } else if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && event->spontaneous()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock) {
+      UpdateLockIndicators();
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,64 @@
+// CMainFrame: the main window with its menu, toolbar, status bar and accelerators.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QMouseEvent;
+class QStatusBar;
+class QToolBar;
+class UiService;
+struct PopupTemplate;
+
+class CMainFrame : public QMainWindow {
+public:
+  explicit CMainFrame(UiService& ui);
+  ~CMainFrame() override;
+
+  // The action of a command of the menu, toolbar or accelerators; nullptr for any other id.
+  QAction* CommandAction(int id) const;
+
+  // Shows the recent files in place of "Recent File"; choosing entry i calls open(i).
+  void SetRecentFiles(const QStringList& paths, std::function<void(int)> open);
+
+  QToolBar* ToolBar() const { return m_toolBar; }
+  QStatusBar* StatusBar() const { return m_statusBar; }
+  // The text of a status-bar pane: ID_SEPARATOR for the message pane, or an indicator's id.
+  QString PaneText(int paneId) const;
+
+  // Reads the lock keys again and shows them in the indicators.
+  void UpdateLockIndicators();
+
+protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void createActions();
+  void createMenus();
+  void createToolBar();
+  void createStatusBar();
+  QAction* createAction(int id, const char* text);
+  QMenu* addPopup(const PopupTemplate& popup);
+  void ShowPrompt(const QString& prompt);
+  void ShowDisabledItemPrompt(QObject* watched, const QMouseEvent& move);
+
+  UiService& m_ui;
+  std::map<int, QAction*> m_actions;
+  std::vector<QMenu*> m_menus;  // the menu bar's popups, in order
+  QMenu* m_fileMenu = nullptr;
+  std::vector<QAction*> m_recentActions;
+  std::function<void(int)> m_openRecent;
+  int m_openMenus = 0;  // menus of the menu bar now shown
+
+  QStatusBar* m_statusBar = nullptr;
+  QToolBar* m_toolBar = nullptr;
+  QLabel* m_messagePane = nullptr;
+  std::array<QLabel*, 3> m_indicators{};  // CAP, NUM, SCRL
+};

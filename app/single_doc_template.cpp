@@ -1,0 +1,76 @@
+// The single-document template: new, open and save of the one document, in its one frame.
+#include "app/single_doc_template.h"
+
+#include <QAction>
+
+#include "app/main_frame.h"
+#include "app/platform/core/ui_service.h"
+#include "app/tavo_view.h"
+#include "res/shell_resource_ids.h"
+
+CSingleDocTemplate::CSingleDocTemplate(UiService& ui, PrinterSettings& printer,
+                                       std::function<void(const QString&)> addToRecent)
+    : m_ui(ui), m_printer(printer), m_addToRecent(std::move(addToRecent)) {}
+
+CSingleDocTemplate::~CSingleDocTemplate() = default;
+
+bool CSingleDocTemplate::OpenDocumentFile(const QString& path) {
+  const bool created = !m_frame;
+  if (created) CreateFrame();
+  const bool opened = path.isEmpty() ? m_doc.OnNewDocument() : m_doc.OnOpenDocument(path);
+  if (!opened) {
+    ReportFailure();
+    if (created) {
+      m_view = nullptr;
+      m_frame.reset();
+    }
+    return false;
+  }
+  if (!path.isEmpty()) m_addToRecent(m_doc.GetPathName());
+  UpdateFrameTitle();
+  return true;
+}
+
+bool CSingleDocTemplate::OnFileSave() { return DoSave(false); }
+
+bool CSingleDocTemplate::OnFileSaveAs() { return DoSave(true); }
+
+void CSingleDocTemplate::CreateFrame() {
+  m_frame = std::make_unique<CMainFrame>(m_ui);
+  m_view = new CTavoView(m_ui, m_printer, m_frame.get());
+  m_frame->setCentralWidget(m_view);
+  QObject::connect(m_frame->CommandAction(ID_FILE_SAVE), &QAction::triggered, m_frame.get(),
+                   [this] { OnFileSave(); });
+  QObject::connect(m_frame->CommandAction(ID_FILE_SAVE_AS), &QAction::triggered, m_frame.get(),
+                   [this] { OnFileSaveAs(); });
+  QObject::connect(m_frame->CommandAction(ID_FILE_PRINT), &QAction::triggered, m_view,
+                   &CTavoView::OnFilePrint);
+  QObject::connect(m_frame->CommandAction(ID_FILE_PRINT_PREVIEW), &QAction::triggered, m_view,
+                   &CTavoView::OnFilePrintPreview);
+}
+
+bool CSingleDocTemplate::DoSave(bool askName) {
+  QString path = m_doc.GetPathName();
+  if (askName || path.isEmpty()) {
+    SaveFileRequest request;
+    request.initialName = m_doc.GetTitle().toStdString();
+    const std::optional<std::string> chosen = m_ui.ChooseSaveFile(nullptr, request);
+    if (!chosen) return false;
+    path = QString::fromStdString(*chosen);
+  }
+  if (!m_doc.OnSaveDocument(path)) {
+    ReportFailure();
+    return false;
+  }
+  m_addToRecent(m_doc.GetPathName());
+  UpdateFrameTitle();
+  return true;
+}
+
+void CSingleDocTemplate::UpdateFrameTitle() {
+  m_frame->setWindowTitle(m_doc.GetTitle() + QStringLiteral(" - ") + QString::fromUtf8(kApplicationTitle));
+}
+
+void CSingleDocTemplate::ReportFailure() {
+  m_ui.MessageBox(nullptr, m_doc.ErrorText().toStdString(), "", MB_OK);
+}

@@ -1,0 +1,49 @@
+// CSingleDocTemplate: the one document, its main frame and its view, made and kept together.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/tavo_doc.h"
+
+class CMainFrame;
+class CTavoView;
+class PrinterSettings;
+class UiService;
+
+class CSingleDocTemplate {
+public:
+  // addToRecent is told the path of every document opened or saved.
+  CSingleDocTemplate(UiService& ui, PrinterSettings& printer,
+                     std::function<void(const QString&)> addToRecent);
+  ~CSingleDocTemplate();
+  CSingleDocTemplate(const CSingleDocTemplate&) = delete;
+  CSingleDocTemplate& operator=(const CSingleDocTemplate&) = delete;
+
+  // An empty path makes a new document, any other opens that file. The first call makes the
+  // frame and the view. A failure has been reported to the user; the document is as it was,
+  // and a frame made by this call is gone again.
+  bool OpenDocumentFile(const QString& path);
+
+  // Save: to the document's file, asking for a name when it has none. Save As: always asks.
+  bool OnFileSave();
+  bool OnFileSaveAs();
+
+  CMainFrame* MainFrame() const { return m_frame.get(); }
+  CTavoView* View() const { return m_view; }
+  const CTavoDoc& Document() const { return m_doc; }
+
+private:
+  void CreateFrame();
+  bool DoSave(bool askName);
+  void UpdateFrameTitle();
+  void ReportFailure();
+
+  UiService& m_ui;
+  PrinterSettings& m_printer;
+  std::function<void(const QString&)> m_addToRecent;
+  CTavoDoc m_doc;
+  std::unique_ptr<CMainFrame> m_frame;
+  CTavoView* m_view = nullptr;  // owned by the frame
+};

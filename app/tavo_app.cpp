@@ -1,0 +1,115 @@
+// Start-up in its fixed order, and the commands that belong to the application.
+#include "app/tavo_app.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPageSetupDialog>
+#include <QSettings>
+
+#include "app/about_dlg.h"
+#include "app/main_frame.h"
+#include "app/single_doc_template.h"
+#include "res/shell_resource_ids.h"
+
+QString WelcomeCaption() {
+  return QString::fromUtf8(kWelcomeLine) + QStringLiteral("  ") + QString::fromUtf8(kMakerWebAddress);
+}
+
+namespace {
+// The file named on the command line: the first argument after the program that is not a
+// switch; the program has no switches of its own, so any switch is passed over.
+QString FileNameArgument(const QStringList& arguments) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i];
+  }
+  return {};
+}
+}  // namespace
+
+CTavoApp::CTavoApp() : CTavoApp(m_qtUi, m_qtOpenChooser) {}
+
+CTavoApp::CTavoApp(UiService& ui, OpenFileChooser& openChooser)
+    : m_ui(ui), m_openChooser(openChooser) {}
+
+CTavoApp::~CTavoApp() = default;
+
+bool CTavoApp::InitInstance(const QStringList& arguments) {
+  // Qt's widgets need neither a control container nor a switch to their look.
+  QCoreApplication::setOrganizationName(QString::fromUtf8(kRegistryKey));
+  QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  {
+    QSettings settings;
+    m_recentFiles.ReadList(settings);
+  }
+  m_docTemplate = std::make_unique<CSingleDocTemplate>(
+      m_ui, m_printer, [this](const QString& path) { AddToRecentFileList(path); });
+  if (!ProcessShellCommand(arguments)) return false;
+  ConnectCommands();
+  CMainFrame* frame = MainFrame();
+  frame->setWindowTitle(WelcomeCaption());
+  frame->show();
+  frame->repaint();
+  return true;
+}
+
+bool CTavoApp::ProcessShellCommand(const QStringList& arguments) {
+  return m_docTemplate->OpenDocumentFile(FileNameArgument(arguments));
+}
+
+void CTavoApp::ConnectCommands() {
+  CMainFrame* frame = MainFrame();
+  const auto route = [frame, this](int id, void (CTavoApp::*handler)()) {
+    QObject::connect(frame->CommandAction(id), &QAction::triggered, frame,
+                     [this, handler] { (this->*handler)(); });
+  };
+  route(ID_FILE_NEW, &CTavoApp::OnFileNew);
+  route(ID_FILE_OPEN, &CTavoApp::OnFileOpen);
+  route(ID_FILE_PRINT_SETUP, &CTavoApp::OnFilePrintSetup);
+  route(ID_APP_ABOUT, &CTavoApp::OnAppAbout);
+  ShowRecentFiles();
+}
+
+CMainFrame* CTavoApp::MainFrame() const {
+  return m_docTemplate ? m_docTemplate->MainFrame() : nullptr;
+}
+
+void CTavoApp::OnFileNew() { m_docTemplate->OpenDocumentFile({}); }
+
+void CTavoApp::OnFileOpen() {
+  const std::optional<QString> path = m_openChooser.ChooseOpenFile(MainFrame());
+  if (path && !path->isEmpty()) m_docTemplate->OpenDocumentFile(*path);
+}
+
+void CTavoApp::OnOpenRecentFile(int index) {
+  if (index < 0 || index >= m_recentFiles.Entries().size()) return;
+  if (m_docTemplate->OpenDocumentFile(m_recentFiles.Entries()[index])) return;
+  // A file that can no longer be opened leaves the list.
+  m_recentFiles.Remove(index);
+  QSettings settings;
+  m_recentFiles.WriteList(settings);
+  ShowRecentFiles();
+}
+
+void CTavoApp::OnFilePrintSetup() {
+  QPageSetupDialog dialog(&m_printer.Printer(), MainFrame());
+  dialog.exec();
+}
+
+void CTavoApp::OnAppAbout() {
+  CAboutDlg dlg(m_ui);
+  dlg.DoModal();
+}
+
+void CTavoApp::AddToRecentFileList(const QString& path) {
+  m_recentFiles.Add(path);
+  // Written at once, so that a session that ends abnormally keeps its list.
+  QSettings settings;
+  m_recentFiles.WriteList(settings);
+  ShowRecentFiles();
+}
+
+void CTavoApp::ShowRecentFiles() {
+  if (CMainFrame* frame = MainFrame()) {
+    frame->SetRecentFiles(m_recentFiles.Entries(), [this](int index) { OnOpenRecentFile(index); });
+  }
+}

@@ -1,0 +1,62 @@
+// CTavoApp: the application: start-up, the application-wide commands and the recent files.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "app/platform/gui/qt_ui_service.h"
+#include "app/printer_settings.h"
+#include "app/qt_open_file_chooser.h"
+#include "app/recent_file_list.h"
+
+class CMainFrame;
+class CSingleDocTemplate;
+
+// The main window's caption after start-up: the welcome line, two spaces, the maker's address.
+inline constexpr const char kWelcomeLine[] = "欢迎使用Vemar给排水计算软件";
+inline constexpr const char kMakerWebAddress[] = "http://www.vemar.example";
+QString WelcomeCaption();
+
+// The settings live under this key and the application's name.
+inline constexpr const char kRegistryKey[] = "Local AppWizard-Generated Applications";
+inline constexpr int kRecentFileCount = 4;
+
+class CTavoApp {
+public:
+  // With the real dialogs.
+  CTavoApp();
+  // With the user's answers coming from elsewhere (tests).
+  CTavoApp(UiService& ui, OpenFileChooser& openChooser);
+  ~CTavoApp();
+  CTavoApp(const CTavoApp&) = delete;
+  CTavoApp& operator=(const CTavoApp&) = delete;
+
+  // Start-up. arguments as QCoreApplication::arguments(): the program, then an optional file
+  // to open. False when start-up failed and the program should end.
+  bool InitInstance(const QStringList& arguments);
+
+  void OnFileNew();
+  void OnFileOpen();
+  void OnOpenRecentFile(int index);
+  void OnFilePrintSetup();
+  void OnAppAbout();
+
+  CMainFrame* MainFrame() const;
+  CSingleDocTemplate& DocTemplate() { return *m_docTemplate; }
+  const CRecentFileList& RecentFiles() const { return m_recentFiles; }
+
+private:
+  bool ProcessShellCommand(const QStringList& arguments);
+  void ConnectCommands();
+  void AddToRecentFileList(const QString& path);
+  void ShowRecentFiles();
+
+  QtUiService m_qtUi;
+  QtOpenFileChooser m_qtOpenChooser;
+  UiService& m_ui;
+  OpenFileChooser& m_openChooser;
+  PrinterSettings m_printer;
+  CRecentFileList m_recentFiles{kRecentFileCount};
+  std::unique_ptr<CSingleDocTemplate> m_docTemplate;
+};

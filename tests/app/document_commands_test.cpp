@@ -1,0 +1,311 @@
+// Start-up and the document commands: New, Open, Save, Save As, the recent files, through the
+// application as the menu reaches it, with the file dialogs answered by the test.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <deque>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <optional>
+
+#include "app/main_frame.h"
+#include "app/open_file_chooser.h"
+#include "app/single_doc_template.h"
+#include "app/tavo_app.h"
+#include "app/tavo_view.h"
+#include "res/shell_resource_ids.h"
+#include "tests/support/scripted_ui_service.h"
+
+namespace {
+
+// Answers File Open from a queue; an empty queue or nullopt answers Cancel.
+class ScriptedOpenChooser : public OpenFileChooser {
+public:
+  std::optional<QString> ChooseOpenFile(QWidget*) override {
+    ++asked;
+    if (answers.empty()) return std::nullopt;
+    std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::deque<std::optional<QString>> answers;
+  int asked = 0;
+};
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return file.readAll();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList StoredRecentFiles() {
+  QSettings settings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo"));
+  settings.beginGroup(QStringLiteral("Recent File List"));
+  QStringList files;
+  for (const QString& key : settings.childKeys()) files << key + "=" + settings.value(key).toString();
+  return files;
+}
+
+class DocumentCommandsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    QSettings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo")).clear();
+    ASSERT_TRUE(folder.isValid());
+  }
+
+  // Starts the application with these arguments after the program's name.
+  bool Start(const QStringList& args = {}) {
+    return app.InitInstance(QStringList{QStringLiteral("tavo")} + args);
+  }
+  QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
+  CMainFrame& Frame() const { return *app.MainFrame(); }
+  void Command(int id) const { Frame().CommandAction(id)->trigger(); }
+
+  QTemporaryDir folder;
+  ScriptedUiService ui;
+  ScriptedOpenChooser chooser;
+  CTavoApp app{ui, chooser};
+};
+
+TEST_F(DocumentCommandsTest, StartsWithTheEmptyDocumentAndTheWelcomeCaption) {
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = Frame();
+  EXPECT_EQ(frame.windowTitle().toStdString(),
+            "欢迎使用Vemar给排水计算软件  http://www.vemar.example");
+  EXPECT_TRUE(frame.isVisible());
+  EXPECT_TRUE(frame.ToolBar()->isVisible());
+  EXPECT_EQ(frame.toolBarArea(frame.ToolBar()), Qt::TopToolBarArea);
+  EXPECT_TRUE(frame.statusBar()->isVisible());
+  EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), "Ready");
+  EXPECT_TRUE(app.DocTemplate().Document().GetPathName().isEmpty());
+  EXPECT_EQ(app.DocTemplate().View(), frame.centralWidget());
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(QCoreApplication::organizationName().toStdString(),
+            "Local AppWizard-Generated Applications");
+  EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "tavo");
+}
+
+TEST_F(DocumentCommandsTest, StartsWithTheFileNamedOnTheCommandLine) {
+  const QString path = File("given.dat");
+  ASSERT_TRUE(WriteFile(path, "whatever is in it"));
+  ASSERT_TRUE(Start({path}));
+  EXPECT_EQ(app.DocTemplate().Document().GetPathName(), path);
+  EXPECT_EQ(Frame().windowTitle().toStdString(),
+            "欢迎使用Vemar给排水计算软件  http://www.vemar.example");
+  EXPECT_EQ(app.RecentFiles().Entries(), QStringList{path});
+  EXPECT_EQ(Contents(path), "whatever is in it") << "opening changes nothing in the file";
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(DocumentCommandsTest, StartUpFailsOnAFileThatCannotBeOpened) {
+  for (const QString& path : {File("missing.txt"), folder.path()}) {
+    SCOPED_TRACE(path.toStdString());
+    ScriptedUiService failingUi;
+    ScriptedOpenChooser unused;
+    CTavoApp failing(failingUi, unused);
+    EXPECT_FALSE(failing.InitInstance({QStringLiteral("tavo"), path}));
+    EXPECT_EQ(failing.MainFrame(), nullptr) << "no main window is left behind";
+    ASSERT_EQ(failingUi.Messages().size(), 1u);
+    EXPECT_NE(failingUi.Messages()[0].text.find(path.toStdString()), std::string::npos);
+    EXPECT_EQ(failingUi.Messages()[0].caption, "");
+    EXPECT_TRUE(failing.RecentFiles().Entries().isEmpty());
+  }
+}
+
+TEST_F(DocumentCommandsTest, SwitchesOnTheCommandLineAreNotFileNames) {
+  ASSERT_TRUE(Start({QStringLiteral("-reverse-nothing")}));
+  EXPECT_TRUE(app.DocTemplate().Document().GetPathName().isEmpty());
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(DocumentCommandsTest, OpenAcceptsAnyReadableFileAndNewForgetsIt) {
+  ASSERT_TRUE(Start());
+  const QString path = File("picture.png");
+  ASSERT_TRUE(WriteFile(path, QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)));
+  chooser.answers.push_back(path);
+  Command(ID_FILE_OPEN);
+  EXPECT_EQ(chooser.asked, 1);
+  EXPECT_EQ(app.DocTemplate().Document().GetPathName(), path);
+  EXPECT_EQ(Frame().windowTitle().toStdString(), "picture.png - tavo");
+
+  Command(ID_FILE_NEW);
+  EXPECT_TRUE(app.DocTemplate().Document().GetPathName().isEmpty());
+  EXPECT_EQ(Frame().windowTitle().toStdString(), "Untitled - tavo");
+  EXPECT_TRUE(ui.Messages().empty()) << "neither command asks whether to save";
+  EXPECT_TRUE(ui.SaveRequests().empty());
+}
+
+TEST_F(DocumentCommandsTest, CancelledOrFailedOpenKeepsTheDocument) {
+  ASSERT_TRUE(Start());
+  const QString kept = File("kept.txt");
+  ASSERT_TRUE(WriteFile(kept, "x"));
+  chooser.answers.push_back(kept);
+  Command(ID_FILE_OPEN);
+  chooser.answers.push_back(std::nullopt);
+  Command(ID_FILE_OPEN);
+  EXPECT_TRUE(ui.Messages().empty());
+  chooser.answers.push_back(File("gone.txt"));
+  Command(ID_FILE_OPEN);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_NE(ui.Messages()[0].text.find("gone.txt"), std::string::npos);
+  EXPECT_EQ(app.DocTemplate().Document().GetPathName(), kept);
+  EXPECT_EQ(app.RecentFiles().Entries(), QStringList{kept});
+}
+
+TEST_F(DocumentCommandsTest, RecentFilesHoldTheLastFourNewestFirstAndAreKept) {
+  ASSERT_TRUE(Start());
+  QStringList paths;
+  for (const char* name : {"one", "two", "three", "four", "five"}) {
+    paths << File(QString::fromLatin1(name));
+    ASSERT_TRUE(WriteFile(paths.back(), name));
+    chooser.answers.push_back(paths.back());
+    Command(ID_FILE_OPEN);
+  }
+  const QStringList newestFour{paths[4], paths[3], paths[2], paths[1]};
+  EXPECT_EQ(app.RecentFiles().Entries(), newestFour);
+  EXPECT_EQ(StoredRecentFiles(), (QStringList{"File1=" + paths[4], "File2=" + paths[3],
+                                              "File3=" + paths[2], "File4=" + paths[1]}));
+
+  // Opening a listed file again moves it to the top without a second entry.
+  chooser.answers.push_back(paths[2]);
+  Command(ID_FILE_OPEN);
+  EXPECT_EQ(app.RecentFiles().Entries(), (QStringList{paths[2], paths[4], paths[3], paths[1]}));
+
+  // The menu shows them in place of "Recent File", and choosing one opens it.
+  QMenu* file = Frame().menuBar()->actions().at(0)->menu();
+  QStringList shown;
+  QAction* second = nullptr;
+  for (QAction* a : file->actions()) {
+    if (!a->isVisible() || a->data().toInt() < ID_FILE_MRU_FILE1 || a->data().toInt() > ID_FILE_MRU_LAST) continue;
+    shown << a->text();
+    if (a->data().toInt() == ID_FILE_MRU_FILE1 + 1) second = a;
+  }
+  EXPECT_EQ(shown, (QStringList{"&1 " + paths[2], "&2 " + paths[4], "&3 " + paths[3], "&4 " + paths[1]}));
+  ASSERT_NE(second, nullptr);
+  second->trigger();
+  EXPECT_EQ(app.DocTemplate().Document().GetPathName(), paths[4]);
+
+  // A second start reads the list back.
+  ScriptedUiService otherUi;
+  ScriptedOpenChooser otherChooser;
+  CTavoApp again(otherUi, otherChooser);
+  ASSERT_TRUE(again.InitInstance({QStringLiteral("tavo")}));
+  EXPECT_EQ(again.RecentFiles().Entries(), (QStringList{paths[4], paths[2], paths[3], paths[1]}));
+}
+
+TEST_F(DocumentCommandsTest, RecentFileThatIsGoneIsReportedAndDropped) {
+  ASSERT_TRUE(Start());
+  const QString path = File("soon gone");
+  ASSERT_TRUE(WriteFile(path, ""));
+  chooser.answers.push_back(path);
+  Command(ID_FILE_OPEN);
+  ASSERT_TRUE(QFile::remove(path));
+  Command(ID_FILE_NEW);
+  app.OnOpenRecentFile(0);
+  EXPECT_EQ(ui.Messages().size(), 1u);
+  EXPECT_TRUE(app.RecentFiles().Entries().isEmpty());
+  EXPECT_TRUE(StoredRecentFiles().isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, SaveWritesAnEmptyFileAskingForANameOnlyOnce) {
+  ASSERT_TRUE(Start());
+  const QString path = File("saved.tavo");
+  ui.AnswerSaveWith(path.toStdString());
+  Command(ID_FILE_SAVE);
+  ASSERT_EQ(ui.SaveRequests().size(), 1u);
+  EXPECT_EQ(ui.SaveRequests()[0].request.initialName, "Untitled");
+  ASSERT_TRUE(QFileInfo::exists(path));
+  EXPECT_EQ(Contents(path), "");
+  EXPECT_EQ(Frame().windowTitle().toStdString(), "saved.tavo - tavo");
+  EXPECT_EQ(app.RecentFiles().Entries(), QStringList{path});
+
+  // With a name, Save writes without asking, replacing whatever the file held.
+  ASSERT_TRUE(WriteFile(path, "changed meanwhile"));
+  Command(ID_FILE_SAVE);
+  EXPECT_EQ(ui.SaveRequests().size(), 1u);
+  EXPECT_EQ(Contents(path), "");
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(DocumentCommandsTest, SaveAsAlwaysAsksAndCancelWritesNothing) {
+  const QString opened = File("opened.txt");
+  ASSERT_TRUE(WriteFile(opened, "content that stays"));
+  ASSERT_TRUE(Start({opened}));
+  ui.AnswerSaveWithCancel();
+  Command(ID_FILE_SAVE_AS);
+  ASSERT_EQ(ui.SaveRequests().size(), 1u);
+  EXPECT_EQ(ui.SaveRequests()[0].request.initialName, "opened.txt");
+  EXPECT_EQ(Contents(opened), "content that stays");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"opened.txt"});
+
+  const QString copy = File("copy");
+  ui.AnswerSaveWith(copy.toStdString());
+  Command(ID_FILE_SAVE_AS);
+  EXPECT_EQ(Contents(copy), "");
+  EXPECT_EQ(Contents(opened), "content that stays");
+  EXPECT_EQ(app.DocTemplate().Document().GetPathName(), copy);
+  EXPECT_EQ(app.RecentFiles().Entries(), (QStringList{copy, opened}));
+}
+
+TEST_F(DocumentCommandsTest, FailedSaveIsReportedAndKeepsTheEarlierFile) {
+  ASSERT_TRUE(Start());
+  const QString intoMissingFolder = File("no folder/file");
+  ui.AnswerSaveWith(intoMissingFolder.toStdString());
+  Command(ID_FILE_SAVE_AS);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_NE(ui.Messages()[0].text.find("no folder/file"), std::string::npos);
+  EXPECT_TRUE(app.DocTemplate().Document().GetPathName().isEmpty());
+  EXPECT_TRUE(app.RecentFiles().Entries().isEmpty());
+
+  // A folder in the way of the name: refused, and the folder is still there.
+  const QString folderInTheWay = File("a folder");
+  ASSERT_TRUE(QDir(folder.path()).mkdir("a folder"));
+  ui.AnswerSaveWith(folderInTheWay.toStdString());
+  Command(ID_FILE_SAVE_AS);
+  EXPECT_EQ(ui.Messages().size(), 2u);
+  EXPECT_TRUE(QFileInfo(folderInTheWay).isDir());
+}
+
+TEST_F(DocumentCommandsTest, SaveToAFileThatIsNotRegularWritesToItInPlace) {
+  ASSERT_TRUE(Start());
+  // A named pipe with a reader stands for a device: it must stay what it is, not be replaced
+  // by a regular file renamed over it.
+  const QString pipe = File("pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const int reader = open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ui.AnswerSaveWith(pipe.toStdString());
+  Command(ID_FILE_SAVE_AS);
+  close(reader);
+  EXPECT_TRUE(ui.Messages().empty());
+  struct stat info {};
+  ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(DocumentCommandsTest, ClosingNeverAsksToSave) {
+  ASSERT_TRUE(Start());
+  ui.AnswerSaveWith(File("a").toStdString());
+  Command(ID_FILE_SAVE);
+  EXPECT_TRUE(Frame().close());
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(ui.SaveRequests().size(), 1u);
+}
+
+}  // namespace

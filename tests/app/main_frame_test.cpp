@@ -1,0 +1,300 @@
+// The main window as built from its resources: menus, toolbar, accelerators, status bar.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_frame.h"
+#include "res/shell_resource_ids.h"
+#include "tests/support/scripted_ui_service.h"
+
+namespace {
+
+struct ItemRow {
+  const char* text;  // nullptr: a separator
+  int id;
+  bool enabled;
+};
+
+struct PopupRow {
+  const char* title;
+  std::vector<ItemRow> items;
+};
+
+const std::vector<PopupRow> kMenu = {
+    {"&File",
+     {{"&New\tCtrl+N", 57600, true},
+      {"&Open...\tCtrl+O", 57601, true},
+      {"&Save\tCtrl+S", 57603, true},
+      {"Save &As...", 57604, true},
+      {nullptr, 0, false},
+      {"&Print...\tCtrl+P", 57607, true},
+      {"Print Pre&view", 57609, true},
+      {"P&rint Setup...", 57606, true},
+      {nullptr, 0, false},
+      {"Recent File", 57616, false},
+      {nullptr, 0, false},
+      {"E&xit", 57665, true}}},
+    {"&Edit",
+     {{"&Undo\tCtrl+Z", 57643, false},
+      {nullptr, 0, false},
+      {"Cu&t\tCtrl+X", 57635, false},
+      {"&Copy\tCtrl+C", 57634, false},
+      {"&Paste\tCtrl+V", 57637, false}}},
+    {"&View", {{"&Toolbar", 59392, true}, {"&Status Bar", 59393, true}}},
+    {"&Help", {{"&About tavo...", 57664, true}}},
+    {"热水计算", {{"计算", 32771, true}}},
+    {"减压孔板", {{"计算", 32772, true}}},
+};
+
+std::vector<QAction*> VisibleItems(QMenu* menu) {
+  std::vector<QAction*> items;
+  for (QAction* a : menu->actions()) {
+    if (a->isVisible()) items.push_back(a);
+  }
+  return items;
+}
+
+QMenu* Popup(CMainFrame& frame, int index) {
+  return frame.menuBar()->actions().at(index)->menu();
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+  ScriptedUiService ui;
+  CMainFrame frame{ui};
+};
+
+TEST_F(MainFrameTest, MenuHasSixPopupsWithTheirItemsInOrder) {
+  const QList<QAction*> popups = frame.menuBar()->actions();
+  ASSERT_EQ(popups.size(), static_cast<qsizetype>(kMenu.size()));
+  for (std::size_t p = 0; p < kMenu.size(); ++p) {
+    SCOPED_TRACE(kMenu[p].title);
+    EXPECT_EQ(popups[p]->text().toStdString(), kMenu[p].title);
+    ASSERT_NE(popups[p]->menu(), nullptr);
+    const std::vector<QAction*> items = VisibleItems(popups[p]->menu());
+    ASSERT_EQ(items.size(), kMenu[p].items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const ItemRow& row = kMenu[p].items[i];
+      SCOPED_TRACE("item " + std::to_string(i));
+      if (row.text == nullptr) {
+        EXPECT_TRUE(items[i]->isSeparator());
+        continue;
+      }
+      EXPECT_FALSE(items[i]->isSeparator());
+      EXPECT_EQ(items[i]->text().toStdString(), row.text);
+      EXPECT_EQ(items[i]->data().toInt(), row.id);
+      EXPECT_EQ(items[i]->isEnabled(), row.enabled);
+      EXPECT_EQ(frame.CommandAction(row.id), items[i]);
+    }
+  }
+}
+
+TEST_F(MainFrameTest, ViewTogglesShowAndHideTheBars) {
+  struct Toggle {
+    int id;
+    QWidget* bar;
+  };
+  for (const Toggle& t : {Toggle{ID_VIEW_TOOLBAR, frame.ToolBar()},
+                          Toggle{ID_VIEW_STATUS_BAR, frame.StatusBar()}}) {
+    SCOPED_TRACE(t.id);
+    QAction* toggle = frame.CommandAction(t.id);
+    ASSERT_TRUE(toggle->isCheckable());
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(t.bar->isVisibleTo(&frame));
+    toggle->trigger();
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_FALSE(t.bar->isVisibleTo(&frame));
+    toggle->trigger();
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(t.bar->isVisibleTo(&frame));
+  }
+  // Opening the View menu brings the checks in line with bars hidden some other way.
+  frame.ToolBar()->hide();
+  QMenu* view = Popup(frame, 2);
+  view->popup({0, 0});
+  EXPECT_FALSE(frame.CommandAction(ID_VIEW_TOOLBAR)->isChecked());
+  EXPECT_TRUE(frame.CommandAction(ID_VIEW_STATUS_BAR)->isChecked());
+  view->hide();
+}
+
+TEST_F(MainFrameTest, RecentFilesTakeThePlaceOfThePlaceholder) {
+  std::vector<int> opened;
+  frame.SetRecentFiles({"/data/a&b.txt", "/data/second"}, [&](int i) { opened.push_back(i); });
+  QMenu* file = Popup(frame, 0);
+  std::vector<QAction*> items = VisibleItems(file);
+  ASSERT_EQ(items.size(), 13u);
+  EXPECT_EQ(items[9]->text().toStdString(), "&1 /data/a&&b.txt");
+  EXPECT_EQ(items[10]->text().toStdString(), "&2 /data/second");
+  EXPECT_EQ(items[9]->data().toInt(), ID_FILE_MRU_FILE1);
+  EXPECT_EQ(items[10]->data().toInt(), ID_FILE_MRU_FILE1 + 1);
+  EXPECT_EQ(items[10]->statusTip().toStdString(), "Open this document");
+  EXPECT_TRUE(items[11]->isSeparator());
+  items[10]->trigger();
+  EXPECT_EQ(opened, std::vector<int>{1});
+
+  // A shorter list replaces the longer one; an empty one brings back the grey placeholder.
+  frame.SetRecentFiles({"/data/third"}, [](int) {});
+  items = VisibleItems(file);
+  ASSERT_EQ(items.size(), 12u);
+  EXPECT_EQ(items[9]->text().toStdString(), "&1 /data/third");
+  frame.SetRecentFiles({}, [](int) {});
+  items = VisibleItems(file);
+  ASSERT_EQ(items.size(), 12u);
+  EXPECT_EQ(items[9]->text().toStdString(), "Recent File");
+  EXPECT_FALSE(items[9]->isEnabled());
+}
+
+TEST_F(MainFrameTest, ToolbarHasTenSlotsWithImagesAndTooltips) {
+  struct Slot {
+    int id;  // 0: separator
+    const char* tooltip;
+    bool enabled;
+  };
+  const Slot kSlots[] = {
+      {57600, "New", true},    {57601, "Open", true},   {57603, "Save", true},
+      {0, nullptr, false},     {57635, "Cut", false},   {57634, "Copy", false},
+      {57637, "Paste", false}, {0, nullptr, false},     {57607, "Print", true},
+      {57664, "About", true},
+  };
+  QToolBar* bar = frame.ToolBar();
+  const QList<QAction*> actions = bar->actions();
+  ASSERT_EQ(actions.size(), 10);
+  std::set<QByteArray> images;
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE("slot " + std::to_string(i));
+    const Slot& slot = kSlots[i];
+    if (slot.id == 0) {
+      EXPECT_TRUE(actions[i]->isSeparator());
+      continue;
+    }
+    EXPECT_EQ(actions[i]->data().toInt(), slot.id);
+    EXPECT_EQ(actions[i]->toolTip().toStdString(), slot.tooltip);
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(actions[i]));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->isEnabled(), slot.enabled);
+    const QPixmap image = actions[i]->icon().pixmap(QSize(16, 15));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(16, 15));
+    const QImage pixels = image.toImage();
+    images.emplace(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+  }
+  EXPECT_EQ(images.size(), 8u) << "each button shows its own image of the strip";
+  EXPECT_EQ(bar->iconSize(), QSize(16, 15));
+  EXPECT_EQ(frame.toolBarArea(bar), Qt::TopToolBarArea);
+  EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
+  EXPECT_TRUE(bar->isMovable());
+  EXPECT_TRUE(bar->isFloatable());
+}
+
+TEST_F(MainFrameTest, AcceleratorsAreExactlyTheTable) {
+  const std::set<std::pair<std::string, int>> expected = {
+      {"Ctrl+N", 57600},    {"Ctrl+O", 57601},      {"Ctrl+S", 57603},
+      {"Ctrl+P", 57607},    {"Ctrl+Z", 57643},      {"Alt+Backspace", 57643},
+      {"Ctrl+X", 57635},    {"Shift+Del", 57635},   {"Ctrl+C", 57634},
+      {"Ctrl+Ins", 57634},  {"Ctrl+V", 57637},      {"Shift+Ins", 57637},
+      {"F6", 57680},        {"Shift+F6", 57681},
+  };
+  std::set<std::pair<std::string, int>> found;
+  for (QAction* action : frame.findChildren<QAction*>()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      found.emplace(key.toString(QKeySequence::PortableText).toStdString(), action->data().toInt());
+    }
+  }
+  EXPECT_EQ(found, expected);
+  // The two tools have none.
+  EXPECT_TRUE(frame.CommandAction(ID_HOTWATER_CALCULATE)->shortcuts().isEmpty());
+  EXPECT_TRUE(frame.CommandAction(ID_ORIFICE_CALCULATE)->shortcuts().isEmpty());
+}
+
+TEST_F(MainFrameTest, AcceleratorReachesItsCommand) {
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  int newCount = 0;
+  QObject::connect(frame.CommandAction(ID_FILE_NEW), &QAction::triggered, [&] { ++newCount; });
+  QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(newCount, 1);
+}
+
+TEST_F(MainFrameTest, StatusBarIsIdleWithBlankIndicatorsOffscreen) {
+  EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), "Ready");
+  // The offscreen platform cannot tell the lock keys: the panes are there, showing nothing.
+  for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
+    EXPECT_EQ(frame.PaneText(id).toStdString(), "") << id;
+  }
+}
+
+struct PromptRow {
+  int popup;
+  int id;
+  const char* prompt;
+};
+
+const PromptRow kPrompts[] = {
+    {0, ID_FILE_NEW, "Create a new document"},
+    {0, ID_FILE_OPEN, "Open an existing document"},
+    {0, ID_FILE_SAVE_AS, "Save the active document with a new name"},
+    {0, ID_FILE_PRINT_SETUP, "Change the printer and printing options"},
+    {0, ID_APP_EXIT, "Quit the application; prompts to save documents"},
+    {1, ID_EDIT_PASTE, "Insert Clipboard contents"},  // disabled items have their prompts too
+    {1, ID_EDIT_UNDO, "Undo the last action"},
+    {2, ID_VIEW_STATUS_BAR, "Show or hide the status bar"},
+    {3, ID_APP_ABOUT, "Display program information, version number and copyright"},
+    {4, ID_HOTWATER_CALCULATE, ""},
+    {5, ID_ORIFICE_CALCULATE, ""},
+};
+
+TEST_F(MainFrameTest, HighlightedMenuItemShowsItsPromptAndIdleAfterwards) {
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  for (const PromptRow& row : kPrompts) {
+    SCOPED_TRACE(row.id);
+    QMenu* menu = Popup(frame, row.popup);
+    frame.menuBar()->setActiveAction(menu->menuAction());
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), "") << "a popup title has no prompt";
+    QTest::mouseMove(menu, menu->actionGeometry(frame.CommandAction(row.id)).center());
+    EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), row.prompt);
+    menu->hide();
+    EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), "Ready");
+  }
+}
+
+TEST_F(MainFrameTest, ToolbarButtonUnderThePointerShowsItsPrompt) {
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  struct Button {
+    int id;
+    const char* prompt;
+  };
+  for (const Button& b : {Button{ID_FILE_OPEN, "Open an existing document"},
+                          Button{ID_EDIT_CUT, "Cut the selection and put it on the Clipboard"},
+                          Button{ID_APP_ABOUT,
+                                 "Display program information, version number and copyright"}}) {
+    SCOPED_TRACE(b.id);
+    QTest::mouseMove(frame.ToolBar()->widgetForAction(frame.CommandAction(b.id)));
+    EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), b.prompt);
+    QTest::mouseMove(&frame, frame.rect().center());
+    EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), "Ready");
+  }
+}
+
+TEST_F(MainFrameTest, ExitClosesTheWindowWithoutAsking) {
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  frame.CommandAction(ID_APP_EXIT)->trigger();
+  EXPECT_FALSE(frame.isVisible());
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+}  // namespace

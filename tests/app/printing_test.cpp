@@ -1,0 +1,97 @@
+// Printing the empty document: one blank page, on paper (a PDF file here) and in the preview.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "app/printer_settings.h"
+#include "app/tavo_view.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/scripted_ui_service.h"
+
+namespace {
+
+// The tool's standard output; nothing when it failed.
+std::optional<QString> RunTool(const QString& tool, const QStringList& args) {
+  QProcess process;
+  process.start(tool, args);
+  if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    return std::nullopt;
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class PrintingTest : public ::testing::Test {
+protected:
+  ScriptedUiService ui;
+  PrinterSettings printer;
+  CTavoView view{ui, printer};
+};
+
+TEST_F(PrintingTest, PrintsOneBlankPage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pdf = folder.filePath("printed.pdf");
+  QPrinter& paper = printer.Printer();
+  paper.setOutputFormat(QPrinter::PdfFormat);
+  paper.setOutputFileName(pdf);
+  ASSERT_TRUE(view.PrintPages(paper));
+
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
+  EXPECT_TRUE(ui.Messages().empty());
+
+  const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+  if (pdfinfo.isEmpty() || pdftoppm.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+  const std::optional<QString> info = RunTool(pdfinfo, {pdf});
+  ASSERT_TRUE(info.has_value());
+  EXPECT_TRUE(info->contains(QRegularExpression("^Pages:\\s+1$", QRegularExpression::MultilineOption)))
+      << info->toStdString();
+  // Rendered, the page has no pixel that is not white.
+  const QString stem = folder.filePath("page");
+  ASSERT_TRUE(RunTool(pdftoppm, {"-r", "20", "-gray", "-singlefile", pdf, stem}).has_value());
+  QImage page(stem + ".pgm");
+  ASSERT_FALSE(page.isNull());
+  page = page.convertToFormat(QImage::Format_Grayscale8);
+  int marked = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    const uchar* row = page.constScanLine(y);
+    for (int x = 0; x < page.width(); ++x) marked += row[x] != 255;
+  }
+  EXPECT_EQ(marked, 0);
+}
+
+TEST_F(PrintingTest, PrinterThatWillNotStartIsReported) {
+  QPrinter& paper = printer.Printer();
+  paper.setOutputFormat(QPrinter::PdfFormat);
+  paper.setOutputFileName(QDir::temp().filePath("no such folder/x/printed.pdf"));
+  EXPECT_FALSE(view.PrintPages(paper));
+}
+
+TEST_F(PrintingTest, PreviewShowsOneBlankPage) {
+  int pages = -1;
+  WhenModalAppears([&](QWidget* modal) {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+    ASSERT_NE(preview, nullptr);
+    auto* widget = preview->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(widget, nullptr);
+    pages = widget->pageCount();
+    preview->reject();
+  });
+  view.OnFilePrintPreview();
+  EXPECT_EQ(pages, 1);
+}
+
+}  // namespace
