@@ -1,0 +1,33 @@
+// COrificePlateDlg: the form of the pressure-reducing orifice plate tool.
+#pragma once
+
+#include "app/platform/gui/cdialog.h"
+#include "orifice/orifice_plate_design.h"
+
+class CDataExchange;
+class CWnd;
+class UiService;
+
+// The dialog is the orifice record: deriving from OrificePlateDesign gives it the six members
+// m_orificeDiameter … m_flow, declared in the record's order and with its construction values,
+// and lets CalculateOrifice and ApplyOpeningValues work on the dialog itself, with no copy in
+// either direction. The derivation is private: to everyone else this is only a dialog.
+class COrificePlateDlg : public CDialog, private OrificePlateDesign {
+public:
+  explicit COrificePlateDlg(UiService& ui, CWnd* parent = nullptr);
+  ~COrificePlateDlg() override;
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnInitDialog() override;
+
+private:
+  void OnKnownDiameter();
+  void OnKnownHeadLoss();
+  void OnCalculate();
+  void OnInstallationNotes();
+
+  // Switches to mode 0 (head loss known) or 1 (bore known): the known quantity's field is open
+  // for typing, the other one shows the result.
+  void SelectMode(int solveFor);
+};

@@ -1,0 +1,365 @@
+// The orifice plate dialog on real widgets: opening, both modes, diameters not in the table,
+// fields that cannot be read, the notes, closing, and the whole tool by keyboard alone.
+#include "dialogs/orifice_plate_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/installation_notes.h"
+#include "res/orifice_template.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/gui_application.h"
+#include "tests/support/scripted_ui_service.h"
+
+namespace {
+
+// The five number fields in the order of the form's rows, with the texts the dialog opens with.
+struct FieldText {
+  int id;
+  const char* text;
+};
+constexpr FieldText kOpeningTexts[] = {
+    {IDC_ORIFICE_UPSTREAM_DN, "150"}, {IDC_ORIFICE_DOWNSTREAM_DN, "150"},
+    {IDC_ORIFICE_FLOW, "25"},         {IDC_ORIFICE_HEAD_LOSS, "10"},
+    {IDC_ORIFICE_DIAMETER, "0"},
+};
+
+// Every control with an identifier other than the two quantity fields, which stays enabled.
+constexpr int kAlwaysEnabled[] = {IDC_ORIFICE_CALCULATE,      IDC_ORIFICE_UPSTREAM_DN,
+                                  IDC_ORIFICE_DOWNSTREAM_DN,  IDC_ORIFICE_NOTES,
+                                  IDC_ORIFICE_KNOWN_HEAD_LOSS, IDC_ORIFICE_KNOWN_DIAMETER,
+                                  IDOK,                       IDC_ORIFICE_FLOW};
+
+constexpr int kHeadLossKnown = 0;
+constexpr int kBoreKnown = 1;
+
+class OrificePlateDlgTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { GuiApplication(); }
+
+  void SetUp() override
+  {
+    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.dialog()));
+  }
+
+  QWidget* Widget(int id) { return FindControlWidget(dlg, id); }
+  std::string Text(int id) { return dlg.GetDlgItem(id)->GetWindowText(); }
+  bool Enabled(int id) { return Widget(id)->isEnabled(); }
+  bool Checked(int id) { return FindControl<QRadioButton>(dlg, id)->isChecked(); }
+  QWidget* Focus() { return dlg.dialog()->focusWidget(); }
+  // Types over the field's whole text; typing nothing deletes it.
+  void Type(int id, const std::string& text)
+  {
+    TypeIntoControl(dlg, id, text);
+    if (text.empty()) QTest::keyClick(Widget(id), Qt::Key_Delete);
+  }
+  void Click(int id) { ClickControl(dlg, id); }
+  // A key pressed where the focus is now.
+  void Key(Qt::Key key) { QTest::keyClick(Focus(), key); }
+
+  void SelectMode(int mode)
+  {
+    Click(mode == kHeadLossKnown ? IDC_ORIFICE_KNOWN_HEAD_LOSS : IDC_ORIFICE_KNOWN_DIAMETER);
+  }
+
+  std::vector<std::string> FieldTexts()
+  {
+    std::vector<std::string> texts;
+    for (const FieldText& field : kOpeningTexts) texts.push_back(Text(field.id));
+    return texts;
+  }
+
+  // Mode 0 opens the head loss and shows the bore; mode 1 the other way round. Nothing else
+  // ever changes its enabling.
+  void ExpectMode(int mode)
+  {
+    EXPECT_EQ(Checked(IDC_ORIFICE_KNOWN_HEAD_LOSS), mode == kHeadLossKnown);
+    EXPECT_EQ(Checked(IDC_ORIFICE_KNOWN_DIAMETER), mode == kBoreKnown);
+    EXPECT_EQ(Enabled(IDC_ORIFICE_HEAD_LOSS), mode == kHeadLossKnown);
+    EXPECT_EQ(Enabled(IDC_ORIFICE_DIAMETER), mode == kBoreKnown);
+    for (int id : kAlwaysEnabled) EXPECT_TRUE(Enabled(id)) << "control " << id;
+  }
+
+  bool IsOpen() { return dlg.dialog()->isVisible(); }
+
+  ScriptedUiService ui;
+  COrificePlateDlg dlg{ui};
+};
+
+TEST_F(OrificePlateDlgTest, OpensWithTheOpeningValuesHeadLossKnownAndFocusOnCalculate)
+{
+  EXPECT_EQ(dlg.dialog()->windowTitle().toStdString(), "减压孔板计算");
+  for (const FieldText& field : kOpeningTexts) {
+    SCOPED_TRACE("field " + std::to_string(field.id));
+    EXPECT_EQ(Text(field.id), field.text);
+  }
+  ExpectMode(kHeadLossKnown);
+  EXPECT_EQ(Focus(), Widget(IDC_ORIFICE_CALCULATE));
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_TRUE(ui.Prompts().empty());
+}
+
+TEST_F(OrificePlateDlgTest, CalculateAtOnceGivesTheBoreAndRewritesNothingElse)
+{
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "58.050316");
+  EXPECT_EQ(Text(IDC_ORIFICE_HEAD_LOSS), "10");
+  EXPECT_EQ(Text(IDC_ORIFICE_UPSTREAM_DN), "150");
+  EXPECT_EQ(Text(IDC_ORIFICE_DOWNSTREAM_DN), "150");
+  EXPECT_EQ(Text(IDC_ORIFICE_FLOW), "25");
+  ExpectMode(kHeadLossKnown);
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_TRUE(ui.Prompts().empty());
+}
+
+TEST_F(OrificePlateDlgTest, TheBoreOfOneModeGivesBackTheHeadLossInTheOther)
+{
+  Click(IDC_ORIFICE_CALCULATE);
+  SelectMode(kBoreKnown);
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "58.050316");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_HEAD_LOSS), "10.000002");
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "58.050316");
+}
+
+TEST_F(OrificePlateDlgTest, BoreZeroGivesAnInfiniteHeadLossThatReadsBack)
+{
+  SelectMode(kBoreKnown);
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_HEAD_LOSS), "inf");
+
+  Click(IDC_ORIFICE_CALCULATE);
+  SelectMode(kHeadLossKnown);
+  EXPECT_TRUE(ui.Prompts().empty()) << "the shown infinity is a readable number";
+  EXPECT_EQ(Text(IDC_ORIFICE_HEAD_LOSS), "inf");
+  ExpectMode(kHeadLossKnown);
+}
+
+// Nominal diameters that the table does not hold. D1 is looked at first.
+struct BadDiameterCase {
+  const char* name;
+  int mode;
+  const char* upstream;
+  const char* downstream;
+  const char* message;
+};
+constexpr BadDiameterCase kBadDiameters[] = {
+    {"D1 65", kHeadLossKnown, "65", "150", "D1不是有效的公称直径!"},
+    {"D1 and D2 65", kHeadLossKnown, "65", "65", "D1不是有效的公称直径!"},
+    {"D1 0, bore known", kBoreKnown, "0", "100", "D1不是有效的公称直径!"},
+    {"D2 65", kHeadLossKnown, "150", "65", "D2不是有效的公称直径!"},
+    {"D2 250, bore known", kBoreKnown, "150", "250", "D2不是有效的公称直径!"},
+};
+
+TEST_F(OrificePlateDlgTest, ADiameterNotInTheTableShowsItsMessageAndLeavesEveryField)
+{
+  Click(IDC_ORIFICE_CALCULATE);  // a result in the bore field, to see that it stays
+  for (const BadDiameterCase& bad : kBadDiameters) {
+    SCOPED_TRACE(bad.name);
+    SelectMode(bad.mode);
+    Type(IDC_ORIFICE_UPSTREAM_DN, bad.upstream);
+    Type(IDC_ORIFICE_DOWNSTREAM_DN, bad.downstream);
+    Type(IDC_ORIFICE_FLOW, "25.0");  // read as 25, but shown as typed until written
+    const std::vector<std::string> typed = FieldTexts();
+    ui.ClearRecords();
+
+    Click(IDC_ORIFICE_CALCULATE);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    const ScriptedUiService::Message& box = ui.Messages().front();
+    EXPECT_EQ(box.text, bad.message);
+    EXPECT_EQ(box.caption, "") << "the application title shows";
+    EXPECT_EQ(box.style, static_cast<unsigned>(MB_OK)) << "no icon";
+    EXPECT_EQ(box.owner, static_cast<CWnd*>(&dlg));
+    EXPECT_TRUE(ui.Prompts().empty());
+    EXPECT_EQ(FieldTexts(), typed);
+    ExpectMode(bad.mode);
+  }
+}
+
+// A text that does not read as the field's number, in a field that is open in that mode.
+struct UnreadableCase {
+  const char* name;
+  int mode;
+  int id;
+  const char* text;
+};
+constexpr UnreadableCase kUnreadable[] = {
+    {"D1 a word", kHeadLossKnown, IDC_ORIFICE_UPSTREAM_DN, "abc"},
+    {"D1 not whole", kBoreKnown, IDC_ORIFICE_UPSTREAM_DN, "150.5"},
+    {"D2 empty", kHeadLossKnown, IDC_ORIFICE_DOWNSTREAM_DN, ""},
+    {"flow with two points", kHeadLossKnown, IDC_ORIFICE_FLOW, "2.5.0"},
+    {"flow with a unit", kBoreKnown, IDC_ORIFICE_FLOW, "25L/s"},
+    {"head loss a word", kHeadLossKnown, IDC_ORIFICE_HEAD_LOSS, "ten"},
+    {"bore with a comma", kBoreKnown, IDC_ORIFICE_DIAMETER, "58,05"},
+};
+
+// After the prompt for an unreadable field nothing is calculated from older values and nothing
+// the user typed is overwritten: every field shows what it showed before the press.
+TEST_F(OrificePlateDlgTest, CalculateWithAnUnreadableFieldOnlyPromptsAndFocusesIt)
+{
+  for (const UnreadableCase& bad : kUnreadable) {
+    SCOPED_TRACE(bad.name);
+    SelectMode(bad.mode);
+    Type(IDC_ORIFICE_DOWNSTREAM_DN, "100");  // changed, and read only when before the bad field
+    Type(IDC_ORIFICE_FLOW, "25.0");
+    Type(bad.id, bad.text);
+    const std::vector<std::string> typed = FieldTexts();
+    ui.ClearRecords();
+
+    Click(IDC_ORIFICE_CALCULATE);
+    EXPECT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(Focus(), Widget(bad.id));
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(FieldTexts(), typed);
+    ExpectMode(bad.mode);
+
+    Type(bad.id, bad.id == IDC_ORIFICE_DIAMETER ? "58.050316" : "150");
+    Type(IDC_ORIFICE_FLOW, "25");
+    Type(IDC_ORIFICE_DOWNSTREAM_DN, "150");
+    ui.ClearRecords();
+  }
+}
+
+TEST_F(OrificePlateDlgTest, CalculatesOnceTheUnreadableFieldIsMended)
+{
+  Type(IDC_ORIFICE_FLOW, "x");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "0");
+
+  Type(IDC_ORIFICE_FLOW, "25");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "58.050316");
+  EXPECT_EQ(ui.Prompts().size(), 1u);
+}
+
+// Fields are read bore, head loss, mode, D1, D2, flow; the first that fails is the one reported.
+TEST_F(OrificePlateDlgTest, OfSeveralUnreadableFieldsTheFirstReadIsReported)
+{
+  struct ModeFields {
+    int mode;
+    std::vector<int> openInReadingOrder;
+  };
+  const ModeFields kModes[] = {
+      {kHeadLossKnown, {IDC_ORIFICE_HEAD_LOSS, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
+                        IDC_ORIFICE_FLOW}},
+      {kBoreKnown, {IDC_ORIFICE_DIAMETER, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
+                    IDC_ORIFICE_FLOW}},
+  };
+  for (const ModeFields& mode : kModes) {
+    SCOPED_TRACE("mode " + std::to_string(mode.mode));
+    SelectMode(mode.mode);
+    for (auto id = mode.openInReadingOrder.rbegin(); id != mode.openInReadingOrder.rend(); ++id) {
+      Type(*id, "?");
+    }
+    for (int id : mode.openInReadingOrder) {
+      ui.ClearRecords();
+      Click(IDC_ORIFICE_CALCULATE);
+      EXPECT_EQ(ui.Prompts().size(), 1u);
+      EXPECT_EQ(Focus(), Widget(id)) << "expected field " << id;
+      Type(id, "150");
+    }
+    ui.ClearRecords();
+    Click(IDC_ORIFICE_CALCULATE);
+    EXPECT_TRUE(ui.Prompts().empty());
+  }
+}
+
+// The radio buttons still change the mode and the enabling after a failed reading, and still
+// write no field.
+TEST_F(OrificePlateDlgTest, SwitchingModeWithAnUnreadableFieldMovesOnlyTheEnabling)
+{
+  for (const UnreadableCase& bad : kUnreadable) {
+    SCOPED_TRACE(bad.name);
+    SelectMode(bad.mode);
+    Type(IDC_ORIFICE_FLOW, "25.0");
+    Type(bad.id, bad.text);
+    const std::vector<std::string> typed = FieldTexts();
+    ui.ClearRecords();
+
+    const int other = bad.mode == kHeadLossKnown ? kBoreKnown : kHeadLossKnown;
+    SelectMode(other);
+    EXPECT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(FieldTexts(), typed);
+    ExpectMode(other);
+
+    SelectMode(bad.mode);  // the field is open again to be mended
+    EXPECT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_EQ(FieldTexts(), typed);
+    ExpectMode(bad.mode);
+
+    Type(bad.id, bad.id == IDC_ORIFICE_DIAMETER ? "0" : "150");
+    Type(IDC_ORIFICE_FLOW, "25");
+    ui.ClearRecords();
+  }
+}
+
+TEST_F(OrificePlateDlgTest, SwitchingModesKeepsTheValuesAndMovesOnlyTheEnabling)
+{
+  Type(IDC_ORIFICE_UPSTREAM_DN, " 100");
+  Type(IDC_ORIFICE_FLOW, "25.50");
+  Type(IDC_ORIFICE_HEAD_LOSS, "1e1");
+  const std::vector<std::string> rewritten{"100", "150", "25.5", "10", "0"};
+
+  SelectMode(kBoreKnown);
+  EXPECT_EQ(FieldTexts(), rewritten) << "the values as the form writes numbers";
+  ExpectMode(kBoreKnown);
+  Type(IDC_ORIFICE_DIAMETER, "40");
+  SelectMode(kHeadLossKnown);
+  ExpectMode(kHeadLossKnown);
+  SelectMode(kBoreKnown);
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "40") << "the last value typed";
+  EXPECT_EQ(Text(IDC_ORIFICE_HEAD_LOSS), "10");
+  EXPECT_TRUE(ui.Prompts().empty());
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(OrificePlateDlgTest, InformationShowsTheNotesAndReadsNoField)
+{
+  Type(IDC_ORIFICE_FLOW, "not read");
+  const std::vector<std::string> typed = FieldTexts();
+
+  Click(IDC_ORIFICE_NOTES);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  const ScriptedUiService::Message& box = ui.Messages().front();
+  EXPECT_EQ(box.text, InstallationNotes());
+  EXPECT_EQ(box.caption, "说明");
+  EXPECT_EQ(box.style, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION));
+  EXPECT_EQ(box.owner, static_cast<CWnd*>(&dlg));
+  EXPECT_TRUE(ui.Prompts().empty());
+  EXPECT_EQ(FieldTexts(), typed);
+  ExpectMode(kHeadLossKnown);
+}
+
+TEST_F(OrificePlateDlgTest, ExitWithAnUnreadableFieldStaysOpen)
+{
+  Type(IDC_ORIFICE_DOWNSTREAM_DN, "DN150");
+  Click(IDOK);
+  EXPECT_TRUE(IsOpen());
+  EXPECT_EQ(ui.Prompts().size(), 1u);
+  EXPECT_EQ(Focus(), Widget(IDC_ORIFICE_DOWNSTREAM_DN));
+
+  Type(IDC_ORIFICE_DOWNSTREAM_DN, "150");
+  Click(IDOK);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(dlg.dialog()->result(), IDOK);
+}
+
+TEST_F(OrificePlateDlgTest, EscapeClosesWithoutReading)
+{
+  Type(IDC_ORIFICE_FLOW, "x");
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(dlg.dialog()->result(), IDCANCEL);
+  EXPECT_TRUE(ui.Prompts().empty());
+}
+
+}  // namespace
