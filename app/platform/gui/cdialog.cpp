@@ -128,9 +128,9 @@ void CDialog::Build() {
     widgets.push_back(widget);
     BuildControl(controls[i], widget);
   }
-  if (const int def = DefaultButtonIndex(controls); def >= 0) {
-    static_cast<QPushButton*>(widgets[def])->setDefault(true);
-  }
+  const int defaultButton = DefaultButtonIndex(controls);
+  if (defaultButton >= 0) static_cast<QPushButton*>(widgets[defaultButton])->setDefault(true);
+  m_window->SetHasDefaultButton(defaultButton >= 0);
   for (const std::vector<int>& members : RadioGroupsOf(controls)) {
     auto* group = new QButtonGroup(m_window);
     group->setExclusive(true);

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "app/platform/core/gbk.h"
 #include "app/platform/core/ui_service.h"
@@ -21,16 +23,24 @@ namespace {
 constexpr int kTabColumns = 8;
 constexpr int kIconPixels = 32;
 
-// The text's lines drawn in the fixed-pitch font, each character centred in its cells.
+int ColumnsOf(const QString& character)
+{
+  const std::optional<std::string> gbk = Utf8ToGbk(character.toStdString());
+  return gbk && gbk->size() == 2 ? 2 : 1;
+}
+
+// The lines in the fixed-pitch font, each character centred in its cells.
 class ColumnTextView : public QWidget {
 public:
-  ColumnTextView(const QString& text, QWidget* parent)
-      : QWidget(parent), m_lines(text.split(u'\n'))
+  ColumnTextView(const QString& text, QWidget* parent) : QWidget(parent)
   {
-    if (m_lines.size() > 1 && m_lines.back().isEmpty()) m_lines.removeLast();  // the last line end
+    QStringList lines = text.split(u'\n');
+    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();  // after the last line end
+    for (const QString& line : lines) m_lines.append(LayOutOnGrid(line));
+
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const QFontMetricsF metrics(font());
-    // A cell is wide enough for a Latin character and for half of a Chinese one.
+    // Wide enough for a Latin character, and for half of a Chinese one.
     m_cell = std::max(metrics.horizontalAdvance(u'0'), metrics.horizontalAdvance(u'汉') / 2);
     m_lineHeight = metrics.lineSpacing();
     m_ascent = metrics.ascent();
@@ -39,7 +49,8 @@ public:
   QSize sizeHint() const override
   {
     int columns = 0;
-    for (const QString& line : m_lines) columns = std::max(columns, ColumnsAfter(line));
+    for (const QList<GridCharacter>& line : m_lines)
+      if (!line.isEmpty()) columns = std::max(columns, line.back().column + line.back().width);
     return {static_cast<int>(std::ceil(columns * m_cell)),
             static_cast<int>(std::ceil(m_lines.size() * m_lineHeight))};
   }
@@ -50,31 +61,17 @@ protected:
     QPainter painter(this);
     const QFontMetricsF metrics(font());
     for (qsizetype row = 0; row < m_lines.size(); ++row) {
-      const QString& line = m_lines[row];
-      const QList<int> columns = CharacterColumns(line);
       const double baseline = row * m_lineHeight + m_ascent;
-      qsizetype at = 0;
-      for (int column : columns) {
-        const qsizetype length = line[at].isHighSurrogate() ? 2 : 1;
-        const QString character = line.mid(at, length);
-        at += length;
-        if (character == u"\t") continue;
-        const double cells = ColumnsOf(character) * m_cell;
-        const double x = column * m_cell + (cells - metrics.horizontalAdvance(character)) / 2;
-        painter.drawText(QPointF(x, baseline), character);
+      for (const GridCharacter& c : m_lines[row]) {
+        if (c.text == u"\t") continue;
+        const double x = (c.column + c.width / 2.0) * m_cell - metrics.horizontalAdvance(c.text) / 2;
+        painter.drawText(QPointF(x, baseline), c.text);
       }
     }
   }
 
 private:
-  static int ColumnsAfter(const QString& line)
-  {
-    const QList<int> columns = CharacterColumns(line);
-    if (columns.isEmpty()) return 0;
-    return columns.back() + ColumnsOf(QStringView(line).right(line.back().isLowSurrogate() ? 2 : 1));
-  }
-
-  QStringList m_lines;
+  QList<QList<GridCharacter>> m_lines;
   double m_cell = 0;
   double m_lineHeight = 0;
   double m_ascent = 0;
@@ -82,26 +79,17 @@ private:
 
 }  // namespace
 
-int ColumnsOf(QStringView character)
+QList<GridCharacter> LayOutOnGrid(const QString& line)
 {
-  if (character == u"\t") return 1;
-  const std::optional<std::string> gbk = Utf8ToGbk(character.toString().toStdString());
-  return gbk && gbk->size() == 2 ? 2 : 1;
-}
-
-QList<int> CharacterColumns(QStringView line)
-{
-  QList<int> columns;
+  QList<GridCharacter> grid;
   int column = 0;
-  for (qsizetype at = 0; at < line.size();) {
-    const qsizetype length = line[at].isHighSurrogate() && at + 1 < line.size() ? 2 : 1;
-    const QStringView character = line.mid(at, length);
-    columns.append(column);
-    column = character == u"\t" ? (column / kTabColumns + 1) * kTabColumns
-                                : column + ColumnsOf(character);
-    at += length;
+  for (char32_t codePoint : line.toUcs4()) {
+    const QString text = QString::fromUcs4(&codePoint, 1);
+    const int width = text == u"\t" ? kTabColumns - column % kTabColumns : ColumnsOf(text);
+    grid.append({text, column, width});
+    column += width;
   }
-  return columns;
+  return grid;
 }
 
 void ShowColumnTextBox(QWidget* owner, const QString& text, const QString& caption, unsigned style)

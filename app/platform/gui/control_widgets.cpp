@@ -68,6 +68,21 @@ QWidget* CreateIcon(const ControlTemplate& control, QWidget* parent) {
   return label;
 }
 
+// Qt hands the Tab focus to a button of an exclusive group once it has had the focus; a radio
+// button keeps the focus policy its template gives it, so that one without kTabStop never
+// takes the focus by Tab.
+class TemplateRadioButton : public QRadioButton {
+public:
+  using QRadioButton::QRadioButton;
+
+protected:
+  void focusInEvent(QFocusEvent* event) override {
+    const Qt::FocusPolicy policy = focusPolicy();
+    QRadioButton::focusInEvent(event);
+    setFocusPolicy(policy);
+  }
+};
+
 QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent) {
   switch (control.kind) {
     case ControlKind::PushButton:
@@ -80,7 +95,7 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent) {
     case ControlKind::GroupBox:
       return new QGroupBox(TextOf(control), parent);
     case ControlKind::RadioButton: {
-      auto* radio = new QRadioButton(TextOf(control), parent);
+      auto* radio = new TemplateRadioButton(TextOf(control), parent);
       radio->setAutoExclusive(false);  // its radio group's button group makes it exclusive
       return radio;
     }

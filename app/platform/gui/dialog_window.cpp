@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPushButton>
 
 #include "app/platform/gui/cdialog.h"
 
@@ -34,20 +33,19 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
+// A focused push button takes Enter itself. Without a default button of the template's, Qt
+// would make one of the push buttons the default; Enter is OK then, as on the platform.
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool plain = event->modifiers() == Qt::NoModifier ||
                      (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
-  if (enter && plain && !HasDefaultButton()) {
+  if (enter && plain && !m_hasDefaultButton) {
     m_owner.EnterPressed();
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
-bool DialogWindow::HasDefaultButton() const {
-  for (const QPushButton* button : findChildren<QPushButton*>()) {
-    if (button->isDefault() && button->isVisible()) return true;
-  }
-  return false;
+void DialogWindow::SetHasDefaultButton(bool hasDefault) {
+  m_hasDefaultButton = hasDefault;
 }

@@ -12,6 +12,10 @@ public:
   // Closes the window with result, without consulting the owner again.
   void End(int result);
 
+  // Whether the template has a default push button; Enter in a field clicks it if so, and is
+  // the owner's OK otherwise.
+  void SetHasDefaultButton(bool hasDefault);
+
   // Escape: the owner's OnCancel decides whether the window closes.
   void reject() override;
 
@@ -20,8 +24,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  bool HasDefaultButton() const;
-
   CDialog& m_owner;
   bool m_ending = false;
+  bool m_hasDefaultButton = false;
 };

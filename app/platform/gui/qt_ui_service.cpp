@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "app/platform/gui/cfile_dialog.h"
+#include "app/platform/gui/column_text_box.h"
 #include "app/platform/gui/cwnd.h"
 #include "res/dialog_template.h"
 
@@ -27,6 +28,12 @@ void QtUiService::MessageBox(CWnd* owner, const std::string& text, const std::st
                              unsigned style) {
   ShowBox(owner, text, caption,
           (style & MB_ICONINFORMATION) != 0 ? QMessageBox::Information : QMessageBox::NoIcon);
+}
+
+void QtUiService::ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                                   unsigned style) {
+  ShowColumnTextBox(WindowOf(owner), QString::fromStdString(text), QString::fromStdString(caption),
+                    style);
 }
 
 // A field the user must correct: the warning icon, as the platform's own prompts have it.

@@ -9,6 +9,8 @@ class QtUiService : public UiService {
 public:
   void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
                   unsigned style) override;
+  void ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                        unsigned style) override;
   void FieldPrompt(CWnd* owner, const std::string& text) override;
   std::optional<std::string> ChooseSaveFile(CWnd* owner, const SaveFileRequest& request) override;
 };
