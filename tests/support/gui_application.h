@@ -4,5 +4,5 @@
 class QApplication;
 
 // Created on first use (offscreen when the test runs under QT_QPA_PLATFORM=offscreen) and kept
-// until the program ends; call it from a fixture before making any widget.
+// until the tests have run; call it from a fixture before making any widget.
 QApplication& GuiApplication();
