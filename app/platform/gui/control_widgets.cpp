@@ -45,6 +45,18 @@ QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent) {
   return label;
 }
 
+// The frame's top line runs through the middle of the title, as on the platform, so that
+// controls placed a few units below the rectangle's top sit inside the frame; Qt's own styles
+// may put the title above the frame instead.
+QWidget* CreateGroupBox(const ControlTemplate& control, QWidget* parent) {
+  auto* box = new QGroupBox(TextOf(control), parent);
+  box->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+      " left: 0.5em; padding: 0 2px; }"));
+  return box;
+}
+
 QWidget* CreateListBox(const ControlTemplate& control, QWidget* parent) {
   auto* list = new NotifyingListWidget(parent);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -93,7 +105,7 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent) {
     case ControlKind::Static:
       return CreateStatic(control, parent);
     case ControlKind::GroupBox:
-      return new QGroupBox(TextOf(control), parent);
+      return CreateGroupBox(control, parent);
     case ControlKind::RadioButton: {
       auto* radio = new TemplateRadioButton(TextOf(control), parent);
       radio->setAutoExclusive(false);  // its radio group's button group makes it exclusive
