@@ -362,4 +362,87 @@ TEST_F(OrificePlateDlgTest, EscapeClosesWithoutReading)
   EXPECT_TRUE(ui.Prompts().empty());
 }
 
+// Tab visits the tab stops that are enabled in template order and wraps round; the radio
+// buttons carry no tab stop and take the focus by click only.
+TEST_F(OrificePlateDlgTest, TabVisitsTheOpenFieldsAndTheButtonsInTemplateOrder)
+{
+  struct ModeOrder {
+    int mode;
+    std::vector<int> order;
+  };
+  const ModeOrder kOrders[] = {
+      {kHeadLossKnown, {IDC_ORIFICE_CALCULATE, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
+                        IDC_ORIFICE_HEAD_LOSS, IDC_ORIFICE_NOTES, IDOK, IDC_ORIFICE_FLOW,
+                        IDC_ORIFICE_CALCULATE}},
+      {kBoreKnown, {IDC_ORIFICE_CALCULATE, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
+                    IDC_ORIFICE_NOTES, IDC_ORIFICE_DIAMETER, IDOK, IDC_ORIFICE_FLOW,
+                    IDC_ORIFICE_CALCULATE}},
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.dialog()));
+  for (const ModeOrder& mode : kOrders) {
+    SCOPED_TRACE("mode " + std::to_string(mode.mode));
+    SelectMode(mode.mode);
+    Widget(IDC_ORIFICE_CALCULATE)->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 1; i < mode.order.size(); ++i) {
+      Key(Qt::Key_Tab);
+      EXPECT_EQ(Focus(), Widget(mode.order[i]))
+          << "expected " << mode.order[i] << ", focus on " << Focus()->objectName().toStdString();
+    }
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(Focus(), Widget(IDC_ORIFICE_FLOW));
+  }
+}
+
+// From opening to closing without the mouse: Enter and Space press the focused button; Enter in
+// a field presses "退出", the default button (the last button with the default style in
+// template order, as the windowing platform has it).
+TEST_F(OrificePlateDlgTest, TheToolWorksByKeyboardAlone)
+{
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.dialog()));
+  ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_CALCULATE));
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "58.050316");
+
+  Key(Qt::Key_Tab);  // D1, its text selected by Tab
+  QTest::keyClicks(Focus(), "100");
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_NOTES));
+  Key(Qt::Key_Space);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages().front().caption, "说明");
+
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_FLOW));
+  QTest::keyClicks(Focus(), "25 L/s");
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(IsOpen()) << "the flow does not read";
+  EXPECT_EQ(ui.Prompts().size(), 1u);
+  ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_FLOW));
+  QTest::keyClicks(Focus(), "25");  // over the selected text
+
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_CALCULATE));
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "39.32441") << "D1 100 before D2 150";
+
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(dlg.dialog()->result(), IDOK);
+  EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
+// The menu command's way: a modal run that Escape ends.
+TEST_F(OrificePlateDlgTest, AModalRunEndsWithEscape)
+{
+  ScriptedUiService modalUi;
+  COrificePlateDlg modal(modalUi);
+  WhenModalAppears([](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); });
+  EXPECT_EQ(modal.DoModal(), IDCANCEL);
+  EXPECT_TRUE(modalUi.Prompts().empty());
+}
+
 }  // namespace
