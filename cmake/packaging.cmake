@@ -13,9 +13,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Water-supply design calculator: hot-water system and pressure-reducing orifice plate")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# The C and C++ runtimes as dpkg-shlibdeps finds them; Qt with its X11 platform plugin, and a
-# CJK font, without which every Chinese text draws as boxes.
+set(CPACK_STRIP_FILES ON)
+# The libraries (C and C++ runtimes, Qt, X11) as dpkg-shlibdeps finds them in the programs;
+# besides them what no program links: Qt's X11 platform plugin, and a CJK font, without which
+# every Chinese text draws as boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins, fonts-wqy-microhei | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-microhei | fonts-noto-cjk")
 include(CPack)

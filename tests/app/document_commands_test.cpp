@@ -76,6 +76,14 @@ protected:
   QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
   CMainFrame& Frame() const { return *app.MainFrame(); }
   void Command(int id) const { Frame().CommandAction(id)->trigger(); }
+  // Writes the file, then opens it with File Open.
+  QString OpenThroughMenu(const QString& name, const QByteArray& contents) {
+    const QString path = File(name);
+    EXPECT_TRUE(WriteFile(path, contents));
+    chooser.answers.push_back(path);
+    Command(ID_FILE_OPEN);
+    return path;
+  }
 
   QTemporaryDir folder;
   ScriptedUiService ui;
@@ -136,10 +144,7 @@ TEST_F(DocumentCommandsTest, SwitchesOnTheCommandLineAreNotFileNames) {
 
 TEST_F(DocumentCommandsTest, OpenAcceptsAnyReadableFileAndNewForgetsIt) {
   ASSERT_TRUE(Start());
-  const QString path = File("picture.png");
-  ASSERT_TRUE(WriteFile(path, QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)));
-  chooser.answers.push_back(path);
-  Command(ID_FILE_OPEN);
+  const QString path = OpenThroughMenu("picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
   EXPECT_EQ(chooser.asked, 1);
   EXPECT_EQ(app.DocTemplate().Document().GetPathName(), path);
   EXPECT_EQ(Frame().windowTitle().toStdString(), "picture.png - tavo");
@@ -153,10 +158,7 @@ TEST_F(DocumentCommandsTest, OpenAcceptsAnyReadableFileAndNewForgetsIt) {
 
 TEST_F(DocumentCommandsTest, CancelledOrFailedOpenKeepsTheDocument) {
   ASSERT_TRUE(Start());
-  const QString kept = File("kept.txt");
-  ASSERT_TRUE(WriteFile(kept, "x"));
-  chooser.answers.push_back(kept);
-  Command(ID_FILE_OPEN);
+  const QString kept = OpenThroughMenu("kept.txt", "x");
   chooser.answers.push_back(std::nullopt);
   Command(ID_FILE_OPEN);
   EXPECT_TRUE(ui.Messages().empty());
@@ -172,10 +174,7 @@ TEST_F(DocumentCommandsTest, RecentFilesHoldTheLastFourNewestFirstAndAreKept) {
   ASSERT_TRUE(Start());
   QStringList paths;
   for (const char* name : {"one", "two", "three", "four", "five"}) {
-    paths << File(QString::fromLatin1(name));
-    ASSERT_TRUE(WriteFile(paths.back(), name));
-    chooser.answers.push_back(paths.back());
-    Command(ID_FILE_OPEN);
+    paths << OpenThroughMenu(QString::fromLatin1(name), name);
   }
   const QStringList newestFour{paths[4], paths[3], paths[2], paths[1]};
   EXPECT_EQ(app.RecentFiles().Entries(), newestFour);
@@ -211,10 +210,7 @@ TEST_F(DocumentCommandsTest, RecentFilesHoldTheLastFourNewestFirstAndAreKept) {
 
 TEST_F(DocumentCommandsTest, RecentFileThatIsGoneIsReportedAndDropped) {
   ASSERT_TRUE(Start());
-  const QString path = File("soon gone");
-  ASSERT_TRUE(WriteFile(path, ""));
-  chooser.answers.push_back(path);
-  Command(ID_FILE_OPEN);
+  const QString path = OpenThroughMenu("soon gone", "");
   ASSERT_TRUE(QFile::remove(path));
   Command(ID_FILE_NEW);
   app.OnOpenRecentFile(0);
