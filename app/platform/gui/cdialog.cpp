@@ -102,10 +102,7 @@ void CDialog::EnterPressed() {
 }
 
 void CDialog::Build() {
-  QWidget* owner = m_parent != nullptr && m_parent->widget() != nullptr
-                       ? m_parent->widget()->window()
-                       : nullptr;
-  m_window = new DialogWindow(*this, owner);
+  m_window = new DialogWindow(*this, WindowOf(m_parent));
   Attach(m_window, 0);
   m_window->setObjectName(QString::number(m_template.id));
   m_window->setWindowTitle(QString::fromUtf8(m_template.caption));

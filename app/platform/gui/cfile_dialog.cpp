@@ -13,10 +13,8 @@ CFileDialog::CFileDialog(const SaveFileRequest& request, CWnd* owner)
     : m_request(request), m_owner(owner) {}
 
 int CFileDialog::DoModal() {
-  QWidget* window =
-      m_owner != nullptr && m_owner->widget() != nullptr ? m_owner->widget()->window() : nullptr;
   // Owned by the owner's window while it runs, so it stays above it; gone when it returns.
-  QPointer<WildcardFileDialog> chooser = new WildcardFileDialog(window);
+  QPointer<WildcardFileDialog> chooser = new WildcardFileDialog(WindowOf(m_owner));
   chooser->setDirectory(QDir::current());
   chooser->setDefaultSuffix(QString::fromStdString(m_request.defaultExtension));
   chooser->setOption(QFileDialog::DontConfirmOverwrite, !m_request.overwritePrompt);

@@ -34,6 +34,7 @@ void CWnd::SetWindowText(const std::string& utf8) {
   const QString text = FromUtf8(utf8);
   if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {
     edit->setText(text);
+    edit->setCursorPosition(0);  // a text set by program shows from its start, not scrolled to its end
   } else if (auto* label = qobject_cast<QLabel*>(m_widget)) {
     label->setText(text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
@@ -72,4 +73,8 @@ void CWnd::Attach(QWidget* widget, int id) {
 
 bool CWnd::IsAttached() const {
   return !m_widget.isNull();
+}
+
+QWidget* WindowOf(const CWnd* wnd) {
+  return wnd != nullptr && wnd->widget() != nullptr ? wnd->widget()->window() : nullptr;
 }

@@ -36,3 +36,7 @@ private:
   QPointer<QWidget> m_widget;
   int m_id = 0;
 };
+
+// The top-level window of wnd's widget, which owns the boxes and dialogs wnd opens; nullptr
+// for no window.
+QWidget* WindowOf(const CWnd* wnd);

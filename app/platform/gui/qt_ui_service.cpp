@@ -10,10 +10,6 @@
 
 namespace {
 
-QWidget* WindowOf(CWnd* owner) {
-  return owner != nullptr && owner->widget() != nullptr ? owner->widget()->window() : nullptr;
-}
-
 void ShowBox(CWnd* owner, const std::string& text, const std::string& caption,
              QMessageBox::Icon icon) {
   QMessageBox box(icon, QString::fromStdString(caption.empty() ? kApplicationTitle : caption),
