@@ -41,6 +41,12 @@ constexpr int kAlwaysEnabled[] = {IDC_ORIFICE_CALCULATE,      IDC_ORIFICE_UPSTRE
 constexpr int kHeadLossKnown = 0;
 constexpr int kBoreKnown = 1;
 
+// Controls in some order that depends on the mode.
+struct ModeControls {
+  int mode;
+  std::vector<int> ids;
+};
+
 class OrificePlateDlgTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { GuiApplication(); }
@@ -244,23 +250,19 @@ TEST_F(OrificePlateDlgTest, CalculatesOnceTheUnreadableFieldIsMended)
 // Fields are read bore, head loss, mode, D1, D2, flow; the first that fails is the one reported.
 TEST_F(OrificePlateDlgTest, OfSeveralUnreadableFieldsTheFirstReadIsReported)
 {
-  struct ModeFields {
-    int mode;
-    std::vector<int> openInReadingOrder;
-  };
-  const ModeFields kModes[] = {
+  const ModeControls kModes[] = {
       {kHeadLossKnown, {IDC_ORIFICE_HEAD_LOSS, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
                         IDC_ORIFICE_FLOW}},
       {kBoreKnown, {IDC_ORIFICE_DIAMETER, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
                     IDC_ORIFICE_FLOW}},
   };
-  for (const ModeFields& mode : kModes) {
+  for (const ModeControls& mode : kModes) {
     SCOPED_TRACE("mode " + std::to_string(mode.mode));
     SelectMode(mode.mode);
-    for (auto id = mode.openInReadingOrder.rbegin(); id != mode.openInReadingOrder.rend(); ++id) {
+    for (auto id = mode.ids.rbegin(); id != mode.ids.rend(); ++id) {
       Type(*id, "?");
     }
-    for (int id : mode.openInReadingOrder) {
+    for (int id : mode.ids) {
       ui.ClearRecords();
       Click(IDC_ORIFICE_CALCULATE);
       EXPECT_EQ(ui.Prompts().size(), 1u);
@@ -366,11 +368,7 @@ TEST_F(OrificePlateDlgTest, EscapeClosesWithoutReading)
 // buttons carry no tab stop and take the focus by click only.
 TEST_F(OrificePlateDlgTest, TabVisitsTheOpenFieldsAndTheButtonsInTemplateOrder)
 {
-  struct ModeOrder {
-    int mode;
-    std::vector<int> order;
-  };
-  const ModeOrder kOrders[] = {
+  const ModeControls kOrders[] = {
       {kHeadLossKnown, {IDC_ORIFICE_CALCULATE, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
                         IDC_ORIFICE_HEAD_LOSS, IDC_ORIFICE_NOTES, IDOK, IDC_ORIFICE_FLOW,
                         IDC_ORIFICE_CALCULATE}},
@@ -379,14 +377,14 @@ TEST_F(OrificePlateDlgTest, TabVisitsTheOpenFieldsAndTheButtonsInTemplateOrder)
                     IDC_ORIFICE_CALCULATE}},
   };
   ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.dialog()));
-  for (const ModeOrder& mode : kOrders) {
+  for (const ModeControls& mode : kOrders) {
     SCOPED_TRACE("mode " + std::to_string(mode.mode));
     SelectMode(mode.mode);
     Widget(IDC_ORIFICE_CALCULATE)->setFocus(Qt::TabFocusReason);
-    for (std::size_t i = 1; i < mode.order.size(); ++i) {
+    for (std::size_t i = 1; i < mode.ids.size(); ++i) {
       Key(Qt::Key_Tab);
-      EXPECT_EQ(Focus(), Widget(mode.order[i]))
-          << "expected " << mode.order[i] << ", focus on " << Focus()->objectName().toStdString();
+      EXPECT_EQ(Focus(), Widget(mode.ids[i]))
+          << "expected " << mode.ids[i] << ", focus on " << Focus()->objectName().toStdString();
     }
     Key(Qt::Key_Backtab);
     EXPECT_EQ(Focus(), Widget(IDC_ORIFICE_FLOW));
