@@ -2,6 +2,7 @@
 // the default button, modal runs, focus and tab order, names for screen readers and scripts.
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <array>
 #include <string>
@@ -205,9 +206,14 @@ TEST_F(DialogWindowTest, TabVisitsTheTabStopsInTemplateOrder) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), FindControlWidget(dlg, IDC_CALCULATE));
 
-  // A radio button takes the focus by click only.
+  // A radio button takes the focus by click only, and Tab never comes back to it.
   ClickControl(dlg, IDC_STEAM);
   EXPECT_EQ(QApplication::focusWidget(), FindControlWidget(dlg, IDC_STEAM));
+  for (std::size_t i = 0; i < std::size(order); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(qobject_cast<QRadioButton*>(QApplication::focusWidget()))
+        << "Tab reached a radio button without the tab-stop style";
+  }
 }
 
 TEST_F(DialogWindowTest, ControlsCarryTheirIdentifierAndTheirLabelForScreenReaders) {
