@@ -62,7 +62,7 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::RadioButton, IDC_HOTWATER_STEAM, "蒸汽", {17, 97, 29, 10}, kGroup},
     {ControlKind::RadioButton, IDC_HOTWATER_HOT_WATER, "热水", {17, 130, 26, 11}, kNoStyle},
     {ControlKind::Static, IDC_STATIC, "蒸汽压力:", {48, 93, 40, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "(表压)", {52, 102, 32, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "(表压)", {54, 102, 26, 8}, kLabel},
     {ControlKind::Edit, IDC_HOTWATER_STEAM_PRESSURE, "", {89, 96, 22, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "MPa", {112, 98, 16, 8}, kLabel},
     {ControlKind::Static, IDC_STATIC, "进水温度:", {48, 125, 40, 8}, kLabel},
@@ -96,7 +96,7 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::Static, IDC_STATIC, "热水温差[5-15]：", {265, 59, 64, 8}, kLabel},
     {ControlKind::Edit, IDC_HOTWATER_PIPE_TEMP_DROP, "", {330, 57, 20, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "度", {352, 59, 10, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "循环附加流量占小时用量:", {268, 80, 56, 16}, kLabel | kCenter},
+    {ControlKind::Static, IDC_STATIC, "循环附加流量占小时用量:", {273, 80, 46, 16}, kLabel | kCenter},
     {ControlKind::Edit, IDC_HOTWATER_EXTRA_FLOW_PERCENT, "", {330, 82, 20, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "%", {352, 84, 10, 8}, kLabel},
 

@@ -30,6 +30,14 @@ public:
   virtual void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
                          unsigned style) = 0;
 
+  // A message box whose text is laid out in columns (a reference table): shown in a fixed-pitch
+  // grid on which a Chinese character takes two columns and a TAB moves to the next multiple of
+  // eight. Without a grid of its own a service shows an ordinary message box.
+  virtual void ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                                unsigned style) {
+    MessageBox(owner, text, caption, style);
+  }
+
   // The prompt for a field that could not be read; the layer then focuses the field.
   virtual void FieldPrompt(CWnd* owner, const std::string& text) = 0;
 

@@ -19,19 +19,6 @@ bool Contains(const DlgRect& outer, const DlgRect& inner) {
          inner.y + inner.cy <= outer.y + outer.cy;
 }
 
-// The nearest static text whose right edge lies at or before the field's left edge.
-int LabelLeftOf(std::span<const ControlTemplate> controls, const DlgRect& field) {
-  int best = -1;
-  for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
-    const ControlTemplate& c = controls[i];
-    if (c.kind != ControlKind::Static || !SharesRow(c.rect, field)) continue;
-    const int right = c.rect.x + c.rect.cx;
-    if (right > field.x) continue;
-    if (best < 0 || right > controls[best].rect.x + controls[best].rect.cx) best = i;
-  }
-  return best;
-}
-
 // The smallest group box around the rectangle.
 int FrameAround(std::span<const ControlTemplate> controls, const DlgRect& field) {
   int best = -1;
@@ -41,6 +28,21 @@ int FrameAround(std::span<const ControlTemplate> controls, const DlgRect& field)
     if (best < 0 || c.rect.cx * c.rect.cy < controls[best].rect.cx * controls[best].rect.cy) {
       best = i;
     }
+  }
+  return best;
+}
+
+// The nearest static text whose right edge lies at or before the field's left edge, within the
+// field's own group box: a text of the next group on the same row names another field.
+int LabelLeftOf(std::span<const ControlTemplate> controls, const DlgRect& field) {
+  int best = -1;
+  for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
+    const ControlTemplate& c = controls[i];
+    if (c.kind != ControlKind::Static || !SharesRow(c.rect, field)) continue;
+    if (FrameAround(controls, c.rect) != FrameAround(controls, field)) continue;
+    const int right = c.rect.x + c.rect.cx;
+    if (right > field.x) continue;
+    if (best < 0 || right > controls[best].rect.x + controls[best].rect.cx) best = i;
   }
   return best;
 }

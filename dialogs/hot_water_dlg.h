@@ -1,0 +1,42 @@
+// CHotWaterDlg: the form of the hot-water system calculation.
+#pragma once
+
+#include "app/platform/gui/cdialog.h"
+#include "app/platform/gui/clist_box.h"
+#include "app/platform/gui/cstatic.h"
+#include "hotwater/hot_water_design.h"
+
+class CDataExchange;
+class UiService;
+
+// The design record is a private base, so that its 22 fields are the dialog's own members
+// (m_maxHourlyFlow ... m_saveReport, exchanged with the form by name) and the stages of the
+// calculation take the dialog itself as their record.
+class CHotWaterDlg : public CDialog, private HotWaterDesign {
+public:
+  explicit CHotWaterDlg(UiService& ui, CWnd* parent = nullptr);
+  ~CHotWaterDlg() override;
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnInitDialog() override;
+
+private:
+  // The message map's handlers, in the map's order.
+  void OnInstantaneousHeater();
+  void OnStorageHeater();
+  void OnHotWaterMedium();
+  void OnSteamMedium();
+  void CalculateHotWater();
+  void OnSaveResults();
+  void OnParameterNotes();
+  void OnFuelSelChange();
+
+  // Steam needs its pressure, hot water its two temperatures.
+  void EnableMediumFields(bool steam);
+  // The run's stages, with the calculation report when one was asked for and could be opened.
+  void RunCalculation();
+
+  CStatic m_unitLabel;  // 1026, the unit beside the fuel consumption
+  CListBox m_fuelList;  // 1024
+};
