@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/platform/core/locale_guard.h"
 #include "tests/app/platform/gui/test_dialog.h"
 #include "tests/support/dialog_driver.h"
 
@@ -23,7 +24,9 @@ protected:
   CTestDlg m_dlg{m_ui};
 };
 
+// Both directions run under a locale with a decimal comma too: the field text keeps its full stop.
 TEST_F(DataExchangeTest, WritingShowsEveryMemberInTheFieldNumberText) {
+  const LocaleGuard german("de_DE.utf8");
   m_dlg.m_flow = 581.94446f;
   m_dlg.m_count = -7;
   m_dlg.m_factor = INFINITY;
@@ -36,12 +39,13 @@ TEST_F(DataExchangeTest, WritingShowsEveryMemberInTheFieldNumberText) {
 }
 
 TEST_F(DataExchangeTest, ReadingTakesEveryFieldWhenAllPass) {
-  m_dlg.Edit(IDC_FLOW)->setText(" 100 ");
+  const LocaleGuard german("de_DE.utf8");
+  m_dlg.Edit(IDC_FLOW)->setText(" 99.5 ");
   m_dlg.Edit(IDC_COUNT)->setText("+42");
   m_dlg.Edit(IDC_FACTOR)->setText("-1e3");
   m_dlg.Edit(IDC_RESULT)->setText("nan");  // what a result field shows for NaN reads back
   EXPECT_TRUE(m_dlg.UpdateData(true));
-  EXPECT_EQ(m_dlg.m_flow, 100.0f);
+  EXPECT_EQ(m_dlg.m_flow, 99.5f);
   EXPECT_EQ(m_dlg.m_count, 42);
   EXPECT_EQ(m_dlg.m_factor, -1000.0f);
   EXPECT_TRUE(std::isnan(m_dlg.m_result));
