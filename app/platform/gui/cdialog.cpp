@@ -23,7 +23,9 @@ CDialog::~CDialog() {
 int CDialog::DoModal() {
   if (m_window) return -1;
   Build();
-  m_window->setWindowModality(m_parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  // Modal to its owner's window; with no owner window, to the whole application.
+  m_window->setWindowModality(m_window->parentWidget() != nullptr ? Qt::WindowModal
+                                                                  : Qt::ApplicationModal);
   return m_window->exec();
 }
 

@@ -174,6 +174,16 @@ TEST_F(DialogWindowTest, DoModalRunsUntilClosedAndReturnsTheResult) {
   EXPECT_EQ(seen, dlg.dialog());
   EXPECT_EQ(modality, Qt::ApplicationModal) << "without a parent the whole application waits";
   EXPECT_EQ(dlg.DoModal(), -1) << "a dialog runs once";
+
+  // A parent that has no window yet owns nothing: the application waits as without one.
+  CTestDlg unopened(m_ui);
+  CTestDlg child(m_ui, &unopened);
+  WhenModalAppears([&](QWidget* modal) {
+    modality = modal->windowModality();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(child.DoModal(), IDCANCEL);
+  EXPECT_EQ(modality, Qt::ApplicationModal);
 }
 
 TEST_F(DialogWindowTest, AModalDialogWithAParentBlocksThatWindow) {
