@@ -429,6 +429,8 @@ const BadFieldCase kBadFields[] = {
     {"a number with letters after it", IDC_HOTWATER_CALORIFIC_VALUE, "2.5x"},
 };
 
+void PrintTo(const BadFieldCase& c, std::ostream* os) { *os << c.name; }
+
 class HotWaterBadFieldTest : public HotWaterDlgTest,
                              public ::testing::WithParamInterface<BadFieldCase> {};
 
