@@ -111,7 +111,7 @@ void CHotWaterDlg::CalculateHotWater()
   // A field that cannot be read leaves its prompt and the focus on it, and nothing else: no
   // results from a half-read record, and the user's typing stays where it is.
   if (UpdateData(true)) RunCalculation();
-  m_saveReport = 0;
+  m_saveReport = 0;  // whichever way the run ended, the request belonged to this press alone
 }
 
 void CHotWaterDlg::RunCalculation()
@@ -122,7 +122,6 @@ void CHotWaterDlg::RunCalculation()
 
   const HotWaterRunResult run =
       RunHotWaterCalculation(*this, withReport ? &report : nullptr, m_fuelList.GetCurSel());
-  m_saveReport = 0;
   UpdateData(false);
   // The results stand; only the file is missing, and the earlier one is intact.
   if (withReport && !run.reportWritten) MessageBox(report.ErrorText());
