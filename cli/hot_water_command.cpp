@@ -8,6 +8,7 @@
 #include "hotwater/calculation_report.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
+#include "hotwater/input_ranges.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ namespace {
 constexpr std::string_view kMediumKeywords[] = {"steam", "hot-water"};
 constexpr std::string_view kHeaterKeywords[] = {"storage", "instantaneous"};
 
-// The ranges the form checks; the lower bound of ε is the float nearest to 0.1.
-constexpr ValueRange<float> kFlowRange{0.0f, 1000.0f};
-constexpr ValueRange<float> kHotTempRange{0.0f, 100.0f};
-constexpr ValueRange<float> kColdTempRange{0.0f, 50.0f};
-constexpr ValueRange<float> kLossFactorRange{1.0f, 5.0f};
-constexpr ValueRange<float> kScaleFactorRange{0.1f, 1.0f};
-constexpr ValueRange<float> kMediumOutTempRange{0.0f, 100.0f};
 constexpr ValueRange<int> kFuelRange{0, static_cast<int>(FuelCatalogue.size()) - 1};
 
 // Any nonzero selection is the second choice.
@@ -32,14 +26,22 @@ std::string_view Choice(std::span<const std::string_view> keywords, int selectio
 using HotWaterOption = Option<HotWaterRequest>;
 
 template <auto Field>
+HotWaterOption Input(std::string_view name, std::string_view description) {
+  return FieldOption<HotWaterRequest, Field>(name, description);
+}
+
+// An input that the form checks: the option checks it against the same range.
+template <auto Field>
 HotWaterOption Input(std::string_view name, std::string_view description,
-                     std::optional<ValueRange<float>> range = std::nullopt) {
-  return FieldOption<HotWaterRequest, Field>(name, description, range);
+                     const InputRange& range) {
+  return FieldOption<HotWaterRequest, Field>(name, description,
+                                             ValueRange<float>{range.min, range.max});
 }
 
 const std::array<HotWaterOption, 19> kOptions{{
     Input<&HotWaterDesign::m_maxHourlyFlow>("--max-hourly-flow",
-                                            "maximum hourly hot-water flow, m3/h", kFlowRange),
+                                            "maximum hourly hot-water flow, m3/h",
+                                            kMaxHourlyFlowRange),
     Input<&HotWaterDesign::m_hotTemp>("--hot-temp", "hot-water temperature th, °C", kHotTempRange),
     Input<&HotWaterDesign::m_coldTemp>("--cold-temp", "cold-water temperature tc, °C",
                                        kColdTempRange),

@@ -6,14 +6,8 @@
 #include "hotwater/calculation_report.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
+#include "hotwater/input_ranges.h"
 #include "res/hot_water_template.h"
-
-namespace {
-
-// The float nearest to 0.1, so that an entry of 0.1 passes the check of ε.
-constexpr float kMinScaleFactor = 0.1f;
-
-}  // namespace
 
 CHotWaterDlg::CHotWaterDlg(UiService& ui, CWnd* parent) : CDialog(kHotWaterTemplate, ui, parent)
 {
@@ -35,21 +29,21 @@ void CHotWaterDlg::DoDataExchange(CDataExchange* pDX)
   DDX_Control(pDX, IDC_HOTWATER_FUEL_UNIT, m_unitLabel);
   DDX_Control(pDX, IDC_HOTWATER_FUEL_LIST, m_fuelList);
   DDX_Text(pDX, IDC_HOTWATER_MAX_HOURLY_FLOW, m_maxHourlyFlow);
-  DDV_MinMaxFloat(pDX, m_maxHourlyFlow, 0.0f, 1000.0f);
+  DDV_MinMaxFloat(pDX, m_maxHourlyFlow, kMaxHourlyFlowRange.min, kMaxHourlyFlowRange.max);
   DDX_Text(pDX, IDC_HOTWATER_HOT_TEMP, m_hotTemp);
-  DDV_MinMaxFloat(pDX, m_hotTemp, 0.0f, 100.0f);
+  DDV_MinMaxFloat(pDX, m_hotTemp, kHotTempRange.min, kHotTempRange.max);
   DDX_Text(pDX, IDC_HOTWATER_COLD_TEMP, m_coldTemp);
-  DDV_MinMaxFloat(pDX, m_coldTemp, 0.0f, 50.0f);
+  DDV_MinMaxFloat(pDX, m_coldTemp, kColdTempRange.min, kColdTempRange.max);
   DDX_Text(pDX, IDC_HOTWATER_LOSS_FACTOR, m_lossFactor);
-  DDV_MinMaxFloat(pDX, m_lossFactor, 1.0f, 5.0f);
+  DDV_MinMaxFloat(pDX, m_lossFactor, kLossFactorRange.min, kLossFactorRange.max);
   DDX_Text(pDX, IDC_HOTWATER_SCALE_FACTOR, m_scaleFactor);
-  DDV_MinMaxFloat(pDX, m_scaleFactor, kMinScaleFactor, 1.0f);
+  DDV_MinMaxFloat(pDX, m_scaleFactor, kScaleFactorRange.min, kScaleFactorRange.max);
   DDX_Text(pDX, IDC_HOTWATER_TRANSFER_COEFF, m_transferCoeff);
   DDX_Text(pDX, IDC_HOTWATER_PIPE_LOSS_PERCENT, m_pipeLossPercent);
   DDX_Text(pDX, IDC_HOTWATER_PIPE_TEMP_DROP, m_pipeTempDrop);
   DDX_Text(pDX, IDC_HOTWATER_EXTRA_FLOW_PERCENT, m_extraFlowPercent);
   DDX_Text(pDX, IDC_HOTWATER_MEDIUM_OUT_TEMP, m_mediumOutTemp);
-  DDV_MinMaxFloat(pDX, m_mediumOutTemp, 0.0f, 100.0f);
+  DDV_MinMaxFloat(pDX, m_mediumOutTemp, kMediumOutTempRange.min, kMediumOutTempRange.max);
   DDX_Text(pDX, IDC_HOTWATER_MEDIUM_IN_TEMP, m_mediumInTemp);
   DDX_Text(pDX, IDC_HOTWATER_STEAM_PRESSURE, m_steamPressure);
   DDX_Text(pDX, IDC_HOTWATER_TRANSFER_AREA, m_transferArea);
