@@ -17,6 +17,8 @@
 #include <algorithm>
 
 #include "app/lock_key_state.h"
+#include "dialogs/hot_water_dlg.h"
+#include "dialogs/orifice_plate_dlg.h"
 #include "app/platform/core/ui_service.h"
 #include "app/shell_resources.h"
 #include "res/main_accelerators.h"
@@ -127,6 +129,8 @@ void CMainFrame::createActions() {
   for (int id : kUnhandledCommands) CommandAction(id)->setEnabled(false);
 
   connect(CommandAction(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
+  connect(CommandAction(ID_HOTWATER_CALCULATE), &QAction::triggered, this, &CMainFrame::OnHotWaterCalculate);
+  connect(CommandAction(ID_ORIFICE_CALCULATE), &QAction::triggered, this, &CMainFrame::OnOrificeCalculate);
   QAction* toolbar = CommandAction(ID_VIEW_TOOLBAR);
   QAction* statusBar = CommandAction(ID_VIEW_STATUS_BAR);
   toolbar->setCheckable(true);
@@ -213,6 +217,16 @@ void CMainFrame::createStatusBar() {
   setStatusBar(m_statusBar);
   CommandAction(ID_VIEW_STATUS_BAR)->setChecked(true);
   UpdateLockIndicators();
+}
+
+void CMainFrame::OnHotWaterCalculate() {
+  CHotWaterDlg dlg(m_ui);
+  dlg.DoModal();
+}
+
+void CMainFrame::OnOrificeCalculate() {
+  COrificePlateDlg dlg(m_ui);
+  dlg.DoModal();
 }
 
 void CMainFrame::SetRecentFiles(const QStringList& paths, std::function<void(int)> open) {

@@ -35,6 +35,10 @@ public:
   // Reads the lock keys again and shows them in the indicators.
   void UpdateLockIndicators();
 
+  // The two tools, each a modal dialog of its own that starts from its defaults.
+  void OnHotWaterCalculate();
+  void OnOrificeCalculate();
+
 protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
