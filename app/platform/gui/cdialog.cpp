@@ -11,6 +11,7 @@
 #include "app/platform/gui/dialog_units.h"
 #include "app/platform/gui/dialog_window.h"
 #include "app/platform/gui/notifying_list_widget.h"
+#include "app/platform/gui/template_radio_button.h"
 #include "app/platform/gui/template_structure.h"
 
 CDialog::CDialog(const DialogTemplate& tmpl, UiService& ui, CWnd* parent)
@@ -136,6 +137,7 @@ void CDialog::Build() {
     for (int choice = 0; choice < static_cast<int>(members.size()); ++choice) {
       group->addButton(static_cast<QAbstractButton*>(widgets[members[choice]]), choice);
     }
+    PlaceRadioGroupTabStop(*group);
     m_radioGroups[controls[members.front()].id] = group;
   }
 
@@ -155,12 +157,11 @@ void CDialog::BuildControl(const ControlTemplate& control, QWidget* widget) {
   }
 }
 
-// As the platform does after an initialisation that returned true: the first control with the
-// tab-stop style that can take the focus now.
+// As the platform does after an initialisation that returned true: the first tab stop in
+// template order that can take the focus now (for a radio group, the stop its check gives it).
 void CDialog::FocusFirstTabStop() {
-  for (std::size_t i = 0; i < m_controls.size(); ++i) {
-    QWidget* widget = m_controls[i];
-    if ((m_template.controls[i].styles & kTabStop) == 0) continue;
+  for (QWidget* widget : m_controls) {
+    if ((widget->focusPolicy() & Qt::TabFocus) == 0) continue;
     if (widget->isEnabled() && !widget->isHidden()) {
       FocusAndSelect(widget);
       return;

@@ -19,7 +19,9 @@ class QDialog;
 
 // The widgets are built when the dialog is created (Create or DoModal), each control at its
 // template rectangle converted from dialog units with the dialog font, named by its identifier.
-// Tab order is template order; only controls with kTabStop take the focus by Tab.
+// Tab order is template order; the controls with kTabStop take the focus by Tab, and each radio
+// group once, at its checked button (its first while none is checked), whose arrow keys then
+// move the check within the group, notifying as a click does (see TemplateRadioButton).
 //
 // Keys: Escape and the window's close box call OnCancel. Enter clicks the push button that has
 // the focus; otherwise it clicks the default push button. When a template gives the default

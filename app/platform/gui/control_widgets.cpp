@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "app/platform/gui/notifying_list_widget.h"
+#include "app/platform/gui/template_radio_button.h"
 
 namespace {
 
@@ -80,21 +80,6 @@ QWidget* CreateIcon(const ControlTemplate& control, QWidget* parent) {
   return label;
 }
 
-// Qt hands the Tab focus to a button of an exclusive group once it has had the focus; a radio
-// button keeps the focus policy its template gives it, so that one without kTabStop never
-// takes the focus by Tab.
-class TemplateRadioButton : public QRadioButton {
-public:
-  using QRadioButton::QRadioButton;
-
-protected:
-  void focusInEvent(QFocusEvent* event) override {
-    const Qt::FocusPolicy policy = focusPolicy();
-    QRadioButton::focusInEvent(event);
-    setFocusPolicy(policy);
-  }
-};
-
 QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent) {
   switch (control.kind) {
     case ControlKind::PushButton:
@@ -106,11 +91,8 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent) {
       return CreateStatic(control, parent);
     case ControlKind::GroupBox:
       return CreateGroupBox(control, parent);
-    case ControlKind::RadioButton: {
-      auto* radio = new TemplateRadioButton(TextOf(control), parent);
-      radio->setAutoExclusive(false);  // its radio group's button group makes it exclusive
-      return radio;
-    }
+    case ControlKind::RadioButton:
+      return new TemplateRadioButton(TextOf(control), parent);
     case ControlKind::ListBox:
       return CreateListBox(control, parent);
     case ControlKind::Icon:
