@@ -1,5 +1,6 @@
 // The dialog as a window: closing by OK, Cancel, Escape and the close box, the Enter key and
-// the default button, modal runs, focus and tab order, names for screen readers and scripts.
+// the default button, modal runs, focus and tab order, radio groups by keyboard, names for screen
+// readers and scripts.
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -202,28 +203,173 @@ TEST_F(DialogWindowTest, AModalDialogWithAParentBlocksThatWindow) {
   EXPECT_EQ(modality, Qt::WindowModal);
 }
 
-TEST_F(DialogWindowTest, TabVisitsTheTabStopsInTemplateOrder) {
+// The controls that Tab (or Backtab) visits from the focused one until it is back there.
+std::vector<int> TabRound(Qt::Key key) {
+  QWidget* start = QApplication::focusWidget();
+  std::vector<int> visited;
+  for (std::size_t i = 0; i <= std::size(kControls); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QWidget* focus = QApplication::focusWidget();
+    visited.push_back(focus != nullptr ? focus->objectName().toInt() : 0);
+    if (focus == start) break;
+  }
+  return visited;
+}
+
+// A radio group is one Tab stop, at the place of its checked button in template order (of its
+// first button while none is checked), whether a click or the program checked it; a button that
+// the mouse has checked once and the check has left is no stop any more.
+struct TabRoundCase {
+  const char* name;
+  std::vector<int> clicks;  // by mouse; the focus stays on the last one
+  int pressedAway;          // then a button pressed and the mouse let go outside it (no click)
+  bool write;               // then m_medium and m_heater written by program
+  int medium;
+  int heater;
+  int start;               // the control focused then; 0: where the focus is
+  std::vector<int> round;  // the Tab round from there
+};
+
+const TabRoundCase kTabRounds[] = {
+    {"none checked: each group at its first button", {}, 0, false, 0, 0, 0,
+     {IDC_COUNT, IDC_FACTOR, IDC_RESULT, IDC_STEAM, IDC_STORAGE, IDC_HELP, IDC_FUEL, IDOK,
+      IDCANCEL, IDC_CALCULATE, IDC_FLOW}},
+    {"the clicked buttons, the second group's after the push button in its run",
+     {IDC_WATER, IDC_INSTANT}, 0, false, 0, 0, 0,
+     {IDC_FUEL, IDOK, IDCANCEL, IDC_CALCULATE, IDC_FLOW, IDC_COUNT, IDC_FACTOR, IDC_RESULT,
+      IDC_WATER, IDC_HELP, IDC_INSTANT}},
+    {"the check moved back by mouse takes the stop along", {IDC_WATER, IDC_STEAM}, 0, false, 0,
+     0, 0,
+     {IDC_STORAGE, IDC_HELP, IDC_FUEL, IDOK, IDCANCEL, IDC_CALCULATE, IDC_FLOW, IDC_COUNT,
+      IDC_FACTOR, IDC_RESULT, IDC_STEAM}},
+    {"a button pressed without a click takes no stop", {IDC_WATER}, IDC_STEAM, false, 0, 0,
+     IDC_FLOW,
+     {IDC_COUNT, IDC_FACTOR, IDC_RESULT, IDC_WATER, IDC_STORAGE, IDC_HELP, IDC_FUEL, IDOK,
+      IDCANCEL, IDC_CALCULATE, IDC_FLOW}},
+    {"checked by program", {}, 0, true, 1, 1, 0,
+     {IDC_COUNT, IDC_FACTOR, IDC_RESULT, IDC_WATER, IDC_HELP, IDC_INSTANT, IDC_FUEL, IDOK,
+      IDCANCEL, IDC_CALCULATE, IDC_FLOW}},
+    {"unchecked by program after a click", {IDC_WATER}, 0, true, -1, 1, IDC_FLOW,
+     {IDC_COUNT, IDC_FACTOR, IDC_RESULT, IDC_STEAM, IDC_HELP, IDC_INSTANT, IDC_FUEL, IDOK,
+      IDCANCEL, IDC_CALCULATE, IDC_FLOW}},
+};
+
+TEST_F(DialogWindowTest, TabVisitsTheTabStopsInTemplateOrderAndEachRadioGroupOnce) {
+  for (const TabRoundCase& row : kTabRounds) {
+    SCOPED_TRACE(row.name);
+    ScriptedUiService ui;
+    CTestDlg dlg(ui);
+    Open(dlg);
+    for (int id : row.clicks) ClickControl(dlg, id);
+    if (row.pressedAway != 0) {
+      QWidget* button = FindControlWidget(dlg, row.pressedAway);
+      QTest::mousePress(button, Qt::LeftButton);
+      QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+      ASSERT_EQ(QApplication::focusWidget(), button);
+      ASSERT_FALSE(FindControl<QRadioButton>(dlg, row.pressedAway)->isChecked());
+    }
+    if (row.write) {
+      dlg.m_medium = row.medium;
+      dlg.m_heater = row.heater;
+      ASSERT_TRUE(dlg.UpdateData(false));
+    }
+    if (row.start != 0) FindControlWidget(dlg, row.start)->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(dlg.m_radioClicks.size(), row.clicks.size()) << "the program's check notified";
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_NE(start, nullptr);
+
+    EXPECT_EQ(TabRound(Qt::Key_Tab), row.round);
+    std::vector<int> back(row.round.rbegin() + 1, row.round.rend());
+    back.push_back(start->objectName().toInt());
+    EXPECT_EQ(TabRound(Qt::Key_Backtab), back);
+  }
+}
+
+TEST_F(DialogWindowTest, OpeningFocusesTheCheckedButtonOfALeadingRadioGroup) {
+  const ControlTemplate controls[] = {
+      {ControlKind::RadioButton, 11, "甲", {5, 5, 40, 10}, kGroup},
+      {ControlKind::RadioButton, 12, "乙", {5, 20, 40, 10}, kNoStyle},
+      {ControlKind::Edit, 13, "", {60, 5, 40, 12}, kGroup | kField},
+  };
+  const DialogTemplate tmpl{IDD_TEST, "单选", 120, 40, "System", 10, controls};
+  class CChoiceDlg : public CDialog {
+  public:
+    using CDialog::CDialog;
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Radio(pDX, 11, m_choice); }
+    int m_choice = 1;
+  };
+  CChoiceDlg dlg(tmpl, m_ui);
+  Open(dlg);
+  EXPECT_EQ(QApplication::focusWidget(), FindControlWidget(dlg, 12));
+}
+
+// Arrow keys walk the group in template order, round at either end and past the push button in
+// the second group's run, skipping a disabled button: the check goes with the focus and the
+// button's clicked notification runs with the button already checked, the other group as it was.
+struct ArrowCase {
+  const char* name;
+  int from;  // clicked first, so checked and focused
+  Qt::Key key;
+  int to;  // focused and checked after the key
+  int disabled = 0;
+};
+
+const ArrowCase kArrows[] = {
+    {"Down to the next", IDC_STEAM, Qt::Key_Down, IDC_WATER},
+    {"Right to the next, though it lies below", IDC_STEAM, Qt::Key_Right, IDC_WATER},
+    {"Down from the last round to the first", IDC_WATER, Qt::Key_Down, IDC_STEAM},
+    {"Up to the previous", IDC_WATER, Qt::Key_Up, IDC_STEAM},
+    {"Left from the first round to the last", IDC_STEAM, Qt::Key_Left, IDC_WATER},
+    {"Down over the push button in the run", IDC_STORAGE, Qt::Key_Down, IDC_INSTANT},
+    {"Up from the last past the push button", IDC_INSTANT, Qt::Key_Up, IDC_STORAGE},
+    {"no other enabled button: nothing moves", IDC_STEAM, Qt::Key_Down, IDC_STEAM, IDC_WATER},
+};
+
+TEST_F(DialogWindowTest, ArrowKeysMoveTheCheckWithinItsGroupAndNotifyAsAClick) {
+  for (const ArrowCase& row : kArrows) {
+    SCOPED_TRACE(row.name);
+    ScriptedUiService ui;
+    CTestDlg dlg(ui);
+    Open(dlg);
+    const bool firstGroup = row.from == IDC_STEAM || row.from == IDC_WATER;
+    const int otherGroupButton = firstGroup ? IDC_INSTANT : IDC_WATER;
+    ClickControl(dlg, otherGroupButton);
+    ClickControl(dlg, row.from);
+    if (row.disabled != 0) dlg.GetDlgItem(row.disabled)->EnableWindow(false);
+    dlg.m_radioClicks.clear();
+
+    QTest::keyClick(QApplication::focusWidget(), row.key);
+    EXPECT_EQ(QApplication::focusWidget(), FindControlWidget(dlg, row.to));
+    EXPECT_TRUE(FindControl<QRadioButton>(dlg, row.to)->isChecked());
+    using Click = CTestDlg::RadioClick;
+    const std::vector<Click> expected =
+        row.to == row.from ? std::vector<Click>{} : std::vector<Click>{{row.to, true}};
+    EXPECT_EQ(dlg.m_radioClicks, expected);
+    ASSERT_TRUE(dlg.UpdateData(true));
+    EXPECT_EQ(firstGroup ? dlg.m_heater : dlg.m_medium, 1) << "the other group changed";
+    EXPECT_EQ(firstGroup ? dlg.m_medium : dlg.m_heater,
+              row.to == IDC_STEAM || row.to == IDC_STORAGE ? 0 : 1);
+  }
+}
+
+// Space on the focused button clicks it, as the mouse does: it checks an unchecked button, and
+// on a checked one the notification comes again, as a second mouse click sends it.
+TEST_F(DialogWindowTest, SpaceClicksTheFocusedRadioButtonAsTheMouseDoes) {
   CTestDlg dlg(m_ui);
   Open(dlg);
-  const int order[] = {IDC_FLOW, IDC_COUNT, IDC_FACTOR, IDC_RESULT, IDC_HELP,
-                       IDC_FUEL, IDOK,      IDCANCEL,   IDC_CALCULATE, IDC_FLOW};
-  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-    SCOPED_TRACE(order[i]);
-    ASSERT_EQ(QApplication::focusWidget(), FindControlWidget(dlg, order[i]));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), FindControlWidget(dlg, order[i + 1]));
-  }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget(), FindControlWidget(dlg, IDC_CALCULATE));
+  FindControlWidget(dlg, IDC_RESULT)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), FindControlWidget(dlg, IDC_STEAM));
+  ASSERT_FALSE(FindControl<QRadioButton>(dlg, IDC_STEAM)->isChecked()) << "Tab checked it";
 
-  // A radio button takes the focus by click only, and Tab never comes back to it.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(FindControl<QRadioButton>(dlg, IDC_STEAM)->isChecked());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   ClickControl(dlg, IDC_STEAM);
+  using Click = CTestDlg::RadioClick;
+  EXPECT_EQ(dlg.m_radioClicks, (std::vector<Click>{{IDC_STEAM, true}, {IDC_STEAM, true},
+                                                    {IDC_STEAM, true}}));
   EXPECT_EQ(QApplication::focusWidget(), FindControlWidget(dlg, IDC_STEAM));
-  for (std::size_t i = 0; i < std::size(order); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_FALSE(qobject_cast<QRadioButton*>(QApplication::focusWidget()))
-        << "Tab reached a radio button without the tab-stop style";
-  }
 }
 
 TEST_F(DialogWindowTest, ControlsCarryTheirIdentifierAndTheirLabelForScreenReaders) {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <vector>
 
 #include "app/platform/gui/cdata_exchange.h"
 #include "app/platform/gui/cdialog.h"
@@ -69,7 +71,10 @@ class CTestDlg : public CDialog {
 public:
   explicit CTestDlg(UiService& ui, CWnd* parent = nullptr, const DialogTemplate& tmpl = kTemplate)
       : CDialog(tmpl, ui, parent) {
+    OnClicked(IDC_STEAM, &CTestDlg::OnSteam);
     OnClicked(IDC_WATER, &CTestDlg::OnWater);
+    OnClicked(IDC_STORAGE, &CTestDlg::OnStorage);
+    OnClicked(IDC_INSTANT, &CTestDlg::OnInstant);
     OnClicked(IDC_CALCULATE, &CTestDlg::OnCalculate);
     OnSelChange(IDC_FUEL, &CTestDlg::OnFuelSelChange);
   }
@@ -94,11 +99,22 @@ public:
     return true;
   }
 
-  void OnWater() { ++m_waterClicks; }
+  void OnSteam() { NoteRadioClick(IDC_STEAM); }
+  void OnWater() {
+    ++m_waterClicks;
+    NoteRadioClick(IDC_WATER);
+  }
+  void OnStorage() { NoteRadioClick(IDC_STORAGE); }
+  void OnInstant() { NoteRadioClick(IDC_INSTANT); }
   void OnCalculate() { ++m_calculateClicks; }
   void OnFuelSelChange() {
     ++m_selChanges;
     m_lastSelection = m_fuel.GetCurSel();
+  }
+
+  void NoteRadioClick(int id) {
+    const auto* button = static_cast<QAbstractButton*>(GetDlgItem(id)->widget());
+    m_radioClicks.push_back({id, button->isChecked()});
   }
 
   QLineEdit* Edit(int id) const { return dialog()->findChild<QLineEdit*>(QString::number(id)); }
@@ -112,6 +128,13 @@ public:
   int m_medium = -1;
   int m_heater = -1;
 
+  // A radio button's clicked notification, and whether the button was checked by then.
+  struct RadioClick {
+    int id;
+    bool checked;
+    bool operator==(const RadioClick&) const = default;
+  };
+  std::vector<RadioClick> m_radioClicks;
   int m_waterClicks = 0;
   int m_calculateClicks = 0;
   int m_selChanges = 0;
