@@ -451,7 +451,9 @@ TEST_P(HotWaterBadFieldTest, StopsTheRunAndKeepsTheTyping)
 
     Click(button);
     EXPECT_EQ(ui.Prompts().size(), prompts + 1);
-    if (Enabled(bad.id)) EXPECT_TRUE(Focused(bad.id));  // a disabled field cannot take it
+    if (Enabled(bad.id)) {
+      EXPECT_TRUE(Focused(bad.id));  // a disabled field cannot take it
+    }
     EXPECT_EQ(FieldTexts(), typed) << "a field was written";
     EXPECT_TRUE(ui.SaveRequests().empty()) << "a report was asked for";
 
@@ -626,7 +628,9 @@ TEST_F(HotWaterDlgTest, ExitStaysOpenOnABadFieldAndEscapeCloses)
     Click(IDOK);
     EXPECT_EQ(ui.Prompts().size(), prompts + 1);
     EXPECT_TRUE(dlg->dialog()->isVisible());
-    if (Enabled(bad.id)) EXPECT_TRUE(Focused(bad.id));  // a disabled field cannot take it
+    if (Enabled(bad.id)) {
+      EXPECT_TRUE(Focused(bad.id));  // a disabled field cannot take it
+    }
     EXPECT_EQ(Text(bad.id), bad.text);
     if (bad.id == IDC_HOTWATER_MEDIUM_OUT_TEMP) TypeIntoMediumField(bad.id, OpeningText(bad.id));
     else Type(bad.id, OpeningText(bad.id));
@@ -654,18 +658,23 @@ TEST_F(HotWaterDlgTest, EnterOnAFocusedButtonPressesThatButton)
   EXPECT_EQ(Text(IDC_HOTWATER_HOURLY_HEAT), "581.94446");
 }
 
-// Tab walks the tab stops in template order; radio buttons and disabled fields are skipped.
+// Tab walks the tab stops in template order, disabled fields skipped; each radio group is one
+// stop, at its checked button.
 TEST_F(HotWaterDlgTest, TabWalksTheFormInTemplateOrder)
 {
   const int kSteamOrder[] = {
-      IDC_HOTWATER_HOT_TEMP,         IDC_HOTWATER_COLD_TEMP,          IDC_HOTWATER_STEAM_PRESSURE,
-      IDC_HOTWATER_SCALE_FACTOR,     IDC_HOTWATER_TRANSFER_COEFF,     IDC_HOTWATER_LOSS_FACTOR,
-      IDC_HOTWATER_PIPE_LOSS_PERCENT, IDC_HOTWATER_PIPE_TEMP_DROP,    IDC_HOTWATER_EXTRA_FLOW_PERCENT,
-      IDOK,                          IDC_HOTWATER_HOURLY_HEAT,        IDC_HOTWATER_MEDIUM_CONSUMPTION,
-      IDC_HOTWATER_TRANSFER_AREA,    IDC_HOTWATER_CIRCULATION_FLOW,   IDC_HOTWATER_CALCULATE,
-      IDC_HOTWATER_SAVE_RESULTS,     IDC_HOTWATER_NOTES,              IDC_HOTWATER_FUEL_LIST,
-      IDC_HOTWATER_CALORIFIC_VALUE,  IDC_HOTWATER_HEATER_EFFICIENCY,  IDC_HOTWATER_FUEL_CONSUMPTION,
-      IDC_HOTWATER_MAX_HOURLY_FLOW,
+      IDC_HOTWATER_HOT_TEMP,           IDC_HOTWATER_COLD_TEMP,
+      IDC_HOTWATER_STEAM,              IDC_HOTWATER_STEAM_PRESSURE,
+      IDC_HOTWATER_SCALE_FACTOR,       IDC_HOTWATER_TRANSFER_COEFF,
+      IDC_HOTWATER_LOSS_FACTOR,        IDC_HOTWATER_STORAGE_HEATER,
+      IDC_HOTWATER_PIPE_LOSS_PERCENT,  IDC_HOTWATER_PIPE_TEMP_DROP,
+      IDC_HOTWATER_EXTRA_FLOW_PERCENT, IDOK,
+      IDC_HOTWATER_HOURLY_HEAT,        IDC_HOTWATER_MEDIUM_CONSUMPTION,
+      IDC_HOTWATER_TRANSFER_AREA,      IDC_HOTWATER_CIRCULATION_FLOW,
+      IDC_HOTWATER_CALCULATE,          IDC_HOTWATER_SAVE_RESULTS,
+      IDC_HOTWATER_NOTES,              IDC_HOTWATER_FUEL_LIST,
+      IDC_HOTWATER_CALORIFIC_VALUE,    IDC_HOTWATER_HEATER_EFFICIENCY,
+      IDC_HOTWATER_FUEL_CONSUMPTION,   IDC_HOTWATER_MAX_HOURLY_FLOW,
   };
   ASSERT_TRUE(QTest::qWaitForWindowActive(dlg->dialog()));
   ASSERT_TRUE(Focused(IDC_HOTWATER_MAX_HOURLY_FLOW));
@@ -676,14 +685,75 @@ TEST_F(HotWaterDlgTest, TabWalksTheFormInTemplateOrder)
   }
 
   Click(IDC_HOTWATER_HOT_WATER);
-  const int kAfterHotWater[] = {IDC_HOTWATER_MEDIUM_IN_TEMP, IDC_HOTWATER_MEDIUM_OUT_TEMP,
-                                IDC_HOTWATER_SCALE_FACTOR};
+  Click(IDC_HOTWATER_INSTANTANEOUS_HEATER);
+  const int kAfterHotWater[] = {
+      IDC_HOTWATER_HOT_WATER,       IDC_HOTWATER_MEDIUM_IN_TEMP,
+      IDC_HOTWATER_MEDIUM_OUT_TEMP, IDC_HOTWATER_SCALE_FACTOR,
+      IDC_HOTWATER_TRANSFER_COEFF,  IDC_HOTWATER_LOSS_FACTOR,
+      IDC_HOTWATER_INSTANTANEOUS_HEATER, IDC_HOTWATER_PIPE_LOSS_PERCENT,
+  };
   Widget(IDC_HOTWATER_COLD_TEMP)->setFocus(Qt::TabFocusReason);
   for (int id : kAfterHotWater) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(Focused(id)) << "expected " << id << ", focus on "
                              << dlg->dialog()->focusWidget()->objectName().toStdString();
   }
+}
+
+// The design example typed, switched and calculated with the keyboard alone: the arrow keys move
+// the medium and heater checks, and the medium's handler moves the enabling with them.
+TEST_F(HotWaterDlgTest, MediumAndHeaterChangeByArrowKeys)
+{
+  const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  const auto tabs = [&key](int count) {
+    for (int i = 0; i < count; ++i) key(Qt::Key_Tab);
+  };
+  const auto expectSteamFields = [this](bool steam) {
+    EXPECT_EQ(Enabled(IDC_HOTWATER_STEAM_PRESSURE), steam);
+    EXPECT_EQ(Enabled(IDC_HOTWATER_MEDIUM_IN_TEMP), !steam);
+    EXPECT_EQ(Enabled(IDC_HOTWATER_MEDIUM_OUT_TEMP), !steam);
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg->dialog()));
+  ASSERT_TRUE(Focused(IDC_HOTWATER_MAX_HOURLY_FLOW));
+  QTest::keyClicks(QApplication::focusWidget(), "10");  // over the text selected at opening
+
+  tabs(3);
+  ASSERT_TRUE(Focused(IDC_HOTWATER_STEAM));
+  key(Qt::Key_Down);
+  EXPECT_TRUE(Focused(IDC_HOTWATER_HOT_WATER));
+  EXPECT_TRUE(Checked(IDC_HOTWATER_HOT_WATER));
+  EXPECT_FALSE(Checked(IDC_HOTWATER_STEAM));
+  expectSteamFields(false);
+  key(Qt::Key_Up);
+  EXPECT_TRUE(Checked(IDC_HOTWATER_STEAM));
+  expectSteamFields(true);
+  key(Qt::Key_Right);
+  EXPECT_TRUE(Checked(IDC_HOTWATER_HOT_WATER));
+  expectSteamFields(false);
+
+  tabs(1);
+  EXPECT_TRUE(Focused(IDC_HOTWATER_MEDIUM_IN_TEMP)) << "the steam pressure is closed now";
+  tabs(5);
+  ASSERT_TRUE(Focused(IDC_HOTWATER_STORAGE_HEATER));
+  key(Qt::Key_Down);
+  EXPECT_TRUE(Focused(IDC_HOTWATER_INSTANTANEOUS_HEATER));
+  EXPECT_TRUE(Checked(IDC_HOTWATER_INSTANTANEOUS_HEATER));
+  EXPECT_TRUE(Checked(IDC_HOTWATER_HOT_WATER)) << "the heater keys moved the medium";
+
+  tabs(9);
+  ASSERT_TRUE(Focused(IDC_HOTWATER_CALCULATE));
+  key(Qt::Key_Space);
+  HotWaterDesign expected;
+  ApplyOpeningValues(expected);
+  expected.m_maxHourlyFlow = 10.0f;
+  expected.m_mediumKind = 1;
+  expected.m_heaterKind = 1;
+  RunHotWaterCalculation(expected, nullptr, 0);
+  EXPECT_EQ(Text(IDC_HOTWATER_MEDIUM_CONSUMPTION),
+            FieldTextFromFloat(expected.m_mediumConsumption));
+  EXPECT_EQ(Text(IDC_HOTWATER_TRANSFER_AREA), FieldTextFromFloat(expected.m_transferArea));
+  EXPECT_NEAR(Shown(Text(IDC_HOTWATER_TRANSFER_AREA)), 47.335, 0.0005);
+  EXPECT_TRUE(ui.Prompts().empty());
 }
 
 }  // namespace
