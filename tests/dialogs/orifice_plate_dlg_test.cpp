@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/core/field_text.h"
 #include "dialogs/installation_notes.h"
+#include "orifice/calculate_orifice.h"
 #include "res/orifice_template.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/gui_application.h"
@@ -364,17 +366,17 @@ TEST_F(OrificePlateDlgTest, EscapeClosesWithoutReading)
   EXPECT_TRUE(ui.Prompts().empty());
 }
 
-// Tab visits the tab stops that are enabled in template order and wraps round; the radio
-// buttons carry no tab stop and take the focus by click only.
-TEST_F(OrificePlateDlgTest, TabVisitsTheOpenFieldsAndTheButtonsInTemplateOrder)
+// Tab visits the tab stops that are enabled in template order and wraps round; the radio group
+// is one stop, at the button of the mode.
+TEST_F(OrificePlateDlgTest, TabVisitsTheOpenFieldsTheModeAndTheButtonsInTemplateOrder)
 {
   const ModeControls kOrders[] = {
       {kHeadLossKnown, {IDC_ORIFICE_CALCULATE, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
-                        IDC_ORIFICE_HEAD_LOSS, IDC_ORIFICE_NOTES, IDOK, IDC_ORIFICE_FLOW,
-                        IDC_ORIFICE_CALCULATE}},
+                        IDC_ORIFICE_HEAD_LOSS, IDC_ORIFICE_NOTES, IDC_ORIFICE_KNOWN_HEAD_LOSS,
+                        IDOK, IDC_ORIFICE_FLOW, IDC_ORIFICE_CALCULATE}},
       {kBoreKnown, {IDC_ORIFICE_CALCULATE, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
-                    IDC_ORIFICE_NOTES, IDC_ORIFICE_DIAMETER, IDOK, IDC_ORIFICE_FLOW,
-                    IDC_ORIFICE_CALCULATE}},
+                    IDC_ORIFICE_NOTES, IDC_ORIFICE_DIAMETER, IDC_ORIFICE_KNOWN_DIAMETER, IDOK,
+                    IDC_ORIFICE_FLOW, IDC_ORIFICE_CALCULATE}},
   };
   ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.dialog()));
   for (const ModeControls& mode : kOrders) {
@@ -393,7 +395,8 @@ TEST_F(OrificePlateDlgTest, TabVisitsTheOpenFieldsAndTheButtonsInTemplateOrder)
 
 // From opening to closing without the mouse: Enter and Space press the focused button; Enter in
 // a field presses "退出", the default button (the last button with the default style in
-// template order, as the windowing platform has it).
+// template order, as the windowing platform has it); an arrow key on the mode's button switches
+// the mode, which moves the enabling as a click does.
 TEST_F(OrificePlateDlgTest, TheToolWorksByKeyboardAlone)
 {
   ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.dialog()));
@@ -412,6 +415,8 @@ TEST_F(OrificePlateDlgTest, TheToolWorksByKeyboardAlone)
   EXPECT_EQ(ui.Messages().front().caption, "说明");
 
   Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_KNOWN_HEAD_LOSS));
+  Key(Qt::Key_Tab);
   Key(Qt::Key_Tab);
   ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_FLOW));
   QTest::keyClicks(Focus(), "25 L/s");
@@ -425,6 +430,23 @@ TEST_F(OrificePlateDlgTest, TheToolWorksByKeyboardAlone)
   ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_CALCULATE));
   Key(Qt::Key_Space);
   EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "39.32441") << "D1 100 before D2 150";
+
+  for (int i = 0; i < 5; ++i) Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_KNOWN_HEAD_LOSS));
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Focus(), Widget(IDC_ORIFICE_KNOWN_DIAMETER));
+  ExpectMode(kBoreKnown);
+  Key(Qt::Key_Backtab);
+  ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_DIAMETER));
+  QTest::keyClicks(Focus(), "50");  // over the text that Backtab selected
+  for (int i = 0; i < 4; ++i) Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_CALCULATE));
+  Key(Qt::Key_Return);
+  OrificePlateDesign expected{50.0f, 0.0f, kBoreKnown, 100, 150, 25.0f};
+  ASSERT_EQ(CalculateOrifice(expected), OrificeOutcome::Calculated);
+  EXPECT_EQ(Text(IDC_ORIFICE_HEAD_LOSS), FieldTextFromFloat(expected.m_headLoss));
+  EXPECT_NE(Text(IDC_ORIFICE_HEAD_LOSS), "10");
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "50");
 
   Key(Qt::Key_Tab);
   Key(Qt::Key_Return);
