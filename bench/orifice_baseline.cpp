@@ -1,26 +1,16 @@
 // The orifice calculation in one function. The formulas repeat those of CalculateOrifice on
-// purpose: this is the cost of the bare arithmetic that the library is measured against.
+// purpose: this is the cost of the bare arithmetic that the library is measured against. The
+// table search is the table's own inline one, as in the library.
 #include "bench/orifice_baseline.h"
 
 #include <cmath>
 
 #include "orifice/nominal_diameter_table.h"
 
-namespace {
-
-const NominalDiameter* FindNominal(int nominal) {
-  for (const NominalDiameter& entry : NominalDiameterTable) {
-    if (entry.nominal == nominal) return &entry;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 OrificeOutcome CalculateOrificeBaseline(OrificePlateDesign& d) {
-  const NominalDiameter* upstream = FindNominal(d.m_upstreamDN);
+  const NominalDiameter* upstream = FindNominalDiameter(d.m_upstreamDN);
   if (!upstream) return OrificeOutcome::BadUpstreamDiameter;
-  const NominalDiameter* downstream = FindNominal(d.m_downstreamDN);
+  const NominalDiameter* downstream = FindNominalDiameter(d.m_downstreamDN);
   if (!downstream) return OrificeOutcome::BadDownstreamDiameter;
 
   const double D = double{upstream->inner} * 0.001;

@@ -50,13 +50,13 @@ double BoreFactor(float headLoss, float velocity) {
 }
 
 OrificeOutcome CalculateOrifice(OrificePlateDesign& d) {
-  const std::optional<float> upstream = LookupInnerDiameter(d.m_upstreamDN);
+  const NominalDiameter* upstream = FindNominalDiameter(d.m_upstreamDN);
   if (!upstream) return OrificeOutcome::BadUpstreamDiameter;
-  const std::optional<float> downstream = LookupInnerDiameter(d.m_downstreamDN);
+  const NominalDiameter* downstream = FindNominalDiameter(d.m_downstreamDN);
   if (!downstream) return OrificeOutcome::BadDownstreamDiameter;
 
-  const double upstreamInner = *upstream * kMetresPerMillimetre;  // D, m
-  const float velocity = FlowVelocity(d.m_flow, *downstream);
+  const double upstreamInner = upstream->inner * kMetresPerMillimetre;  // D, m
+  const float velocity = FlowVelocity(d.m_flow, downstream->inner);
 
   if (d.m_solveFor == 0) {
     d.m_orificeDiameter = SolveBore(d.m_headLoss, velocity, upstreamInner);

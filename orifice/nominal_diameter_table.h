@@ -10,7 +10,34 @@ struct NominalDiameter {
 };
 
 // Ascending by nominal size; every inner diameter is exact in single precision.
-extern const std::array<NominalDiameter, 12> NominalDiameterTable;
+inline constexpr std::array<NominalDiameter, 12> NominalDiameterTable{{
+    {15, 14.75f},
+    {20, 20.25f},
+    {25, 26.0f},
+    {32, 34.75f},
+    {40, 40.0f},
+    {50, 52.0f},
+    {70, 67.0f},
+    {80, 79.5f},
+    {100, 105.0f},
+    {125, 130.0f},
+    {150, 155.0f},
+    {200, 198.0f},
+}};
 
-// The inner diameter of exactly that nominal size; no nearest size is ever chosen.
-std::optional<float> LookupInnerDiameter(int nominal);
+// The entry of exactly that nominal size, or nullptr; no nearest size is ever chosen. The
+// calculation works from the entry itself: it is defined here so that it inlines into each
+// caller, and a pointer stays in a register where an optional float would pass through memory.
+constexpr const NominalDiameter* FindNominalDiameter(int nominal) {
+  for (const NominalDiameter& entry : NominalDiameterTable) {
+    if (entry.nominal == nominal) return &entry;
+  }
+  return nullptr;
+}
+
+// The inner diameter (mm) of exactly that nominal size.
+constexpr std::optional<float> LookupInnerDiameter(int nominal) {
+  const NominalDiameter* entry = FindNominalDiameter(nominal);
+  if (!entry) return std::nullopt;
+  return entry->inner;
+}
