@@ -51,19 +51,29 @@ inline void ComputeHourlyHeat(HotWaterDesign& d) {
 }
 
 // Stage 2: heating-medium consumption G into m_mediumConsumption (kg/h of steam, L/h of hot
-// water). Yields the saturated steam (Ts, Δi) when the medium is steam, nothing with hot water.
-inline std::optional<SaturatedSteam> ComputeMediumConsumption(HotWaterDesign& d) {
+// water). Sets `steam` to the saturated steam (Ts, Δi) when the medium is steam and empties it
+// with hot water. The run builds the working values in place through this form: an optional
+// returned and then copied passes through memory in pieces that the copy reads back whole, a
+// store-forwarding stall on every run.
+inline void ComputeMediumConsumption(HotWaterDesign& d, std::optional<SaturatedSteam>& steam) {
   using namespace hot_water_constants;
   const double q = d.m_hourlyHeat;
   if (d.m_mediumKind == 0) {
-    const SaturatedSteam steam = LookupSaturatedSteam(d.m_steamPressure);
-    d.m_mediumConsumption = static_cast<float>(q * kSteamFactor / steam.latentHeat);
-    return steam;
+    const SaturatedSteam& s = steam.emplace(LookupSaturatedSteam(d.m_steamPressure));
+    d.m_mediumConsumption = static_cast<float>(q * kSteamFactor / s.latentHeat);
+    return;
   }
+  steam.reset();
   const double tin = d.m_mediumInTemp;
   const double tout = d.m_mediumOutTemp;
   d.m_mediumConsumption = static_cast<float>((q * kSteamFactor) / ((tin - tout) * kWaterHeatCapacity));
-  return std::nullopt;
+}
+
+// Stage 2 as a value: the saturated steam when the medium is steam, nothing with hot water.
+inline std::optional<SaturatedSteam> ComputeMediumConsumption(HotWaterDesign& d) {
+  std::optional<SaturatedSteam> steam;
+  ComputeMediumConsumption(d, steam);
+  return steam;
 }
 
 // Stage 3: heat-transfer area F (m2) into m_transferArea. `steam` is what stage 2 yielded:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -258,6 +259,31 @@ TEST(HotWaterStages, WorkedExamples) {
 
 TEST(HotWaterStages, DivisionsByZeroAndOddInputsFollowIeee) {
   for (const StageCase& c : kEdgeCases) RunCase(c);
+}
+
+// The in-place form of stage 2 overwrites whatever the working value held before: an earlier
+// steam run's Ts and Δi must not survive into a hot-water run, nor into a run at another pressure.
+TEST(HotWaterStages, MediumConsumptionInPlaceReplacesAnEarlierSteamValue) {
+  const SaturatedSteam earlier{1.0, 2.0};
+  for (int medium : {0, 1}) {
+    SCOPED_TRACE(medium);
+    HotWaterDesign d;
+    ApplyOpeningValues(d);
+    d.m_maxHourlyFlow = 10;
+    d.m_mediumKind = medium;
+    ComputeHourlyHeat(d);
+    HotWaterDesign byValue = d;
+    const std::optional<SaturatedSteam> expected = ComputeMediumConsumption(byValue);
+
+    std::optional<SaturatedSteam> steam = earlier;
+    ComputeMediumConsumption(d, steam);
+    EXPECT_EQ(d.m_mediumConsumption, byValue.m_mediumConsumption);
+    ASSERT_EQ(steam.has_value(), medium == 0);
+    if (steam) {
+      EXPECT_EQ(steam->saturationTemp, expected->saturationTemp);
+      EXPECT_EQ(steam->latentHeat, expected->latentHeat);
+    }
+  }
 }
 
 }  // namespace
