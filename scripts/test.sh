@@ -9,5 +9,6 @@ jobs=$(nproc)
 ctest --test-dir "$here/build/release" --output-on-failure -j "$jobs"
 
 "$here/scripts/setup.sh" "$here/build/sanitize" -DTAVO_SANITIZE=ON -DTAVO_BUILD_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$here/tests/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$here/build/sanitize" --output-on-failure -j "$jobs"
