@@ -1,7 +1,7 @@
 // CAboutDlg: the About box on template 100.
 #pragma once
 
-#include "app/platform/gui/cdialog.h"
+#include "platform/gui/cdialog.h"
 
 class CAboutDlg : public CDialog {
 public:

@@ -18,9 +18,12 @@
 namespace {
 const char* IndicatorName(LockKey key) {
   switch (key) {
-    case LockKey::Caps: return "Caps Lock";
-    case LockKey::Num: return "Num Lock";
-    case LockKey::Scroll: return "Scroll Lock";
+    case LockKey::Caps:
+      return "Caps Lock";
+    case LockKey::Num:
+      return "Num Lock";
+    case LockKey::Scroll:
+      return "Scroll Lock";
   }
   return "";
 }

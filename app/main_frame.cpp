@@ -17,10 +17,10 @@
 #include <algorithm>
 
 #include "app/lock_key_state.h"
+#include "app/shell_resources.h"
 #include "dialogs/hot_water_dlg.h"
 #include "dialogs/orifice_plate_dlg.h"
-#include "app/platform/core/ui_service.h"
-#include "app/shell_resources.h"
+#include "platform/gui/ui_service.h"
 #include "res/main_accelerators.h"
 #include "res/main_menu.h"
 #include "res/main_toolbar.h"
@@ -39,11 +39,20 @@ QString FromView(std::string_view s) {
 QKeySequence ShortcutOf(const AcceleratorTemplate& accel) {
   int key = accel.key;
   switch (accel.key) {
-    case kKeyBackspace: key = Qt::Key_Backspace; break;
-    case kKeyInsert: key = Qt::Key_Insert; break;
-    case kKeyDelete: key = Qt::Key_Delete; break;
-    case kKeyF6: key = Qt::Key_F6; break;
-    default: break;  // a letter: Qt's key code is its upper-case ASCII code too
+    case kKeyBackspace:
+      key = Qt::Key_Backspace;
+      break;
+    case kKeyInsert:
+      key = Qt::Key_Insert;
+      break;
+    case kKeyDelete:
+      key = Qt::Key_Delete;
+      break;
+    case kKeyF6:
+      key = Qt::Key_F6;
+      break;
+    default:
+      break;  // a letter: Qt's key code is its upper-case ASCII code too
   }
   Qt::KeyboardModifiers modifiers;
   if (accel.modifiers & kAccelShift) modifiers |= Qt::ShiftModifier;
@@ -129,8 +138,10 @@ void CMainFrame::createActions() {
   for (int id : kUnhandledCommands) CommandAction(id)->setEnabled(false);
 
   connect(CommandAction(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
-  connect(CommandAction(ID_HOTWATER_CALCULATE), &QAction::triggered, this, &CMainFrame::OnHotWaterCalculate);
-  connect(CommandAction(ID_ORIFICE_CALCULATE), &QAction::triggered, this, &CMainFrame::OnOrificeCalculate);
+  connect(CommandAction(ID_HOTWATER_CALCULATE), &QAction::triggered, this,
+          &CMainFrame::OnHotWaterCalculate);
+  connect(CommandAction(ID_ORIFICE_CALCULATE), &QAction::triggered, this,
+          &CMainFrame::OnOrificeCalculate);
   QAction* toolbar = CommandAction(ID_VIEW_TOOLBAR);
   QAction* statusBar = CommandAction(ID_VIEW_STATUS_BAR);
   toolbar->setCheckable(true);
@@ -192,8 +203,8 @@ void CMainFrame::createToolBar() {
       continue;
     }
     QAction* action = CommandAction(id);
-    action->setIcon(QIcon(strip.copy(image * kToolbarButtonWidth, 0, kToolbarButtonWidth,
-                                     kToolbarButtonHeight)));
+    action->setIcon(QIcon(
+        strip.copy(image * kToolbarButtonWidth, 0, kToolbarButtonWidth, kToolbarButtonHeight)));
     ++image;
     m_toolBar->addAction(action);
   }
@@ -210,7 +221,8 @@ void CMainFrame::createStatusBar() {
     pane->setAlignment(Qt::AlignCenter);
     // The pane keeps the width of its text when the key is off, as an empty slot.
     const QString text = ResText(kIndicators[i].id);
-    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 2 * pane->fontMetrics().averageCharWidth());
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) +
+                          2 * pane->fontMetrics().averageCharWidth());
     m_indicators[i] = pane;
     m_statusBar->addPermanentWidget(pane);
   }
@@ -288,7 +300,8 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) ShowDisabledItemPrompt(watched, *static_cast<QMouseEvent*>(event));
+  if (event->type() == QEvent::MouseMove)
+    ShowDisabledItemPrompt(watched, *static_cast<QMouseEvent*>(event));
   // A lock key changes its state on its own key events; while the program was inactive it may
   // have changed anywhere.
   const QEvent::Type type = event->type();

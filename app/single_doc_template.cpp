@@ -4,8 +4,8 @@
 #include <QAction>
 
 #include "app/main_frame.h"
-#include "app/platform/core/ui_service.h"
 #include "app/tavo_view.h"
+#include "platform/gui/ui_service.h"
 #include "res/shell_resource_ids.h"
 
 CSingleDocTemplate::CSingleDocTemplate(UiService& ui, PrinterSettings& printer,
@@ -68,7 +68,8 @@ bool CSingleDocTemplate::DoSave(bool askName) {
 }
 
 void CSingleDocTemplate::UpdateFrameTitle() {
-  m_frame->setWindowTitle(m_doc.GetTitle() + QStringLiteral(" - ") + QString::fromUtf8(kApplicationTitle));
+  m_frame->setWindowTitle(m_doc.GetTitle() + QStringLiteral(" - ") +
+                          QString::fromUtf8(kApplicationTitle));
 }
 
 void CSingleDocTemplate::ReportFailure() {

@@ -12,7 +12,8 @@
 #include "res/shell_resource_ids.h"
 
 QString WelcomeCaption() {
-  return QString::fromUtf8(kWelcomeLine) + QStringLiteral("  ") + QString::fromUtf8(kMakerWebAddress);
+  return QString::fromUtf8(kWelcomeLine) + QStringLiteral("  ") +
+         QString::fromUtf8(kMakerWebAddress);
 }
 
 namespace {

@@ -5,10 +5,10 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/platform/gui/qt_ui_service.h"
 #include "app/printer_settings.h"
 #include "app/qt_open_file_chooser.h"
 #include "app/recent_file_list.h"
+#include "platform/gui/qt_ui_service.h"
 
 class CMainFrame;
 class CSingleDocTemplate;

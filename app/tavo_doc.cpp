@@ -19,7 +19,8 @@ bool CTavoDoc::OnNewDocument() {
 
 bool CTavoDoc::OnOpenDocument(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("open"), path, file.errorString());
+  if (!file.open(QIODevice::ReadOnly))
+    return Fail(QStringLiteral("open"), path, file.errorString());
   SetPathName(path);
   return true;
 }
@@ -30,7 +31,8 @@ bool CTavoDoc::OnSaveDocument(const QString& path) {
     // QSaveFile would rename its temporary file over a device or refuse a folder: a file that
     // is not a regular one is written in place.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Fail(QStringLiteral("save"), path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly))
+      return Fail(QStringLiteral("save"), path, file.errorString());
   } else {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.commit()) {

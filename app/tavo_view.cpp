@@ -6,8 +6,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "app/platform/core/ui_service.h"
 #include "app/printer_settings.h"
+#include "platform/gui/ui_service.h"
 
 CTavoView::CTavoView(UiService& ui, PrinterSettings& printer, QWidget* parent)
     : QWidget(parent), m_ui(ui), m_printer(printer) {

@@ -24,7 +24,9 @@ constexpr int kFuelIndex = 0;
 // The run as the dialog and tavo-calc start it when no report is asked for. The whole result is
 // returned, not its working values alone, so that the timed loop copies nothing the baseline
 // does not.
-HotWaterRunResult RunHotWater(HotWaterDesign& d) { return RunHotWaterCalculation(d, nullptr, kFuelIndex); }
+HotWaterRunResult RunHotWater(HotWaterDesign& d) {
+  return RunHotWaterCalculation(d, nullptr, kFuelIndex);
+}
 
 // Varied designs, so that neither the compiler nor the branch predictor sees one fixed case:
 // both heaters, steam pressures across the table, a range of flows and temperatures.
@@ -156,15 +158,18 @@ void BM_HotWaterRun(benchmark::State& state, int mediumKind) {
 }
 
 void BM_HotWaterBaseline(benchmark::State& state, int mediumKind) {
-  TimeRuns(state, HotWaterInputs(mediumKind), [](HotWaterDesign& d) { return RunHotWaterBaseline(d); });
+  TimeRuns(state, HotWaterInputs(mediumKind),
+           [](HotWaterDesign& d) { return RunHotWaterBaseline(d); });
 }
 
 void BM_Orifice(benchmark::State& state, int solveFor) {
-  TimeRuns(state, OrificeInputs(solveFor), [](OrificePlateDesign& d) { return CalculateOrifice(d); });
+  TimeRuns(state, OrificeInputs(solveFor),
+           [](OrificePlateDesign& d) { return CalculateOrifice(d); });
 }
 
 void BM_OrificeBaseline(benchmark::State& state, int solveFor) {
-  TimeRuns(state, OrificeInputs(solveFor), [](OrificePlateDesign& d) { return CalculateOrificeBaseline(d); });
+  TimeRuns(state, OrificeInputs(solveFor),
+           [](OrificePlateDesign& d) { return CalculateOrificeBaseline(d); });
 }
 
 BENCHMARK_CAPTURE(BM_HotWaterRun, steam, kSteam);

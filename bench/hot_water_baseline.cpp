@@ -9,7 +9,8 @@ HotWaterWorking RunHotWaterBaseline(HotWaterDesign& d) {
   HotWaterWorking w{};
   const double th = d.m_hotTemp;
   const double tc = d.m_coldTemp;
-  d.m_hourlyHeat = static_cast<float>((th - tc) * (double{d.m_maxHourlyFlow} * 1000.0) * 0.001163888888888889);
+  d.m_hourlyHeat =
+      static_cast<float>((th - tc) * (double{d.m_maxHourlyFlow} * 1000.0) * 0.001163888888888889);
   const double q = d.m_hourlyHeat;
 
   double t1 = d.m_mediumInTemp;
@@ -43,10 +44,12 @@ HotWaterWorking RunHotWaterBaseline(HotWaterDesign& d) {
     const double b = t2 - th;
     w.tempDifference = (a - b) / std::log(a / b);
   }
-  d.m_transferArea = static_cast<float>(q * 1000.0 * double{d.m_lossFactor} / double{d.m_scaleFactor} /
-                                        double{d.m_transferCoeff} / w.tempDifference);
+  d.m_transferArea =
+      static_cast<float>(q * 1000.0 * double{d.m_lossFactor} / double{d.m_scaleFactor} /
+                         double{d.m_transferCoeff} / w.tempDifference);
 
-  w.circulation.system = q * double{d.m_pipeLossPercent} * 0.008591885441527447 / double{d.m_pipeTempDrop};
+  w.circulation.system =
+      q * double{d.m_pipeLossPercent} * 0.008591885441527447 / double{d.m_pipeTempDrop};
   w.circulation.extra = double{d.m_extraFlowPercent} * q * 0.008591885441527447 / (th - tc);
   w.circulation.pump = w.circulation.system + w.circulation.extra;
   d.m_circulationFlow = static_cast<float>(w.circulation.pump);

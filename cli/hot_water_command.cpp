@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "app/platform/core/field_text.h"
 #include "cli/json_writer.h"
 #include "hotwater/calculation_report.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
 #include "hotwater/input_ranges.h"
+#include "platform/core/field_text.h"
 
 namespace {
 
@@ -32,16 +32,14 @@ HotWaterOption Input(std::string_view name, std::string_view description) {
 
 // An input that the form checks: the option checks it against the same range.
 template <auto Field>
-HotWaterOption Input(std::string_view name, std::string_view description,
-                     const InputRange& range) {
+HotWaterOption Input(std::string_view name, std::string_view description, const InputRange& range) {
   return FieldOption<HotWaterRequest, Field>(name, description,
                                              ValueRange<float>{range.min, range.max});
 }
 
 const std::array<HotWaterOption, 19> kOptions{{
-    Input<&HotWaterDesign::m_maxHourlyFlow>("--max-hourly-flow",
-                                            "maximum hourly hot-water flow, m3/h",
-                                            kMaxHourlyFlowRange),
+    Input<&HotWaterDesign::m_maxHourlyFlow>(
+        "--max-hourly-flow", "maximum hourly hot-water flow, m3/h", kMaxHourlyFlowRange),
     Input<&HotWaterDesign::m_hotTemp>("--hot-temp", "hot-water temperature th, °C", kHotTempRange),
     Input<&HotWaterDesign::m_coldTemp>("--cold-temp", "cold-water temperature tc, °C",
                                        kColdTempRange),

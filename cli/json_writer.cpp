@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/platform/core/field_text.h"
+#include "platform/core/field_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Reading and checking option values, walking the arguments, and the help lines.
 #include "cli/option_parser.h"
 
-#include "app/platform/core/field_text.h"
+#include "platform/core/field_text.h"
 
 namespace {
 
@@ -22,15 +22,18 @@ std::string KeywordList(std::span<const std::string_view> keywords, std::string_
 // What the option accepts, as its messages say it.
 std::string AcceptedText(const OptionInfo& info) {
   switch (info.kind) {
-    case ValueKind::Flag: return "no value";
+    case ValueKind::Flag:
+      return "no value";
     case ValueKind::Number:
       return info.numberRange ? "a number " + RangeText(*info.numberRange, FieldTextFromFloat)
                               : "a number";
     case ValueKind::Integer:
       return info.integerRange ? "a whole number " + RangeText(*info.integerRange, FieldTextFromInt)
                                : "a whole number";
-    case ValueKind::Keyword: return KeywordList(info.keywords, " or ");
-    case ValueKind::Path: return "a file name";
+    case ValueKind::Keyword:
+      return KeywordList(info.keywords, " or ");
+    case ValueKind::Path:
+      return "a file name";
   }
   return {};
 }
@@ -70,11 +73,17 @@ std::optional<int> KeywordIndex(std::span<const std::string_view> keywords, std:
 
 std::string_view ValuePlaceholder(const OptionInfo& info, std::string& keywords) {
   switch (info.kind) {
-    case ValueKind::Flag: return {};
-    case ValueKind::Number: return "NUMBER";
-    case ValueKind::Integer: return "N";
-    case ValueKind::Keyword: keywords = KeywordList(info.keywords, "|"); return keywords;
-    case ValueKind::Path: return "FILE";
+    case ValueKind::Flag:
+      return {};
+    case ValueKind::Number:
+      return "NUMBER";
+    case ValueKind::Integer:
+      return "N";
+    case ValueKind::Keyword:
+      keywords = KeywordList(info.keywords, "|");
+      return keywords;
+    case ValueKind::Path:
+      return "FILE";
   }
   return {};
 }
@@ -86,7 +95,8 @@ std::optional<OptionValue> ReadOptionValue(const OptionInfo& info, std::string_v
   OptionValue value;
   value.text = text;
   switch (info.kind) {
-    case ValueKind::Flag: return value;
+    case ValueKind::Flag:
+      return value;
     case ValueKind::Number:
       ReadInRange(info, text, ParseFieldFloat(text), info.numberRange,
                   "is not a number that fits a float", value.number, error);

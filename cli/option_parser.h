@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/platform/core/field_text.h"
+#include "platform/core/field_text.h"
 
 enum class ValueKind {
   Flag,     // no value

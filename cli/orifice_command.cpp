@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "app/platform/core/field_text.h"
 #include "cli/json_writer.h"
 #include "orifice/calculate_orifice.h"
+#include "platform/core/field_text.h"
 
 namespace {
 
@@ -40,9 +40,12 @@ const std::array<OrificeOption, 7> kOptions{{
 
 const char* OutcomeName(OrificeOutcome outcome) {
   switch (outcome) {
-    case OrificeOutcome::Calculated: return "Calculated";
-    case OrificeOutcome::BadUpstreamDiameter: return "BadUpstreamDiameter";
-    case OrificeOutcome::BadDownstreamDiameter: return "BadDownstreamDiameter";
+    case OrificeOutcome::Calculated:
+      return "Calculated";
+    case OrificeOutcome::BadUpstreamDiameter:
+      return "BadUpstreamDiameter";
+    case OrificeOutcome::BadDownstreamDiameter:
+      return "BadDownstreamDiameter";
   }
   return "";
 }

@@ -15,12 +15,15 @@ int RunTool(std::string_view tool, std::span<const std::string_view> args, std::
   Request request;
   std::string error;
   switch (parse(args, request, error)) {
-    case ParseStatus::Help: out << help(); return kStatusDone;
+    case ParseStatus::Help:
+      out << help();
+      return kStatusDone;
     case ParseStatus::Invalid:
       err << "tavo-calc " << tool << ": " << error << "\n"
           << "see tavo-calc " << tool << " --help\n";
       return kStatusBadCommand;
-    case ParseStatus::Run: break;
+    case ParseStatus::Run:
+      break;
   }
   return run(request, out, err);
 }

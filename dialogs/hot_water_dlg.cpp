@@ -1,16 +1,15 @@
 // The hot-water dialog: its data exchange, its handlers and the control of a calculation run.
 #include "dialogs/hot_water_dlg.h"
 
-#include "app/platform/gui/cdata_exchange.h"
 #include "dialogs/parameter_notes.h"
 #include "hotwater/calculation_report.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
 #include "hotwater/input_ranges.h"
+#include "platform/gui/cdata_exchange.h"
 #include "res/hot_water_template.h"
 
-CHotWaterDlg::CHotWaterDlg(UiService& ui, CWnd* parent) : CDialog(kHotWaterTemplate, ui, parent)
-{
+CHotWaterDlg::CHotWaterDlg(UiService& ui, CWnd* parent) : CDialog(kHotWaterTemplate, ui, parent) {
   OnClicked(IDC_HOTWATER_INSTANTANEOUS_HEATER, &CHotWaterDlg::OnInstantaneousHeater);
   OnClicked(IDC_HOTWATER_STORAGE_HEATER, &CHotWaterDlg::OnStorageHeater);
   OnClicked(IDC_HOTWATER_HOT_WATER, &CHotWaterDlg::OnHotWaterMedium);
@@ -23,8 +22,7 @@ CHotWaterDlg::CHotWaterDlg(UiService& ui, CWnd* parent) : CDialog(kHotWaterTempl
 
 CHotWaterDlg::~CHotWaterDlg() = default;
 
-void CHotWaterDlg::DoDataExchange(CDataExchange* pDX)
-{
+void CHotWaterDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_HOTWATER_FUEL_UNIT, m_unitLabel);
   DDX_Control(pDX, IDC_HOTWATER_FUEL_LIST, m_fuelList);
@@ -57,8 +55,7 @@ void CHotWaterDlg::DoDataExchange(CDataExchange* pDX)
   DDX_Text(pDX, IDC_HOTWATER_FUEL_CONSUMPTION, m_fuelConsumption);
 }
 
-bool CHotWaterDlg::OnInitDialog()
-{
+bool CHotWaterDlg::OnInitDialog() {
   CDialog::OnInitDialog();  // its writing exchange attaches m_unitLabel and m_fuelList
 
   // The opening values include the first fuel's H and E, the entry selected below.
@@ -75,41 +72,35 @@ void CHotWaterDlg::OnInstantaneousHeater() { m_heaterKind = 1; }
 
 void CHotWaterDlg::OnStorageHeater() { m_heaterKind = 0; }
 
-void CHotWaterDlg::OnHotWaterMedium()
-{
+void CHotWaterDlg::OnHotWaterMedium() {
   m_mediumKind = 1;
   EnableMediumFields(false);
 }
 
-void CHotWaterDlg::OnSteamMedium()
-{
+void CHotWaterDlg::OnSteamMedium() {
   m_mediumKind = 0;
   EnableMediumFields(true);
 }
 
-void CHotWaterDlg::EnableMediumFields(bool steam)
-{
+void CHotWaterDlg::EnableMediumFields(bool steam) {
   GetDlgItem(IDC_HOTWATER_STEAM_PRESSURE)->EnableWindow(steam);
   GetDlgItem(IDC_HOTWATER_MEDIUM_IN_TEMP)->EnableWindow(!steam);
   GetDlgItem(IDC_HOTWATER_MEDIUM_OUT_TEMP)->EnableWindow(!steam);
 }
 
-void CHotWaterDlg::OnSaveResults()
-{
+void CHotWaterDlg::OnSaveResults() {
   m_saveReport = 1;
   CalculateHotWater();
 }
 
-void CHotWaterDlg::CalculateHotWater()
-{
+void CHotWaterDlg::CalculateHotWater() {
   // A field that cannot be read leaves its prompt and the focus on it, and nothing else: no
   // results from a half-read record, and the user's typing stays where it is.
   if (UpdateData(true)) RunCalculation();
   m_saveReport = 0;  // whichever way the run ended, the request belonged to this press alone
 }
 
-void CHotWaterDlg::RunCalculation()
-{
+void CHotWaterDlg::RunCalculation() {
   const bool withReport = m_saveReport != 0;
   CalculationReport report;
   if (withReport && !report.Open(Ui(), this)) return;  // cancelled, or "不能打开文件" shown
@@ -121,14 +112,12 @@ void CHotWaterDlg::RunCalculation()
   if (withReport && !run.reportWritten) MessageBox(report.ErrorText());
 }
 
-void CHotWaterDlg::OnParameterNotes()
-{
+void CHotWaterDlg::OnParameterNotes() {
   // The notes hold tables: shown on a fixed-pitch grid so that their columns line up.
   Ui().ColumnMessageBox(this, ParameterNotes(), "说明", MB_OK | MB_ICONINFORMATION);
 }
 
-void CHotWaterDlg::OnFuelSelChange()
-{
+void CHotWaterDlg::OnFuelSelChange() {
   const bool read = UpdateData(true);
   const FuelEntry* fuel = LookupFuel(m_fuelList.GetCurSel());
   if (fuel != nullptr) {

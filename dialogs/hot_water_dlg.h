@@ -1,10 +1,10 @@
 // CHotWaterDlg: the form of the hot-water system calculation.
 #pragma once
 
-#include "app/platform/gui/cdialog.h"
-#include "app/platform/gui/clist_box.h"
-#include "app/platform/gui/cstatic.h"
 #include "hotwater/hot_water_design.h"
+#include "platform/gui/cdialog.h"
+#include "platform/gui/clist_box.h"
+#include "platform/gui/cstatic.h"
 
 class CDataExchange;
 class UiService;

@@ -1,8 +1,7 @@
 // The installation notes of the orifice plate tool.
 #include "dialogs/installation_notes.h"
 
-std::string InstallationNotes()
-{
+std::string InstallationNotes() {
   std::string notes = "有关减压孔板设置说明\n";
   notes += " 1、应设置在直径不小于50mm的水平管段上，前后管段的长度\n";
   notes += "    均不宜小于该管段直径的5倍；\n";

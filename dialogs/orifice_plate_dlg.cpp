@@ -1,14 +1,13 @@
 // COrificePlateDlg: the form of the pressure-reducing orifice plate tool.
 #include "dialogs/orifice_plate_dlg.h"
 
-#include "app/platform/gui/cdata_exchange.h"
 #include "dialogs/installation_notes.h"
 #include "orifice/calculate_orifice.h"
+#include "platform/gui/cdata_exchange.h"
 #include "res/orifice_template.h"
 
 COrificePlateDlg::COrificePlateDlg(UiService& ui, CWnd* parent)
-    : CDialog(kOrificeTemplate, ui, parent)
-{
+    : CDialog(kOrificeTemplate, ui, parent) {
   OnClicked(IDC_ORIFICE_KNOWN_DIAMETER, &COrificePlateDlg::OnKnownDiameter);
   OnClicked(IDC_ORIFICE_KNOWN_HEAD_LOSS, &COrificePlateDlg::OnKnownHeadLoss);
   OnClicked(IDC_ORIFICE_CALCULATE, &COrificePlateDlg::OnCalculate);
@@ -17,8 +16,7 @@ COrificePlateDlg::COrificePlateDlg(UiService& ui, CWnd* parent)
 
 COrificePlateDlg::~COrificePlateDlg() = default;
 
-void COrificePlateDlg::DoDataExchange(CDataExchange* pDX)
-{
+void COrificePlateDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Text(pDX, IDC_ORIFICE_DIAMETER, m_orificeDiameter);
   DDX_Text(pDX, IDC_ORIFICE_HEAD_LOSS, m_headLoss);
@@ -28,8 +26,7 @@ void COrificePlateDlg::DoDataExchange(CDataExchange* pDX)
   DDX_Text(pDX, IDC_ORIFICE_FLOW, m_flow);
 }
 
-bool COrificePlateDlg::OnInitDialog()
-{
+bool COrificePlateDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   ApplyOpeningValues(*this);
   GetDlgItem(IDC_ORIFICE_DIAMETER)->EnableWindow(false);
@@ -37,20 +34,13 @@ bool COrificePlateDlg::OnInitDialog()
   return true;  // the focus goes to the first tab stop, "计算"
 }
 
-void COrificePlateDlg::OnKnownDiameter()
-{
-  SelectMode(1);
-}
+void COrificePlateDlg::OnKnownDiameter() { SelectMode(1); }
 
-void COrificePlateDlg::OnKnownHeadLoss()
-{
-  SelectMode(0);
-}
+void COrificePlateDlg::OnKnownHeadLoss() { SelectMode(0); }
 
 // The mode follows the button even when a field could not be read; the fields are rewritten
 // only from values just read, so that no text the user typed is replaced by an older value.
-void COrificePlateDlg::SelectMode(int solveFor)
-{
+void COrificePlateDlg::SelectMode(int solveFor) {
   const bool read = UpdateData(true);
   m_solveFor = solveFor;
   GetDlgItem(IDC_ORIFICE_HEAD_LOSS)->EnableWindow(solveFor == 0);
@@ -60,8 +50,7 @@ void COrificePlateDlg::SelectMode(int solveFor)
 
 // A field that cannot be read has had its prompt and the focus; calculating from the older
 // values behind it would show results for numbers the user no longer sees.
-void COrificePlateDlg::OnCalculate()
-{
+void COrificePlateDlg::OnCalculate() {
   if (!UpdateData(true)) return;
   const OrificeOutcome outcome = CalculateOrifice(*this);
   if (outcome != OrificeOutcome::Calculated) {
@@ -71,7 +60,6 @@ void COrificePlateDlg::OnCalculate()
   UpdateData(false);
 }
 
-void COrificePlateDlg::OnInstallationNotes()
-{
+void COrificePlateDlg::OnInstallationNotes() {
   MessageBox(InstallationNotes(), "说明", MB_OK | MB_ICONINFORMATION);
 }

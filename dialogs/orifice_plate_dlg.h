@@ -1,8 +1,8 @@
 // COrificePlateDlg: the form of the pressure-reducing orifice plate tool.
 #pragma once
 
-#include "app/platform/gui/cdialog.h"
 #include "orifice/orifice_plate_design.h"
+#include "platform/gui/cdialog.h"
 
 class CDataExchange;
 class CWnd;

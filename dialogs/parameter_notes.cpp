@@ -48,8 +48,7 @@ constexpr std::string_view kLines[] = {
 
 }  // namespace
 
-std::string ParameterNotes()
-{
+std::string ParameterNotes() {
   std::string notes = "参数选择说明\n";
   for (std::string_view line : kLines) notes += line;
   return notes;

@@ -1,8 +1,8 @@
 // CalculationReport: the report's text, write by write, through Format and CStdioFile.
 #include "hotwater/calculation_report.h"
 
-#include "app/platform/core/format.h"
 #include "hotwater/fuel_catalogue.h"
+#include "platform/core/format.h"
 
 namespace {
 
@@ -13,8 +13,10 @@ constexpr const char* kNotSavedMessage = "计算结果未能存盘。";
 }  // namespace
 
 bool CalculationReport::Open(UiService& ui, CWnd* owner) {
-  const SaveFileRequest request{
-      .defaultExtension = "txt", .initialName = "*.txt", .hideReadOnly = true, .overwritePrompt = true};
+  const SaveFileRequest request{.defaultExtension = "txt",
+                                .initialName = "*.txt",
+                                .hideReadOnly = true,
+                                .overwritePrompt = true};
   const std::optional<std::string> path = ui.ChooseSaveFile(owner, request);
   if (!path) return false;
   if (OpenPath(*path)) return true;
@@ -75,12 +77,13 @@ void CalculationReport::WriteTransferArea(const HotWaterDesign& d, double tempDi
   Write("\t     K为传热系数[W/m2°C]\n");
   Write("\t    Δt热媒与被加热水的计算温差[°C]\n");
   Write(Format("\t经计算Δt=%4.1f\n", tempDifference));
-  Write(Format("\tF=%4.2f*%7.0f/(%4.2f*%5.1f*%4.1f)\n", d.m_lossFactor, double{d.m_hourlyHeat} * 1000,
-               d.m_scaleFactor, d.m_transferCoeff, tempDifference));
+  Write(Format("\tF=%4.2f*%7.0f/(%4.2f*%5.1f*%4.1f)\n", d.m_lossFactor,
+               double{d.m_hourlyHeat} * 1000, d.m_scaleFactor, d.m_transferCoeff, tempDifference));
   Write(Format("\t =%6.2f m2", d.m_transferArea));  // section 4 ends this line
 }
 
-void CalculationReport::WriteCirculation(const HotWaterDesign& d, double systemFlow, double extraFlow) {
+void CalculationReport::WriteCirculation(const HotWaterDesign& d, double systemFlow,
+                                         double extraFlow) {
   Write("\n4、计算循环流量\n");
   Write("(1)、系统循环流量\n");
   Write("\t计算公式：Qx=3.6*Qs/(c*Δt)  [m3/h]\n");

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform/core/text_file.h"
-#include "app/platform/core/ui_service.h"
 #include "hotwater/hot_water_design.h"
+#include "platform/core/text_file.h"
+#include "platform/gui/ui_service.h"
 
 class CalculationReport {
 public:
@@ -21,11 +21,11 @@ public:
 
   // The sections, in this order, each once. A write after a failure, or without an open file,
   // writes nothing; Close then reports.
-  void WriteHourlyHeat(const HotWaterDesign& d);                                  // header and 1
-  void WriteMediumConsumption(const HotWaterDesign& d, double latentHeat);       // Δi, steam only
-  void WriteTransferArea(const HotWaterDesign& d, double tempDifference);        // Δt
+  void WriteHourlyHeat(const HotWaterDesign& d);                            // header and 1
+  void WriteMediumConsumption(const HotWaterDesign& d, double latentHeat);  // Δi, steam only
+  void WriteTransferArea(const HotWaterDesign& d, double tempDifference);   // Δt
   void WriteCirculation(const HotWaterDesign& d, double systemFlow, double extraFlow);  // Qx, Qf
-  void WriteFuelConsumption(const HotWaterDesign& d, int fuelIndex);             // FuelCatalogue index
+  void WriteFuelConsumption(const HotWaterDesign& d, int fuelIndex);  // FuelCatalogue index
 
   // Completes the file. False when anything since OpenPath failed: the chosen place then holds
   // what it held before.

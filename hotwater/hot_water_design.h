@@ -1,4 +1,5 @@
-// HotWaterDesign: the record of one hot-water design (inputs, selections, results) and its opening values.
+// HotWaterDesign: the record of one hot-water design (inputs, selections, results) and its opening
+// values.
 #pragma once
 
 struct HotWaterDesign {

@@ -15,4 +15,5 @@ struct HotWaterRunResult {
 // opened: each section is written right after its stage (section 5 labelled by fuelIndex, the
 // fuel list's selection) and the report is closed. A report not written leaves reportWritten
 // false; report->ErrorText() then says why, for the caller to show.
-HotWaterRunResult RunHotWaterCalculation(HotWaterDesign& d, CalculationReport* report, int fuelIndex);
+HotWaterRunResult RunHotWaterCalculation(HotWaterDesign& d, CalculationReport* report,
+                                         int fuelIndex);

@@ -66,7 +66,8 @@ inline void ComputeMediumConsumption(HotWaterDesign& d, std::optional<SaturatedS
   steam.reset();
   const double tin = d.m_mediumInTemp;
   const double tout = d.m_mediumOutTemp;
-  d.m_mediumConsumption = static_cast<float>((q * kSteamFactor) / ((tin - tout) * kWaterHeatCapacity));
+  d.m_mediumConsumption =
+      static_cast<float>((q * kSteamFactor) / ((tin - tout) * kWaterHeatCapacity));
 }
 
 // Stage 2 as a value: the saturated steam when the medium is steam, nothing with hot water.

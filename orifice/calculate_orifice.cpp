@@ -68,9 +68,12 @@ OrificeOutcome CalculateOrifice(OrificePlateDesign& d) {
 
 const char* OrificeOutcomeMessage(OrificeOutcome o) {
   switch (o) {
-    case OrificeOutcome::BadUpstreamDiameter: return "D1不是有效的公称直径!";
-    case OrificeOutcome::BadDownstreamDiameter: return "D2不是有效的公称直径!";
-    case OrificeOutcome::Calculated: break;
+    case OrificeOutcome::BadUpstreamDiameter:
+      return "D1不是有效的公称直径!";
+    case OrificeOutcome::BadDownstreamDiameter:
+      return "D2不是有效的公称直径!";
+    case OrificeOutcome::Calculated:
+      break;
   }
   return "";
 }

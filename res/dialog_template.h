@@ -44,7 +44,7 @@ inline constexpr int IDCANCEL = 2;
 
 struct ControlTemplate {
   ControlKind kind;
-  int id;  // IDC_STATIC for a control without an identifier of its own
+  int id;            // IDC_STATIC for a control without an identifier of its own
   const char* text;  // UTF-8
   DlgRect rect;
   unsigned styles;

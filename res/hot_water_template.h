@@ -6,20 +6,20 @@
 inline constexpr int IDD_HOTWATER = 130;
 
 // Control identifiers of the form.
-inline constexpr int IDC_HOTWATER_MAX_HOURLY_FLOW = 1000;       // m3/h
-inline constexpr int IDC_HOTWATER_HOT_TEMP = 1001;              // °C
-inline constexpr int IDC_HOTWATER_COLD_TEMP = 1002;             // °C
-inline constexpr int IDC_HOTWATER_STEAM = 1003;                 // radio choice 0, first of its group
-inline constexpr int IDC_HOTWATER_STEAM_PRESSURE = 1004;        // MPa gauge
-inline constexpr int IDC_HOTWATER_HOT_WATER = 1005;             // radio choice 1
-inline constexpr int IDC_HOTWATER_MEDIUM_IN_TEMP = 1006;        // °C
-inline constexpr int IDC_HOTWATER_MEDIUM_OUT_TEMP = 1007;       // °C
-inline constexpr int IDC_HOTWATER_HOURLY_HEAT = 1008;           // kW, result
-inline constexpr int IDC_HOTWATER_MEDIUM_CONSUMPTION = 1009;    // kg/h or L/h, result
-inline constexpr int IDC_HOTWATER_SCALE_FACTOR = 1010;          // ε
-inline constexpr int IDC_HOTWATER_TRANSFER_COEFF = 1011;        // K, W/(m2·°C)
-inline constexpr int IDC_HOTWATER_LOSS_FACTOR = 1012;           // C
-inline constexpr int IDC_HOTWATER_STORAGE_HEATER = 1013;        // radio choice 0, first of its group
+inline constexpr int IDC_HOTWATER_MAX_HOURLY_FLOW = 1000;     // m3/h
+inline constexpr int IDC_HOTWATER_HOT_TEMP = 1001;            // °C
+inline constexpr int IDC_HOTWATER_COLD_TEMP = 1002;           // °C
+inline constexpr int IDC_HOTWATER_STEAM = 1003;               // radio choice 0, first of its group
+inline constexpr int IDC_HOTWATER_STEAM_PRESSURE = 1004;      // MPa gauge
+inline constexpr int IDC_HOTWATER_HOT_WATER = 1005;           // radio choice 1
+inline constexpr int IDC_HOTWATER_MEDIUM_IN_TEMP = 1006;      // °C
+inline constexpr int IDC_HOTWATER_MEDIUM_OUT_TEMP = 1007;     // °C
+inline constexpr int IDC_HOTWATER_HOURLY_HEAT = 1008;         // kW, result
+inline constexpr int IDC_HOTWATER_MEDIUM_CONSUMPTION = 1009;  // kg/h or L/h, result
+inline constexpr int IDC_HOTWATER_SCALE_FACTOR = 1010;        // ε
+inline constexpr int IDC_HOTWATER_TRANSFER_COEFF = 1011;      // K, W/(m2·°C)
+inline constexpr int IDC_HOTWATER_LOSS_FACTOR = 1012;         // C
+inline constexpr int IDC_HOTWATER_STORAGE_HEATER = 1013;      // radio choice 0, first of its group
 inline constexpr int IDC_HOTWATER_INSTANTANEOUS_HEATER = 1014;  // radio choice 1
 inline constexpr int IDC_HOTWATER_TRANSFER_AREA = 1015;         // m2, result
 inline constexpr int IDC_HOTWATER_PIPE_LOSS_PERCENT = 1016;     // %
@@ -31,9 +31,9 @@ inline constexpr int IDC_HOTWATER_FUEL_CONSUMPTION = 1021;      // fuel unit per
 inline constexpr int IDC_HOTWATER_SAVE_RESULTS = 1022;          // "结果存盘"
 inline constexpr int IDC_HOTWATER_NOTES = 1023;                 // "帮助"
 inline constexpr int IDC_HOTWATER_FUEL_LIST = 1024;
-inline constexpr int IDC_HOTWATER_CALORIFIC_VALUE = 1025;       // H, W per unit of fuel
-inline constexpr int IDC_HOTWATER_FUEL_UNIT = 1026;             // unit beside the fuel consumption
-inline constexpr int IDC_HOTWATER_HEATER_EFFICIENCY = 1028;     // E, %
+inline constexpr int IDC_HOTWATER_CALORIFIC_VALUE = 1025;    // H, W per unit of fuel
+inline constexpr int IDC_HOTWATER_FUEL_UNIT = 1026;          // unit beside the fuel consumption
+inline constexpr int IDC_HOTWATER_HEATER_EFFICIENCY = 1028;  // E, %
 
 namespace hot_water_template_detail {
 
@@ -85,7 +85,10 @@ inline constexpr ControlTemplate kControls[] = {
 
     {ControlKind::GroupBox, IDC_STATIC, "加热方式", {140, 111, 69, 42}, kFrame},
     {ControlKind::RadioButton, IDC_HOTWATER_STORAGE_HEATER, "容积式", {155, 124, 37, 13}, kGroup},
-    {ControlKind::RadioButton, IDC_HOTWATER_INSTANTANEOUS_HEATER, "即热式", {155, 139, 37, 13},
+    {ControlKind::RadioButton,
+     IDC_HOTWATER_INSTANTANEOUS_HEATER,
+     "即热式",
+     {155, 139, 37, 13},
      kNoStyle},
 
     {ControlKind::GroupBox, IDC_STATIC, "循环流量及扬程参数", {260, 13, 104, 89}, kFrame},
@@ -96,7 +99,11 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::Static, IDC_STATIC, "热水温差[5-15]：", {265, 59, 64, 8}, kLabel},
     {ControlKind::Edit, IDC_HOTWATER_PIPE_TEMP_DROP, "", {330, 57, 20, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "度", {352, 59, 10, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "循环附加流量占小时用量:", {273, 80, 46, 16}, kLabel | kCenter},
+    {ControlKind::Static,
+     IDC_STATIC,
+     "循环附加流量占小时用量:",
+     {273, 80, 46, 16},
+     kLabel | kCenter},
     {ControlKind::Edit, IDC_HOTWATER_EXTRA_FLOW_PERCENT, "", {330, 82, 20, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "%", {352, 84, 10, 8}, kLabel},
 
@@ -121,7 +128,10 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::PushButton, IDC_HOTWATER_NOTES, "帮助", {248, 212, 34, 13}, kButton},
 
     {ControlKind::GroupBox, IDC_STATIC, "燃料耗量", {221, 111, 143, 42}, kFrame},
-    {ControlKind::ListBox, IDC_HOTWATER_FUEL_LIST, "", {229, 124, 44, 24},
+    {ControlKind::ListBox,
+     IDC_HOTWATER_FUEL_LIST,
+     "",
+     {229, 124, 44, 24},
      kBorder | kVScroll | kNotify | kNoSort | kTabStop},
     {ControlKind::Static, IDC_STATIC, "发热量:", {296, 121, 30, 8}, kLabel},
     {ControlKind::Edit, IDC_HOTWATER_CALORIFIC_VALUE, "", {328, 120, 25, 10}, kNumberField},

@@ -43,10 +43,8 @@ inline constexpr std::array FileMenuItems{
 };
 
 inline constexpr std::array EditMenuItems{
-    MenuCommand("&Undo\tCtrl+Z", ID_EDIT_UNDO),
-    MenuSeparator(),
-    MenuCommand("Cu&t\tCtrl+X", ID_EDIT_CUT),
-    MenuCommand("&Copy\tCtrl+C", ID_EDIT_COPY),
+    MenuCommand("&Undo\tCtrl+Z", ID_EDIT_UNDO),   MenuSeparator(),
+    MenuCommand("Cu&t\tCtrl+X", ID_EDIT_CUT),     MenuCommand("&Copy\tCtrl+C", ID_EDIT_COPY),
     MenuCommand("&Paste\tCtrl+V", ID_EDIT_PASTE),
 };
 

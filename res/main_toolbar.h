@@ -12,6 +12,6 @@ inline constexpr int kToolbarImageCount = 8;     // the strip is 128 x 15 pixels
 
 // ID_SEPARATOR marks a separator.
 inline constexpr std::array<int, 10> MainToolbar{
-    ID_FILE_NEW, ID_FILE_OPEN,  ID_FILE_SAVE, ID_SEPARATOR,  ID_EDIT_CUT,
+    ID_FILE_NEW,  ID_FILE_OPEN,  ID_FILE_SAVE, ID_SEPARATOR,  ID_EDIT_CUT,
     ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR, ID_FILE_PRINT, ID_APP_ABOUT,
 };

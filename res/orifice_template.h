@@ -8,15 +8,15 @@
 inline constexpr int IDD_ORIFICE = 131;
 
 // Control identifiers of the form.
-inline constexpr int IDC_ORIFICE_NOTES = 1023;          // "信息"
-inline constexpr int IDC_ORIFICE_UPSTREAM_DN = 1027;    // D1, nominal size
-inline constexpr int IDC_ORIFICE_DOWNSTREAM_DN = 1028;  // D2, nominal size
-inline constexpr int IDC_ORIFICE_HEAD_LOSS = 1029;      // mH2O
-inline constexpr int IDC_ORIFICE_DIAMETER = 1030;       // bore, mm
+inline constexpr int IDC_ORIFICE_NOTES = 1023;            // "信息"
+inline constexpr int IDC_ORIFICE_UPSTREAM_DN = 1027;      // D1, nominal size
+inline constexpr int IDC_ORIFICE_DOWNSTREAM_DN = 1028;    // D2, nominal size
+inline constexpr int IDC_ORIFICE_HEAD_LOSS = 1029;        // mH2O
+inline constexpr int IDC_ORIFICE_DIAMETER = 1030;         // bore, mm
 inline constexpr int IDC_ORIFICE_KNOWN_HEAD_LOSS = 1031;  // radio choice 0, first of the group
 inline constexpr int IDC_ORIFICE_KNOWN_DIAMETER = 1032;   // radio choice 1
-inline constexpr int IDC_ORIFICE_CALCULATE = 1033;      // "计算"
-inline constexpr int IDC_ORIFICE_FLOW = 1034;           // L/s
+inline constexpr int IDC_ORIFICE_CALCULATE = 1033;        // "计算"
+inline constexpr int IDC_ORIFICE_FLOW = 1034;             // L/s
 
 namespace orifice_template_detail {
 

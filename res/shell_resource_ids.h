@@ -1,4 +1,5 @@
-// Identifiers of the shell's resources and commands: menu, toolbar, accelerators, strings, About box.
+// Identifiers of the shell's resources and commands: menu, toolbar, accelerators, strings, About
+// box.
 #pragma once
 
 // The main window's menu, toolbar (and its bitmap), accelerators, icon and document string.

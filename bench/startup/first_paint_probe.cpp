@@ -1,12 +1,12 @@
 // A library preloaded into a Qt program under measurement: when the program's main window has
 // painted for the first time it prints the clock and the peak resident memory, then ends the
 // program as its own File Exit would. The programs themselves carry no measuring code.
+#include <sys/resource.h>
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
-#include <sys/resource.h>
 
 namespace {
 

@@ -2,6 +2,9 @@
 // application as the menu reaches it, with the file dialogs answered by the test.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -14,9 +17,6 @@
 #include <QTest>
 #include <QToolBar>
 #include <deque>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <optional>
 
 #include "app/main_frame.h"
@@ -58,7 +58,8 @@ QStringList StoredRecentFiles() {
   QSettings settings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo"));
   settings.beginGroup(QStringLiteral("Recent File List"));
   QStringList files;
-  for (const QString& key : settings.childKeys()) files << key + "=" + settings.value(key).toString();
+  for (const QString& key : settings.childKeys())
+    files << key + "=" + settings.value(key).toString();
   return files;
 }
 
@@ -191,11 +192,14 @@ TEST_F(DocumentCommandsTest, RecentFilesHoldTheLastFourNewestFirstAndAreKept) {
   QStringList shown;
   QAction* second = nullptr;
   for (QAction* a : file->actions()) {
-    if (!a->isVisible() || a->data().toInt() < ID_FILE_MRU_FILE1 || a->data().toInt() > ID_FILE_MRU_LAST) continue;
+    if (!a->isVisible() || a->data().toInt() < ID_FILE_MRU_FILE1 ||
+        a->data().toInt() > ID_FILE_MRU_LAST)
+      continue;
     shown << a->text();
     if (a->data().toInt() == ID_FILE_MRU_FILE1 + 1) second = a;
   }
-  EXPECT_EQ(shown, (QStringList{"&1 " + paths[2], "&2 " + paths[4], "&3 " + paths[3], "&4 " + paths[1]}));
+  EXPECT_EQ(shown,
+            (QStringList{"&1 " + paths[2], "&2 " + paths[4], "&3 " + paths[3], "&4 " + paths[1]}));
   ASSERT_NE(second, nullptr);
   second->trigger();
   EXPECT_EQ(app.DocTemplate().Document().GetPathName(), paths[4]);

@@ -64,9 +64,7 @@ std::vector<QAction*> VisibleItems(QMenu* menu) {
   return items;
 }
 
-QMenu* Popup(CMainFrame& frame, int index) {
-  return frame.menuBar()->actions().at(index)->menu();
-}
+QMenu* Popup(CMainFrame& frame, int index) { return frame.menuBar()->actions().at(index)->menu(); }
 
 class MainFrameTest : public ::testing::Test {
 protected:
@@ -104,8 +102,8 @@ TEST_F(MainFrameTest, ViewTogglesShowAndHideTheBars) {
     int id;
     QWidget* bar;
   };
-  for (const Toggle& t : {Toggle{ID_VIEW_TOOLBAR, frame.ToolBar()},
-                          Toggle{ID_VIEW_STATUS_BAR, frame.StatusBar()}}) {
+  for (const Toggle& t :
+       {Toggle{ID_VIEW_TOOLBAR, frame.ToolBar()}, Toggle{ID_VIEW_STATUS_BAR, frame.StatusBar()}}) {
     SCOPED_TRACE(t.id);
     QAction* toggle = frame.CommandAction(t.id);
     ASSERT_TRUE(toggle->isCheckable());
@@ -161,10 +159,9 @@ TEST_F(MainFrameTest, ToolbarHasTenSlotsWithImagesAndTooltips) {
     bool enabled;
   };
   const Slot kSlots[] = {
-      {57600, "New", true},    {57601, "Open", true},   {57603, "Save", true},
-      {0, nullptr, false},     {57635, "Cut", false},   {57634, "Copy", false},
-      {57637, "Paste", false}, {0, nullptr, false},     {57607, "Print", true},
-      {57664, "About", true},
+      {57600, "New", true},   {57601, "Open", true},  {57603, "Save", true},   {0, nullptr, false},
+      {57635, "Cut", false},  {57634, "Copy", false}, {57637, "Paste", false}, {0, nullptr, false},
+      {57607, "Print", true}, {57664, "About", true},
   };
   QToolBar* bar = frame.ToolBar();
   const QList<QAction*> actions = bar->actions();
@@ -198,11 +195,10 @@ TEST_F(MainFrameTest, ToolbarHasTenSlotsWithImagesAndTooltips) {
 
 TEST_F(MainFrameTest, AcceleratorsAreExactlyTheTable) {
   const std::set<std::pair<std::string, int>> expected = {
-      {"Ctrl+N", 57600},    {"Ctrl+O", 57601},      {"Ctrl+S", 57603},
-      {"Ctrl+P", 57607},    {"Ctrl+Z", 57643},      {"Alt+Backspace", 57643},
-      {"Ctrl+X", 57635},    {"Shift+Del", 57635},   {"Ctrl+C", 57634},
-      {"Ctrl+Ins", 57634},  {"Ctrl+V", 57637},      {"Shift+Ins", 57637},
-      {"F6", 57680},        {"Shift+F6", 57681},
+      {"Ctrl+N", 57600}, {"Ctrl+O", 57601},        {"Ctrl+S", 57603}, {"Ctrl+P", 57607},
+      {"Ctrl+Z", 57643}, {"Alt+Backspace", 57643}, {"Ctrl+X", 57635}, {"Shift+Del", 57635},
+      {"Ctrl+C", 57634}, {"Ctrl+Ins", 57634},      {"Ctrl+V", 57637}, {"Shift+Ins", 57637},
+      {"F6", 57680},     {"Shift+F6", 57681},
   };
   std::set<std::pair<std::string, int>> found;
   for (QAction* action : frame.findChildren<QAction*>()) {
@@ -277,10 +273,10 @@ TEST_F(MainFrameTest, ToolbarButtonUnderThePointerShowsItsPrompt) {
     int id;
     const char* prompt;
   };
-  for (const Button& b : {Button{ID_FILE_OPEN, "Open an existing document"},
-                          Button{ID_EDIT_CUT, "Cut the selection and put it on the Clipboard"},
-                          Button{ID_APP_ABOUT,
-                                 "Display program information, version number and copyright"}}) {
+  for (const Button& b :
+       {Button{ID_FILE_OPEN, "Open an existing document"},
+        Button{ID_EDIT_CUT, "Cut the selection and put it on the Clipboard"},
+        Button{ID_APP_ABOUT, "Display program information, version number and copyright"}}) {
     SCOPED_TRACE(b.id);
     QTest::mouseMove(frame.ToolBar()->widgetForAction(frame.CommandAction(b.id)));
     EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), b.prompt);

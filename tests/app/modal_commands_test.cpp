@@ -31,7 +31,8 @@ const ModalCommand kCommands[] = {
 
 std::vector<std::string> EditTexts(const QWidget* dialog) {
   std::vector<std::string> texts;
-  for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>()) texts.push_back(edit->text().toStdString());
+  for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+    texts.push_back(edit->text().toStdString());
   return texts;
 }
 
@@ -62,7 +63,8 @@ TEST_P(ModalCommandsTest, RunsItsDialogModallyAndAfreshEachTime) {
       if (round == 0) {
         opening = EditTexts(modal);
         // Whatever the user typed is gone with the dialog.
-        for (QLineEdit* edit : modal->findChildren<QLineEdit*>()) edit->setText(QStringLiteral("12345"));
+        for (QLineEdit* edit : modal->findChildren<QLineEdit*>())
+          edit->setText(QStringLiteral("12345"));
       } else {
         EXPECT_EQ(EditTexts(modal), opening);
       }

@@ -57,7 +57,8 @@ TEST_F(PrintingTest, PrintsOneBlankPage) {
   if (pdfinfo.isEmpty() || pdftoppm.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
   const std::optional<QString> info = RunTool(pdfinfo, {pdf});
   ASSERT_TRUE(info.has_value());
-  EXPECT_TRUE(info->contains(QRegularExpression("^Pages:\\s+1$", QRegularExpression::MultilineOption)))
+  EXPECT_TRUE(
+      info->contains(QRegularExpression("^Pages:\\s+1$", QRegularExpression::MultilineOption)))
       << info->toStdString();
   // Rendered, the page has no pixel that is not white.
   const QString stem = folder.filePath("page");

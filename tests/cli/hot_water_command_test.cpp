@@ -14,8 +14,8 @@
 
 #include "hotwater/calculation_report.h"
 #include "hotwater/hot_water_run.h"
-#include "tests/app/platform/core/scratch_folder.h"
 #include "tests/cli/json_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "cli/hot_water_command.h"
 #include "cli/orifice_command.h"
-#include "tests/app/platform/core/locale_guard.h"
-#include "tests/app/platform/core/scratch_folder.h"
 #include "tests/cli/json_text.h"
+#include "tests/support/locale_guard.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/core/field_text.h"
-#include "app/platform/gui/cdata_exchange.h"
-#include "app/platform/gui/clist_box.h"
 #include "dialogs/parameter_notes.h"
 #include "hotwater/calculation_report.h"
 #include "hotwater/hot_water_run.h"
+#include "platform/core/field_text.h"
+#include "platform/gui/cdata_exchange.h"
+#include "platform/gui/clist_box.h"
 #include "res/hot_water_template.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/gui_application.h"
@@ -41,28 +41,26 @@ struct FieldText {
   const char* text;
 };
 constexpr FieldText kOpeningTexts[] = {
-    {IDC_HOTWATER_MAX_HOURLY_FLOW, "0"},    {IDC_HOTWATER_HOT_TEMP, "60"},
-    {IDC_HOTWATER_COLD_TEMP, "10"},         {IDC_HOTWATER_LOSS_FACTOR, "1.15"},
-    {IDC_HOTWATER_SCALE_FACTOR, "0.7"},     {IDC_HOTWATER_TRANSFER_COEFF, "600"},
-    {IDC_HOTWATER_PIPE_LOSS_PERCENT, "10"}, {IDC_HOTWATER_PIPE_TEMP_DROP, "10"},
+    {IDC_HOTWATER_MAX_HOURLY_FLOW, "0"},     {IDC_HOTWATER_HOT_TEMP, "60"},
+    {IDC_HOTWATER_COLD_TEMP, "10"},          {IDC_HOTWATER_LOSS_FACTOR, "1.15"},
+    {IDC_HOTWATER_SCALE_FACTOR, "0.7"},      {IDC_HOTWATER_TRANSFER_COEFF, "600"},
+    {IDC_HOTWATER_PIPE_LOSS_PERCENT, "10"},  {IDC_HOTWATER_PIPE_TEMP_DROP, "10"},
     {IDC_HOTWATER_EXTRA_FLOW_PERCENT, "15"}, {IDC_HOTWATER_MEDIUM_OUT_TEMP, "70"},
-    {IDC_HOTWATER_MEDIUM_IN_TEMP, "90"},    {IDC_HOTWATER_STEAM_PRESSURE, "0.2"},
-    {IDC_HOTWATER_CALORIFIC_VALUE, "5810"}, {IDC_HOTWATER_HEATER_EFFICIENCY, "50"},
-    {IDC_HOTWATER_HOURLY_HEAT, "0"},        {IDC_HOTWATER_MEDIUM_CONSUMPTION, "0"},
-    {IDC_HOTWATER_TRANSFER_AREA, "0"},      {IDC_HOTWATER_CIRCULATION_FLOW, "0"},
+    {IDC_HOTWATER_MEDIUM_IN_TEMP, "90"},     {IDC_HOTWATER_STEAM_PRESSURE, "0.2"},
+    {IDC_HOTWATER_CALORIFIC_VALUE, "5810"},  {IDC_HOTWATER_HEATER_EFFICIENCY, "50"},
+    {IDC_HOTWATER_HOURLY_HEAT, "0"},         {IDC_HOTWATER_MEDIUM_CONSUMPTION, "0"},
+    {IDC_HOTWATER_TRANSFER_AREA, "0"},       {IDC_HOTWATER_CIRCULATION_FLOW, "0"},
     {IDC_HOTWATER_FUEL_CONSUMPTION, "0"},
 };
 
-std::string OpeningText(int id)
-{
+std::string OpeningText(int id) {
   for (const FieldText& field : kOpeningTexts)
     if (field.id == id) return field.text;
   ADD_FAILURE() << "no field " << id;
   return {};
 }
 
-std::string ReadFile(const std::filesystem::path& path)
-{
+std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -71,8 +69,7 @@ std::string ReadFile(const std::filesystem::path& path)
 class NotesUiService : public ScriptedUiService {
 public:
   void ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
-                        unsigned style) override
-  {
+                        unsigned style) override {
     ++columnBoxes;
     ScriptedUiService::ColumnMessageBox(owner, text, caption, style);
   }
@@ -81,14 +78,12 @@ public:
 
 class HotWaterDlgTest : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     GuiApplication();
     Open();
   }
 
-  void Open()
-  {
+  void Open() {
     dlg = std::make_unique<CHotWaterDlg>(ui);
     ASSERT_TRUE(dlg->Create());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg->dialog()));
@@ -107,23 +102,20 @@ protected:
   void ChooseFuel(int row) { ClickListRow(*dlg, IDC_HOTWATER_FUEL_LIST, row); }
 
   // A field that is disabled while steam is chosen, typed into while hot water was.
-  void TypeIntoMediumField(int id, const std::string& text)
-  {
+  void TypeIntoMediumField(int id, const std::string& text) {
     Click(IDC_HOTWATER_HOT_WATER);
     Type(id, text);
     Click(IDC_HOTWATER_STEAM);
   }
 
-  std::vector<std::string> FieldTexts()
-  {
+  std::vector<std::string> FieldTexts() {
     std::vector<std::string> texts;
     for (const FieldText& field : kOpeningTexts) texts.push_back(Text(field.id));
     texts.push_back(Text(IDC_HOTWATER_FUEL_UNIT));
     return texts;
   }
 
-  void ExpectOpeningState()
-  {
+  void ExpectOpeningState() {
     for (const FieldText& field : kOpeningTexts) {
       SCOPED_TRACE("field " + std::to_string(field.id));
       EXPECT_EQ(Text(field.id), field.text);
@@ -145,8 +137,7 @@ protected:
   std::unique_ptr<CHotWaterDlg> dlg;
 };
 
-TEST_F(HotWaterDlgTest, OpensWithTheOpeningValuesSteamStorageHeaterAndCoal)
-{
+TEST_F(HotWaterDlgTest, OpensWithTheOpeningValuesSteamStorageHeaterAndCoal) {
   ExpectOpeningState();
   const char* const kFuels[] = {"煤", "重油", "城市煤气", "天然气", "电"};
   ASSERT_EQ(FuelList()->count(), 5);
@@ -158,8 +149,7 @@ TEST_F(HotWaterDlgTest, OpensWithTheOpeningValuesSteamStorageHeaterAndCoal)
   EXPECT_TRUE(ui.Prompts().empty());
 }
 
-TEST_F(HotWaterDlgTest, ReopeningShowsTheOpeningStateAgain)
-{
+TEST_F(HotWaterDlgTest, ReopeningShowsTheOpeningStateAgain) {
   Click(IDC_HOTWATER_HOT_WATER);
   Click(IDC_HOTWATER_INSTANTANEOUS_HEATER);
   ChooseFuel(4);
@@ -173,8 +163,7 @@ TEST_F(HotWaterDlgTest, ReopeningShowsTheOpeningStateAgain)
   ExpectOpeningState();
 }
 
-TEST_F(HotWaterDlgTest, CalculateOnTheOpeningValuesShowsZeros)
-{
+TEST_F(HotWaterDlgTest, CalculateOnTheOpeningValuesShowsZeros) {
   Click(IDC_HOTWATER_CALCULATE);
   for (int id : kResultFields) EXPECT_EQ(Text(id), "0") << id;
   EXPECT_TRUE(ui.Prompts().empty());
@@ -200,15 +189,13 @@ const ExampleCase kExamples[] = {
      28750.0, 47.335},
 };
 
-double Shown(const std::string& text)
-{
+double Shown(const std::string& text) {
   const std::optional<float> value = ParseFieldFloat(text);
   EXPECT_TRUE(value.has_value()) << text;
   return value.value_or(0.0f);
 }
 
-TEST_F(HotWaterDlgTest, TheDesignExampleThroughTheForm)
-{
+TEST_F(HotWaterDlgTest, TheDesignExampleThroughTheForm) {
   for (const ExampleCase& example : kExamples) {
     SCOPED_TRACE(example.name);
     Click(example.mediumButton);
@@ -225,7 +212,8 @@ TEST_F(HotWaterDlgTest, TheDesignExampleThroughTheForm)
     RunHotWaterCalculation(expected, nullptr, 0);
 
     EXPECT_EQ(Text(IDC_HOTWATER_HOURLY_HEAT), "581.94446");
-    EXPECT_EQ(Text(IDC_HOTWATER_MEDIUM_CONSUMPTION), FieldTextFromFloat(expected.m_mediumConsumption));
+    EXPECT_EQ(Text(IDC_HOTWATER_MEDIUM_CONSUMPTION),
+              FieldTextFromFloat(expected.m_mediumConsumption));
     EXPECT_EQ(Text(IDC_HOTWATER_TRANSFER_AREA), FieldTextFromFloat(expected.m_transferArea));
     EXPECT_EQ(Text(IDC_HOTWATER_CIRCULATION_FLOW), FieldTextFromFloat(expected.m_circulationFlow));
     EXPECT_EQ(Text(IDC_HOTWATER_FUEL_CONSUMPTION), FieldTextFromFloat(expected.m_fuelConsumption));
@@ -247,7 +235,8 @@ struct NonFiniteCase {
   const char* result;
 };
 const NonFiniteCase kNonFinite[] = {
-    {"no transfer coefficient", IDC_HOTWATER_TRANSFER_COEFF, "0", IDC_HOTWATER_TRANSFER_AREA, "inf"},
+    {"no transfer coefficient", IDC_HOTWATER_TRANSFER_COEFF, "0", IDC_HOTWATER_TRANSFER_AREA,
+     "inf"},
     {"no pipe temperature drop", IDC_HOTWATER_PIPE_TEMP_DROP, "0", IDC_HOTWATER_CIRCULATION_FLOW,
      "inf"},
     {"hot as cold", IDC_HOTWATER_HOT_TEMP, "10", IDC_HOTWATER_CIRCULATION_FLOW, "nan"},
@@ -255,8 +244,7 @@ const NonFiniteCase kNonFinite[] = {
      "inf"},
 };
 
-TEST_F(HotWaterDlgTest, NonFiniteResultsReadBackWithoutAPrompt)
-{
+TEST_F(HotWaterDlgTest, NonFiniteResultsReadBackWithoutAPrompt) {
   for (const NonFiniteCase& c : kNonFinite) {
     SCOPED_TRACE(c.name);
     Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
@@ -289,8 +277,7 @@ const FieldText kBoundaryTexts[] = {
     {IDC_HOTWATER_MEDIUM_OUT_TEMP, "100"},  {IDC_HOTWATER_MEDIUM_OUT_TEMP, "0"},
 };
 
-TEST_F(HotWaterDlgTest, RangesIncludeTheirBounds)
-{
+TEST_F(HotWaterDlgTest, RangesIncludeTheirBounds) {
   Click(IDC_HOTWATER_HOT_WATER);
   for (const FieldText& boundary : kBoundaryTexts) {
     SCOPED_TRACE("field " + std::to_string(boundary.id) + " at " + boundary.text);
@@ -301,8 +288,7 @@ TEST_F(HotWaterDlgTest, RangesIncludeTheirBounds)
   }
 }
 
-TEST_F(HotWaterDlgTest, MediumChoiceSwitchesOnlyTheEnabling)
-{
+TEST_F(HotWaterDlgTest, MediumChoiceSwitchesOnlyTheEnabling) {
   const std::vector<std::string> before = FieldTexts();
   Click(IDC_HOTWATER_HOT_WATER);
   EXPECT_TRUE(Checked(IDC_HOTWATER_HOT_WATER));
@@ -310,7 +296,8 @@ TEST_F(HotWaterDlgTest, MediumChoiceSwitchesOnlyTheEnabling)
   EXPECT_FALSE(Enabled(IDC_HOTWATER_STEAM_PRESSURE));
   EXPECT_TRUE(Enabled(IDC_HOTWATER_MEDIUM_IN_TEMP));
   EXPECT_TRUE(Enabled(IDC_HOTWATER_MEDIUM_OUT_TEMP));
-  EXPECT_TRUE(Checked(IDC_HOTWATER_STORAGE_HEATER)) << "the heater buttons are a group of their own";
+  EXPECT_TRUE(Checked(IDC_HOTWATER_STORAGE_HEATER))
+      << "the heater buttons are a group of their own";
   EXPECT_EQ(FieldTexts(), before);
 
   Click(IDC_HOTWATER_STEAM);
@@ -340,8 +327,7 @@ const FuelCase kFuelChoices[] = {
     {3, "11040", "70", "m3"}, {0, "5810", "50", "kg"},
 };
 
-TEST_F(HotWaterDlgTest, ChoosingAFuelPresetsItsValuesAndUnit)
-{
+TEST_F(HotWaterDlgTest, ChoosingAFuelPresetsItsValuesAndUnit) {
   for (const FuelCase& fuel : kFuelChoices) {
     SCOPED_TRACE("fuel " + std::to_string(fuel.row));
     Type(IDC_HOTWATER_HOT_TEMP, "60.0");
@@ -356,8 +342,7 @@ TEST_F(HotWaterDlgTest, ChoosingAFuelPresetsItsValuesAndUnit)
   EXPECT_TRUE(ui.Prompts().empty());
 }
 
-TEST_F(HotWaterDlgTest, ChoosingAFuelByKeyboardPresetsToo)
-{
+TEST_F(HotWaterDlgTest, ChoosingAFuelByKeyboardPresetsToo) {
   PressKeyOn(*dlg, IDC_HOTWATER_FUEL_LIST, Qt::Key_Down);
   EXPECT_EQ(FuelList()->currentRow(), 1);
   EXPECT_EQ(Text(IDC_HOTWATER_CALORIFIC_VALUE), "11621");
@@ -367,8 +352,7 @@ TEST_F(HotWaterDlgTest, ChoosingAFuelByKeyboardPresetsToo)
   EXPECT_EQ(Text(IDC_HOTWATER_FUEL_UNIT), "kW");
 }
 
-TEST_F(HotWaterDlgTest, AFuelSelectedByProgramSendsNoNotification)
-{
+TEST_F(HotWaterDlgTest, AFuelSelectedByProgramSendsNoNotification) {
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "abc");
   CListBox list;
   CDataExchange bind(dlg.get(), false);
@@ -383,14 +367,13 @@ TEST_F(HotWaterDlgTest, AFuelSelectedByProgramSendsNoNotification)
 
 // A field that cannot be read, and a fuel chosen meanwhile: the prompt, the focus on the field,
 // the fuel's H, E and unit, and every other text as the user left it.
-TEST_F(HotWaterDlgTest, AFuelChosenWhileAFieldFailsStillTakesEffect)
-{
+TEST_F(HotWaterDlgTest, AFuelChosenWhileAFieldFailsStillTakesEffect) {
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
   Click(IDC_HOTWATER_CALCULATE);
-  Type(IDC_HOTWATER_COLD_TEMP, "20.0");          // read before the failing field
-  Type(IDC_HOTWATER_PIPE_TEMP_DROP, "zehn");     // fails
-  Type(IDC_HOTWATER_STEAM_PRESSURE, "0.20");     // after it: never read
-  Type(IDC_HOTWATER_CALORIFIC_VALUE, "7000");    // replaced by the preset
+  Type(IDC_HOTWATER_COLD_TEMP, "20.0");        // read before the failing field
+  Type(IDC_HOTWATER_PIPE_TEMP_DROP, "zehn");   // fails
+  Type(IDC_HOTWATER_STEAM_PRESSURE, "0.20");   // after it: never read
+  Type(IDC_HOTWATER_CALORIFIC_VALUE, "7000");  // replaced by the preset
   std::vector<std::string> expected = FieldTexts();
 
   ChooseFuel(4);
@@ -434,8 +417,7 @@ void PrintTo(const BadFieldCase& c, std::ostream* os) { *os << c.name; }
 class HotWaterBadFieldTest : public HotWaterDlgTest,
                              public ::testing::WithParamInterface<BadFieldCase> {};
 
-TEST_P(HotWaterBadFieldTest, StopsTheRunAndKeepsTheTyping)
-{
+TEST_P(HotWaterBadFieldTest, StopsTheRunAndKeepsTheTyping) {
   const BadFieldCase& bad = GetParam();
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
   Click(IDC_HOTWATER_CALCULATE);
@@ -444,8 +426,10 @@ TEST_P(HotWaterBadFieldTest, StopsTheRunAndKeepsTheTyping)
   for (int button : {IDC_HOTWATER_CALCULATE, IDC_HOTWATER_SAVE_RESULTS}) {
     SCOPED_TRACE(button == IDC_HOTWATER_CALCULATE ? "计算" : "结果存盘");
     Type(IDC_HOTWATER_COLD_TEMP, "20.0");  // would change every result
-    if (bad.id == IDC_HOTWATER_MEDIUM_OUT_TEMP) TypeIntoMediumField(bad.id, bad.text);
-    else Type(bad.id, bad.text);
+    if (bad.id == IDC_HOTWATER_MEDIUM_OUT_TEMP)
+      TypeIntoMediumField(bad.id, bad.text);
+    else
+      Type(bad.id, bad.text);
     const std::vector<std::string> typed = FieldTexts();
     const std::size_t prompts = ui.Prompts().size();
 
@@ -457,8 +441,10 @@ TEST_P(HotWaterBadFieldTest, StopsTheRunAndKeepsTheTyping)
     EXPECT_EQ(FieldTexts(), typed) << "a field was written";
     EXPECT_TRUE(ui.SaveRequests().empty()) << "a report was asked for";
 
-    if (bad.id == IDC_HOTWATER_MEDIUM_OUT_TEMP) TypeIntoMediumField(bad.id, OpeningText(bad.id));
-    else Type(bad.id, bad.id == IDC_HOTWATER_MAX_HOURLY_FLOW ? "10" : OpeningText(bad.id));
+    if (bad.id == IDC_HOTWATER_MEDIUM_OUT_TEMP)
+      TypeIntoMediumField(bad.id, OpeningText(bad.id));
+    else
+      Type(bad.id, bad.id == IDC_HOTWATER_MAX_HOURLY_FLOW ? "10" : OpeningText(bad.id));
     Click(IDC_HOTWATER_CALCULATE);  // no file asked for: the request went with the failed run
     EXPECT_EQ(ui.Prompts().size(), prompts + 1);
     EXPECT_EQ(Text(IDC_HOTWATER_COLD_TEMP), "20");
@@ -477,8 +463,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, HotWaterBadFieldTest, ::testing::ValuesIn(kBadF
 
 class HotWaterReportTest : public HotWaterDlgTest {
 protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     HotWaterDlgTest::SetUp();
     folder = std::filesystem::path(::testing::TempDir()) /
              (std::string("tavo_hot_water_dlg_") +
@@ -491,8 +476,7 @@ protected:
   std::filesystem::path folder;
 };
 
-TEST_F(HotWaterReportTest, SaveResultsWritesTheReportOfTheRun)
-{
+TEST_F(HotWaterReportTest, SaveResultsWritesTheReportOfTheRun) {
   Click(IDC_HOTWATER_HOT_WATER);
   Click(IDC_HOTWATER_INSTANTANEOUS_HEATER);
   ChooseFuel(2);
@@ -542,16 +526,17 @@ const NoFileCase kNoFile[] = {
     {"a folder that does not exist", false, "不能打开文件"},
 };
 
-TEST_F(HotWaterReportTest, NoFileMeansNoRun)
-{
+TEST_F(HotWaterReportTest, NoFileMeansNoRun) {
   for (const NoFileCase& c : kNoFile) {
     SCOPED_TRACE(c.name);
     ui.ClearRecords();
     Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
     const std::vector<std::string> before = FieldTexts();
     const std::filesystem::path path = folder / "missing" / "report.txt";
-    if (c.cancel) ui.AnswerSaveWithCancel();
-    else ui.AnswerSaveWith(path.string());
+    if (c.cancel)
+      ui.AnswerSaveWithCancel();
+    else
+      ui.AnswerSaveWith(path.string());
     Click(IDC_HOTWATER_SAVE_RESULTS);
 
     EXPECT_EQ(ui.SaveRequests().size(), 1u);
@@ -575,8 +560,7 @@ TEST_F(HotWaterReportTest, NoFileMeansNoRun)
   }
 }
 
-TEST_F(HotWaterReportTest, AReportThatCannotBeWrittenIsSaidSo)
-{
+TEST_F(HotWaterReportTest, AReportThatCannotBeWrittenIsSaidSo) {
   const std::filesystem::path full = "/dev/full";
   if (!std::filesystem::exists(full)) GTEST_SKIP() << "no /dev/full here";
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
@@ -593,8 +577,7 @@ TEST_F(HotWaterReportTest, AReportThatCannotBeWrittenIsSaidSo)
   EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
-TEST_F(HotWaterDlgTest, HelpShowsTheNotesAndTouchesNothing)
-{
+TEST_F(HotWaterDlgTest, HelpShowsTheNotesAndTouchesNothing) {
   Click(IDC_HOTWATER_HOT_WATER);
   ChooseFuel(3);
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "abc");
@@ -618,12 +601,13 @@ TEST_F(HotWaterDlgTest, HelpShowsTheNotesAndTouchesNothing)
 }
 
 // "退出" reads every field and closes only when all pass; Escape closes regardless.
-TEST_F(HotWaterDlgTest, ExitStaysOpenOnABadFieldAndEscapeCloses)
-{
+TEST_F(HotWaterDlgTest, ExitStaysOpenOnABadFieldAndEscapeCloses) {
   for (const BadFieldCase& bad : kBadFields) {
     SCOPED_TRACE(bad.name);
-    if (bad.id == IDC_HOTWATER_MEDIUM_OUT_TEMP) TypeIntoMediumField(bad.id, bad.text);
-    else Type(bad.id, bad.text);
+    if (bad.id == IDC_HOTWATER_MEDIUM_OUT_TEMP)
+      TypeIntoMediumField(bad.id, bad.text);
+    else
+      Type(bad.id, bad.text);
     const std::size_t prompts = ui.Prompts().size();
     Click(IDOK);
     EXPECT_EQ(ui.Prompts().size(), prompts + 1);
@@ -632,8 +616,10 @@ TEST_F(HotWaterDlgTest, ExitStaysOpenOnABadFieldAndEscapeCloses)
       EXPECT_TRUE(Focused(bad.id));  // a disabled field cannot take it
     }
     EXPECT_EQ(Text(bad.id), bad.text);
-    if (bad.id == IDC_HOTWATER_MEDIUM_OUT_TEMP) TypeIntoMediumField(bad.id, OpeningText(bad.id));
-    else Type(bad.id, OpeningText(bad.id));
+    if (bad.id == IDC_HOTWATER_MEDIUM_OUT_TEMP)
+      TypeIntoMediumField(bad.id, OpeningText(bad.id));
+    else
+      Type(bad.id, OpeningText(bad.id));
   }
   Type(IDC_HOTWATER_HOT_TEMP, "150");
   PressKeyOn(*dlg, IDC_HOTWATER_HOT_TEMP, Qt::Key_Escape);
@@ -641,8 +627,7 @@ TEST_F(HotWaterDlgTest, ExitStaysOpenOnABadFieldAndEscapeCloses)
   EXPECT_EQ(dlg->dialog()->result(), IDCANCEL);
 }
 
-TEST_F(HotWaterDlgTest, EnterInAFieldIsTheDefaultButtonExit)
-{
+TEST_F(HotWaterDlgTest, EnterInAFieldIsTheDefaultButtonExit) {
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
   PressKeyOn(*dlg, IDC_HOTWATER_MAX_HOURLY_FLOW, Qt::Key_Return);
   EXPECT_FALSE(dlg->dialog()->isVisible());
@@ -650,8 +635,7 @@ TEST_F(HotWaterDlgTest, EnterInAFieldIsTheDefaultButtonExit)
   EXPECT_TRUE(ui.Prompts().empty());
 }
 
-TEST_F(HotWaterDlgTest, EnterOnAFocusedButtonPressesThatButton)
-{
+TEST_F(HotWaterDlgTest, EnterOnAFocusedButtonPressesThatButton) {
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
   PressKeyOn(*dlg, IDC_HOTWATER_CALCULATE, Qt::Key_Return);
   EXPECT_TRUE(dlg->dialog()->isVisible());
@@ -660,21 +644,32 @@ TEST_F(HotWaterDlgTest, EnterOnAFocusedButtonPressesThatButton)
 
 // Tab walks the tab stops in template order, disabled fields skipped; each radio group is one
 // stop, at its checked button.
-TEST_F(HotWaterDlgTest, TabWalksTheFormInTemplateOrder)
-{
+TEST_F(HotWaterDlgTest, TabWalksTheFormInTemplateOrder) {
   const int kSteamOrder[] = {
-      IDC_HOTWATER_HOT_TEMP,           IDC_HOTWATER_COLD_TEMP,
-      IDC_HOTWATER_STEAM,              IDC_HOTWATER_STEAM_PRESSURE,
-      IDC_HOTWATER_SCALE_FACTOR,       IDC_HOTWATER_TRANSFER_COEFF,
-      IDC_HOTWATER_LOSS_FACTOR,        IDC_HOTWATER_STORAGE_HEATER,
-      IDC_HOTWATER_PIPE_LOSS_PERCENT,  IDC_HOTWATER_PIPE_TEMP_DROP,
-      IDC_HOTWATER_EXTRA_FLOW_PERCENT, IDOK,
-      IDC_HOTWATER_HOURLY_HEAT,        IDC_HOTWATER_MEDIUM_CONSUMPTION,
-      IDC_HOTWATER_TRANSFER_AREA,      IDC_HOTWATER_CIRCULATION_FLOW,
-      IDC_HOTWATER_CALCULATE,          IDC_HOTWATER_SAVE_RESULTS,
-      IDC_HOTWATER_NOTES,              IDC_HOTWATER_FUEL_LIST,
-      IDC_HOTWATER_CALORIFIC_VALUE,    IDC_HOTWATER_HEATER_EFFICIENCY,
-      IDC_HOTWATER_FUEL_CONSUMPTION,   IDC_HOTWATER_MAX_HOURLY_FLOW,
+      IDC_HOTWATER_HOT_TEMP,
+      IDC_HOTWATER_COLD_TEMP,
+      IDC_HOTWATER_STEAM,
+      IDC_HOTWATER_STEAM_PRESSURE,
+      IDC_HOTWATER_SCALE_FACTOR,
+      IDC_HOTWATER_TRANSFER_COEFF,
+      IDC_HOTWATER_LOSS_FACTOR,
+      IDC_HOTWATER_STORAGE_HEATER,
+      IDC_HOTWATER_PIPE_LOSS_PERCENT,
+      IDC_HOTWATER_PIPE_TEMP_DROP,
+      IDC_HOTWATER_EXTRA_FLOW_PERCENT,
+      IDOK,
+      IDC_HOTWATER_HOURLY_HEAT,
+      IDC_HOTWATER_MEDIUM_CONSUMPTION,
+      IDC_HOTWATER_TRANSFER_AREA,
+      IDC_HOTWATER_CIRCULATION_FLOW,
+      IDC_HOTWATER_CALCULATE,
+      IDC_HOTWATER_SAVE_RESULTS,
+      IDC_HOTWATER_NOTES,
+      IDC_HOTWATER_FUEL_LIST,
+      IDC_HOTWATER_CALORIFIC_VALUE,
+      IDC_HOTWATER_HEATER_EFFICIENCY,
+      IDC_HOTWATER_FUEL_CONSUMPTION,
+      IDC_HOTWATER_MAX_HOURLY_FLOW,
   };
   ASSERT_TRUE(QTest::qWaitForWindowActive(dlg->dialog()));
   ASSERT_TRUE(Focused(IDC_HOTWATER_MAX_HOURLY_FLOW));
@@ -687,10 +682,14 @@ TEST_F(HotWaterDlgTest, TabWalksTheFormInTemplateOrder)
   Click(IDC_HOTWATER_HOT_WATER);
   Click(IDC_HOTWATER_INSTANTANEOUS_HEATER);
   const int kAfterHotWater[] = {
-      IDC_HOTWATER_HOT_WATER,       IDC_HOTWATER_MEDIUM_IN_TEMP,
-      IDC_HOTWATER_MEDIUM_OUT_TEMP, IDC_HOTWATER_SCALE_FACTOR,
-      IDC_HOTWATER_TRANSFER_COEFF,  IDC_HOTWATER_LOSS_FACTOR,
-      IDC_HOTWATER_INSTANTANEOUS_HEATER, IDC_HOTWATER_PIPE_LOSS_PERCENT,
+      IDC_HOTWATER_HOT_WATER,
+      IDC_HOTWATER_MEDIUM_IN_TEMP,
+      IDC_HOTWATER_MEDIUM_OUT_TEMP,
+      IDC_HOTWATER_SCALE_FACTOR,
+      IDC_HOTWATER_TRANSFER_COEFF,
+      IDC_HOTWATER_LOSS_FACTOR,
+      IDC_HOTWATER_INSTANTANEOUS_HEATER,
+      IDC_HOTWATER_PIPE_LOSS_PERCENT,
   };
   Widget(IDC_HOTWATER_COLD_TEMP)->setFocus(Qt::TabFocusReason);
   for (int id : kAfterHotWater) {
@@ -702,8 +701,7 @@ TEST_F(HotWaterDlgTest, TabWalksTheFormInTemplateOrder)
 
 // The design example typed, switched and calculated with the keyboard alone: the arrow keys move
 // the medium and heater checks, and the medium's handler moves the enabling with them.
-TEST_F(HotWaterDlgTest, MediumAndHeaterChangeByArrowKeys)
-{
+TEST_F(HotWaterDlgTest, MediumAndHeaterChangeByArrowKeys) {
   const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
   const auto tabs = [&key](int count) {
     for (int i = 0; i < count; ++i) key(Qt::Key_Tab);

@@ -25,15 +25,13 @@ namespace {
 
 class HotWaterLayoutTest : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     GuiApplication();
     dlg = std::make_unique<CHotWaterDlg>(ui);
     ASSERT_TRUE(dlg->Create());
   }
 
-  QList<QWidget*> Controls() const
-  {
+  QList<QWidget*> Controls() const {
     return dlg->dialog()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   }
 
@@ -41,16 +39,15 @@ protected:
   std::unique_ptr<CHotWaterDlg> dlg;
 };
 
-std::string Name(const QWidget* w)
-{
+std::string Name(const QWidget* w) {
   if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text().toStdString();
-  if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text().toStdString();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+    return button->text().toStdString();
   if (const auto* frame = qobject_cast<const QGroupBox*>(w)) return frame->title().toStdString();
   return w->objectName().toStdString();
 }
 
-TEST_F(HotWaterLayoutTest, EveryTextFitsItsControl)
-{
+TEST_F(HotWaterLayoutTest, EveryTextFitsItsControl) {
   for (QWidget* w : Controls()) {
     SCOPED_TRACE(Name(w));
     const QFontMetrics metrics(w->font());
@@ -59,8 +56,9 @@ TEST_F(HotWaterLayoutTest, EveryTextFitsItsControl)
       // leading below the last line needs none.
       const int lines = label->heightForWidth(label->width()) / metrics.lineSpacing();
       EXPECT_LE(lines * metrics.height(), label->height()) << lines << " lines";
-      EXPECT_LE(metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text()).width(),
-                label->contentsRect().width());
+      EXPECT_LE(
+          metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text()).width(),
+          label->contentsRect().width());
     } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
       EXPECT_LE(radio->sizeHint().width(), radio->width());
       EXPECT_LE(metrics.height(), radio->height());
@@ -73,8 +71,7 @@ TEST_F(HotWaterLayoutTest, EveryTextFitsItsControl)
   }
 }
 
-TEST_F(HotWaterLayoutTest, NoTwoControlsOverlapAndEachSitsInItsFrame)
-{
+TEST_F(HotWaterLayoutTest, NoTwoControlsOverlapAndEachSitsInItsFrame) {
   std::vector<QWidget*> frames;
   std::vector<QWidget*> others;
   for (QWidget* w : Controls()) (qobject_cast<QGroupBox*>(w) ? frames : others).push_back(w);
@@ -89,7 +86,8 @@ TEST_F(HotWaterLayoutTest, NoTwoControlsOverlapAndEachSitsInItsFrame)
     for (QWidget* frame : frames) holders += frame->geometry().contains(others[i]->geometry());
     EXPECT_EQ(holders, 1) << Name(others[i]) << " is not inside exactly one group box";
   }
-  for (QWidget* w : Controls()) EXPECT_TRUE(dlg->dialog()->rect().contains(w->geometry())) << Name(w);
+  for (QWidget* w : Controls())
+    EXPECT_TRUE(dlg->dialog()->rect().contains(w->geometry())) << Name(w);
 }
 
 struct NamedField {
@@ -97,21 +95,30 @@ struct NamedField {
   const char* name;
 };
 const NamedField kFieldNames[] = {
-    {IDC_HOTWATER_MAX_HOURLY_FLOW, "热水用量"},     {IDC_HOTWATER_HOT_TEMP, "热水温度"},
-    {IDC_HOTWATER_COLD_TEMP, "冷水温度"},           {IDC_HOTWATER_STEAM_PRESSURE, "蒸汽压力"},
-    {IDC_HOTWATER_MEDIUM_IN_TEMP, "进水温度"},      {IDC_HOTWATER_MEDIUM_OUT_TEMP, "出水温度"},
-    {IDC_HOTWATER_SCALE_FACTOR, "水垢系数ε"},       {IDC_HOTWATER_TRANSFER_COEFF, "传热系数K"},
-    {IDC_HOTWATER_LOSS_FACTOR, "热损系数C"},        {IDC_HOTWATER_PIPE_LOSS_PERCENT, "热损占小时耗热"},
-    {IDC_HOTWATER_PIPE_TEMP_DROP, "热水温差[5-15]"}, {IDC_HOTWATER_EXTRA_FLOW_PERCENT, "循环附加流量占小时用量"},
-    {IDC_HOTWATER_FUEL_LIST, "燃料耗量"},           {IDC_HOTWATER_CALORIFIC_VALUE, "发热量"},
-    {IDC_HOTWATER_HEATER_EFFICIENCY, "加热器效率"}, {IDC_HOTWATER_HOURLY_HEAT, "耗热量"},
-    {IDC_HOTWATER_MEDIUM_CONSUMPTION, "热媒耗量"},  {IDC_HOTWATER_TRANSFER_AREA, "传热面积"},
-    {IDC_HOTWATER_CIRCULATION_FLOW, "循环流量"},    {IDC_HOTWATER_FUEL_CONSUMPTION, "燃料消耗量"},
+    {IDC_HOTWATER_MAX_HOURLY_FLOW, "热水用量"},
+    {IDC_HOTWATER_HOT_TEMP, "热水温度"},
+    {IDC_HOTWATER_COLD_TEMP, "冷水温度"},
+    {IDC_HOTWATER_STEAM_PRESSURE, "蒸汽压力"},
+    {IDC_HOTWATER_MEDIUM_IN_TEMP, "进水温度"},
+    {IDC_HOTWATER_MEDIUM_OUT_TEMP, "出水温度"},
+    {IDC_HOTWATER_SCALE_FACTOR, "水垢系数ε"},
+    {IDC_HOTWATER_TRANSFER_COEFF, "传热系数K"},
+    {IDC_HOTWATER_LOSS_FACTOR, "热损系数C"},
+    {IDC_HOTWATER_PIPE_LOSS_PERCENT, "热损占小时耗热"},
+    {IDC_HOTWATER_PIPE_TEMP_DROP, "热水温差[5-15]"},
+    {IDC_HOTWATER_EXTRA_FLOW_PERCENT, "循环附加流量占小时用量"},
+    {IDC_HOTWATER_FUEL_LIST, "燃料耗量"},
+    {IDC_HOTWATER_CALORIFIC_VALUE, "发热量"},
+    {IDC_HOTWATER_HEATER_EFFICIENCY, "加热器效率"},
+    {IDC_HOTWATER_HOURLY_HEAT, "耗热量"},
+    {IDC_HOTWATER_MEDIUM_CONSUMPTION, "热媒耗量"},
+    {IDC_HOTWATER_TRANSFER_AREA, "传热面积"},
+    {IDC_HOTWATER_CIRCULATION_FLOW, "循环流量"},
+    {IDC_HOTWATER_FUEL_CONSUMPTION, "燃料消耗量"},
 };
 
 // Each field is announced by the label that sits left of it on its row.
-TEST_F(HotWaterLayoutTest, EachFieldIsNamedByItsLabel)
-{
+TEST_F(HotWaterLayoutTest, EachFieldIsNamedByItsLabel) {
   for (const NamedField& field : kFieldNames) {
     SCOPED_TRACE("field " + std::to_string(field.id));
     EXPECT_EQ(FindControlWidget(*dlg, field.id)->accessibleName().toStdString(), field.name);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/platform/core/gbk.h"
+#include "platform/core/gbk.h"
 
 namespace {
 
@@ -15,8 +15,7 @@ namespace {
 // too many or a doubled '%' shows as a wrong count.
 constexpr std::array<std::size_t, 5> kLineBytes{21, 55, 32, 56, 27};
 
-TEST(InstallationNotes, FiveLinesOf191BytesInGbk)
-{
+TEST(InstallationNotes, FiveLinesOf191BytesInGbk) {
   const std::string notes = InstallationNotes();
   const std::optional<std::string> gbk = Utf8ToGbk(notes);
   ASSERT_TRUE(gbk.has_value());

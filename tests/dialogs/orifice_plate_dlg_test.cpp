@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/core/field_text.h"
 #include "dialogs/installation_notes.h"
 #include "orifice/calculate_orifice.h"
+#include "platform/core/field_text.h"
 #include "res/orifice_template.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/gui_application.h"
@@ -29,16 +29,19 @@ struct FieldText {
   const char* text;
 };
 constexpr FieldText kOpeningTexts[] = {
-    {IDC_ORIFICE_UPSTREAM_DN, "150"}, {IDC_ORIFICE_DOWNSTREAM_DN, "150"},
-    {IDC_ORIFICE_FLOW, "25"},         {IDC_ORIFICE_HEAD_LOSS, "10"},
-    {IDC_ORIFICE_DIAMETER, "0"},
+    {IDC_ORIFICE_UPSTREAM_DN, "150"}, {IDC_ORIFICE_DOWNSTREAM_DN, "150"}, {IDC_ORIFICE_FLOW, "25"},
+    {IDC_ORIFICE_HEAD_LOSS, "10"},    {IDC_ORIFICE_DIAMETER, "0"},
 };
 
 // Every control with an identifier other than the two quantity fields, which stays enabled.
-constexpr int kAlwaysEnabled[] = {IDC_ORIFICE_CALCULATE,      IDC_ORIFICE_UPSTREAM_DN,
-                                  IDC_ORIFICE_DOWNSTREAM_DN,  IDC_ORIFICE_NOTES,
-                                  IDC_ORIFICE_KNOWN_HEAD_LOSS, IDC_ORIFICE_KNOWN_DIAMETER,
-                                  IDOK,                       IDC_ORIFICE_FLOW};
+constexpr int kAlwaysEnabled[] = {IDC_ORIFICE_CALCULATE,
+                                  IDC_ORIFICE_UPSTREAM_DN,
+                                  IDC_ORIFICE_DOWNSTREAM_DN,
+                                  IDC_ORIFICE_NOTES,
+                                  IDC_ORIFICE_KNOWN_HEAD_LOSS,
+                                  IDC_ORIFICE_KNOWN_DIAMETER,
+                                  IDOK,
+                                  IDC_ORIFICE_FLOW};
 
 constexpr int kHeadLossKnown = 0;
 constexpr int kBoreKnown = 1;
@@ -53,8 +56,7 @@ class OrificePlateDlgTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { GuiApplication(); }
 
-  void SetUp() override
-  {
+  void SetUp() override {
     ASSERT_TRUE(dlg.Create());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.dialog()));
   }
@@ -65,8 +67,7 @@ protected:
   bool Checked(int id) { return FindControl<QRadioButton>(dlg, id)->isChecked(); }
   QWidget* Focus() { return dlg.dialog()->focusWidget(); }
   // Types over the field's whole text; typing nothing deletes it.
-  void Type(int id, const std::string& text)
-  {
+  void Type(int id, const std::string& text) {
     TypeIntoControl(dlg, id, text);
     if (text.empty()) QTest::keyClick(Widget(id), Qt::Key_Delete);
   }
@@ -74,13 +75,11 @@ protected:
   // A key pressed where the focus is now.
   void Key(Qt::Key key) { QTest::keyClick(Focus(), key); }
 
-  void SelectMode(int mode)
-  {
+  void SelectMode(int mode) {
     Click(mode == kHeadLossKnown ? IDC_ORIFICE_KNOWN_HEAD_LOSS : IDC_ORIFICE_KNOWN_DIAMETER);
   }
 
-  std::vector<std::string> FieldTexts()
-  {
+  std::vector<std::string> FieldTexts() {
     std::vector<std::string> texts;
     for (const FieldText& field : kOpeningTexts) texts.push_back(Text(field.id));
     return texts;
@@ -88,8 +87,7 @@ protected:
 
   // Mode 0 opens the head loss and shows the bore; mode 1 the other way round. Nothing else
   // ever changes its enabling.
-  void ExpectMode(int mode)
-  {
+  void ExpectMode(int mode) {
     EXPECT_EQ(Checked(IDC_ORIFICE_KNOWN_HEAD_LOSS), mode == kHeadLossKnown);
     EXPECT_EQ(Checked(IDC_ORIFICE_KNOWN_DIAMETER), mode == kBoreKnown);
     EXPECT_EQ(Enabled(IDC_ORIFICE_HEAD_LOSS), mode == kHeadLossKnown);
@@ -103,8 +101,7 @@ protected:
   COrificePlateDlg dlg{ui};
 };
 
-TEST_F(OrificePlateDlgTest, OpensWithTheOpeningValuesHeadLossKnownAndFocusOnCalculate)
-{
+TEST_F(OrificePlateDlgTest, OpensWithTheOpeningValuesHeadLossKnownAndFocusOnCalculate) {
   EXPECT_EQ(dlg.dialog()->windowTitle().toStdString(), "减压孔板计算");
   for (const FieldText& field : kOpeningTexts) {
     SCOPED_TRACE("field " + std::to_string(field.id));
@@ -116,8 +113,7 @@ TEST_F(OrificePlateDlgTest, OpensWithTheOpeningValuesHeadLossKnownAndFocusOnCalc
   EXPECT_TRUE(ui.Prompts().empty());
 }
 
-TEST_F(OrificePlateDlgTest, CalculateAtOnceGivesTheBoreAndRewritesNothingElse)
-{
+TEST_F(OrificePlateDlgTest, CalculateAtOnceGivesTheBoreAndRewritesNothingElse) {
   Click(IDC_ORIFICE_CALCULATE);
   EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "58.050316");
   EXPECT_EQ(Text(IDC_ORIFICE_HEAD_LOSS), "10");
@@ -129,8 +125,7 @@ TEST_F(OrificePlateDlgTest, CalculateAtOnceGivesTheBoreAndRewritesNothingElse)
   EXPECT_TRUE(ui.Prompts().empty());
 }
 
-TEST_F(OrificePlateDlgTest, TheBoreOfOneModeGivesBackTheHeadLossInTheOther)
-{
+TEST_F(OrificePlateDlgTest, TheBoreOfOneModeGivesBackTheHeadLossInTheOther) {
   Click(IDC_ORIFICE_CALCULATE);
   SelectMode(kBoreKnown);
   EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "58.050316");
@@ -139,8 +134,7 @@ TEST_F(OrificePlateDlgTest, TheBoreOfOneModeGivesBackTheHeadLossInTheOther)
   EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "58.050316");
 }
 
-TEST_F(OrificePlateDlgTest, BoreZeroGivesAnInfiniteHeadLossThatReadsBack)
-{
+TEST_F(OrificePlateDlgTest, BoreZeroGivesAnInfiniteHeadLossThatReadsBack) {
   SelectMode(kBoreKnown);
   Click(IDC_ORIFICE_CALCULATE);
   EXPECT_EQ(Text(IDC_ORIFICE_HEAD_LOSS), "inf");
@@ -168,8 +162,7 @@ constexpr BadDiameterCase kBadDiameters[] = {
     {"D2 250, bore known", kBoreKnown, "150", "250", "D2不是有效的公称直径!"},
 };
 
-TEST_F(OrificePlateDlgTest, ADiameterNotInTheTableShowsItsMessageAndLeavesEveryField)
-{
+TEST_F(OrificePlateDlgTest, ADiameterNotInTheTableShowsItsMessageAndLeavesEveryField) {
   Click(IDC_ORIFICE_CALCULATE);  // a result in the bore field, to see that it stays
   for (const BadDiameterCase& bad : kBadDiameters) {
     SCOPED_TRACE(bad.name);
@@ -212,8 +205,7 @@ constexpr UnreadableCase kUnreadable[] = {
 
 // After the prompt for an unreadable field nothing is calculated from older values and nothing
 // the user typed is overwritten: every field shows what it showed before the press.
-TEST_F(OrificePlateDlgTest, CalculateWithAnUnreadableFieldOnlyPromptsAndFocusesIt)
-{
+TEST_F(OrificePlateDlgTest, CalculateWithAnUnreadableFieldOnlyPromptsAndFocusesIt) {
   for (const UnreadableCase& bad : kUnreadable) {
     SCOPED_TRACE(bad.name);
     SelectMode(bad.mode);
@@ -237,8 +229,7 @@ TEST_F(OrificePlateDlgTest, CalculateWithAnUnreadableFieldOnlyPromptsAndFocusesI
   }
 }
 
-TEST_F(OrificePlateDlgTest, CalculatesOnceTheUnreadableFieldIsMended)
-{
+TEST_F(OrificePlateDlgTest, CalculatesOnceTheUnreadableFieldIsMended) {
   Type(IDC_ORIFICE_FLOW, "x");
   Click(IDC_ORIFICE_CALCULATE);
   EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "0");
@@ -250,13 +241,14 @@ TEST_F(OrificePlateDlgTest, CalculatesOnceTheUnreadableFieldIsMended)
 }
 
 // Fields are read bore, head loss, mode, D1, D2, flow; the first that fails is the one reported.
-TEST_F(OrificePlateDlgTest, OfSeveralUnreadableFieldsTheFirstReadIsReported)
-{
+TEST_F(OrificePlateDlgTest, OfSeveralUnreadableFieldsTheFirstReadIsReported) {
   const ModeControls kModes[] = {
-      {kHeadLossKnown, {IDC_ORIFICE_HEAD_LOSS, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
-                        IDC_ORIFICE_FLOW}},
-      {kBoreKnown, {IDC_ORIFICE_DIAMETER, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
-                    IDC_ORIFICE_FLOW}},
+      {kHeadLossKnown,
+       {IDC_ORIFICE_HEAD_LOSS, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
+        IDC_ORIFICE_FLOW}},
+      {kBoreKnown,
+       {IDC_ORIFICE_DIAMETER, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
+        IDC_ORIFICE_FLOW}},
   };
   for (const ModeControls& mode : kModes) {
     SCOPED_TRACE("mode " + std::to_string(mode.mode));
@@ -279,8 +271,7 @@ TEST_F(OrificePlateDlgTest, OfSeveralUnreadableFieldsTheFirstReadIsReported)
 
 // The radio buttons still change the mode and the enabling after a failed reading, and still
 // write no field.
-TEST_F(OrificePlateDlgTest, SwitchingModeWithAnUnreadableFieldMovesOnlyTheEnabling)
-{
+TEST_F(OrificePlateDlgTest, SwitchingModeWithAnUnreadableFieldMovesOnlyTheEnabling) {
   for (const UnreadableCase& bad : kUnreadable) {
     SCOPED_TRACE(bad.name);
     SelectMode(bad.mode);
@@ -306,8 +297,7 @@ TEST_F(OrificePlateDlgTest, SwitchingModeWithAnUnreadableFieldMovesOnlyTheEnabli
   }
 }
 
-TEST_F(OrificePlateDlgTest, SwitchingModesKeepsTheValuesAndMovesOnlyTheEnabling)
-{
+TEST_F(OrificePlateDlgTest, SwitchingModesKeepsTheValuesAndMovesOnlyTheEnabling) {
   Type(IDC_ORIFICE_UPSTREAM_DN, " 100");
   Type(IDC_ORIFICE_FLOW, "25.50");
   Type(IDC_ORIFICE_HEAD_LOSS, "1e1");
@@ -326,8 +316,7 @@ TEST_F(OrificePlateDlgTest, SwitchingModesKeepsTheValuesAndMovesOnlyTheEnabling)
   EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(OrificePlateDlgTest, InformationShowsTheNotesAndReadsNoField)
-{
+TEST_F(OrificePlateDlgTest, InformationShowsTheNotesAndReadsNoField) {
   Type(IDC_ORIFICE_FLOW, "not read");
   const std::vector<std::string> typed = FieldTexts();
 
@@ -343,8 +332,7 @@ TEST_F(OrificePlateDlgTest, InformationShowsTheNotesAndReadsNoField)
   ExpectMode(kHeadLossKnown);
 }
 
-TEST_F(OrificePlateDlgTest, ExitWithAnUnreadableFieldStaysOpen)
-{
+TEST_F(OrificePlateDlgTest, ExitWithAnUnreadableFieldStaysOpen) {
   Type(IDC_ORIFICE_DOWNSTREAM_DN, "DN150");
   Click(IDOK);
   EXPECT_TRUE(IsOpen());
@@ -357,8 +345,7 @@ TEST_F(OrificePlateDlgTest, ExitWithAnUnreadableFieldStaysOpen)
   EXPECT_EQ(dlg.dialog()->result(), IDOK);
 }
 
-TEST_F(OrificePlateDlgTest, EscapeClosesWithoutReading)
-{
+TEST_F(OrificePlateDlgTest, EscapeClosesWithoutReading) {
   Type(IDC_ORIFICE_FLOW, "x");
   Key(Qt::Key_Escape);
   EXPECT_FALSE(IsOpen());
@@ -368,15 +355,16 @@ TEST_F(OrificePlateDlgTest, EscapeClosesWithoutReading)
 
 // Tab visits the tab stops that are enabled in template order and wraps round; the radio group
 // is one stop, at the button of the mode.
-TEST_F(OrificePlateDlgTest, TabVisitsTheOpenFieldsTheModeAndTheButtonsInTemplateOrder)
-{
+TEST_F(OrificePlateDlgTest, TabVisitsTheOpenFieldsTheModeAndTheButtonsInTemplateOrder) {
   const ModeControls kOrders[] = {
-      {kHeadLossKnown, {IDC_ORIFICE_CALCULATE, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
-                        IDC_ORIFICE_HEAD_LOSS, IDC_ORIFICE_NOTES, IDC_ORIFICE_KNOWN_HEAD_LOSS,
-                        IDOK, IDC_ORIFICE_FLOW, IDC_ORIFICE_CALCULATE}},
-      {kBoreKnown, {IDC_ORIFICE_CALCULATE, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
-                    IDC_ORIFICE_NOTES, IDC_ORIFICE_DIAMETER, IDC_ORIFICE_KNOWN_DIAMETER, IDOK,
-                    IDC_ORIFICE_FLOW, IDC_ORIFICE_CALCULATE}},
+      {kHeadLossKnown,
+       {IDC_ORIFICE_CALCULATE, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
+        IDC_ORIFICE_HEAD_LOSS, IDC_ORIFICE_NOTES, IDC_ORIFICE_KNOWN_HEAD_LOSS, IDOK,
+        IDC_ORIFICE_FLOW, IDC_ORIFICE_CALCULATE}},
+      {kBoreKnown,
+       {IDC_ORIFICE_CALCULATE, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
+        IDC_ORIFICE_NOTES, IDC_ORIFICE_DIAMETER, IDC_ORIFICE_KNOWN_DIAMETER, IDOK, IDC_ORIFICE_FLOW,
+        IDC_ORIFICE_CALCULATE}},
   };
   ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.dialog()));
   for (const ModeControls& mode : kOrders) {
@@ -397,8 +385,7 @@ TEST_F(OrificePlateDlgTest, TabVisitsTheOpenFieldsTheModeAndTheButtonsInTemplate
 // a field presses "退出", the default button (the last button with the default style in
 // template order, as the windowing platform has it); an arrow key on the mode's button switches
 // the mode, which moves the enabling as a click does.
-TEST_F(OrificePlateDlgTest, TheToolWorksByKeyboardAlone)
-{
+TEST_F(OrificePlateDlgTest, TheToolWorksByKeyboardAlone) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.dialog()));
   ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_CALCULATE));
   Key(Qt::Key_Return);
@@ -456,8 +443,7 @@ TEST_F(OrificePlateDlgTest, TheToolWorksByKeyboardAlone)
 }
 
 // The menu command's way: a modal run that Escape ends.
-TEST_F(OrificePlateDlgTest, AModalRunEndsWithEscape)
-{
+TEST_F(OrificePlateDlgTest, AModalRunEndsWithEscape) {
   ScriptedUiService modalUi;
   COrificePlateDlg modal(modalUi);
   WhenModalAppears([](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); });

@@ -8,18 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/core/gbk.h"
+#include "platform/core/gbk.h"
 
 namespace {
 
 // Bytes of each line in GBK, its line end included.
-constexpr std::array<std::size_t, 33> kLineBytes{
-    13, 23, 72, 25, 51, 51, 51, 72, 25, 32, 53, 53, 53, 53, 72, 38, 70,
-    68, 72, 72, 72, 72, 72, 72, 72, 11, 49, 47, 47, 47, 47, 47, 72};
+constexpr std::array<std::size_t, 33> kLineBytes{13, 23, 72, 25, 51, 51, 51, 72, 25, 32, 53,
+                                                 53, 53, 53, 72, 38, 70, 68, 72, 72, 72, 72,
+                                                 72, 72, 72, 11, 49, 47, 47, 47, 47, 47, 72};
 
 // The GBK lines of the notes, each with its line end.
-std::vector<std::string> GbkLines()
-{
+std::vector<std::string> GbkLines() {
   const std::optional<std::string> gbk = Utf8ToGbk(ParameterNotes());
   if (!gbk) return {};
   std::vector<std::string> lines;
@@ -37,8 +36,7 @@ struct ShownCharacter {
   char lead;  // the first byte
 };
 
-std::vector<ShownCharacter> Layout(const std::string& gbkLine)
-{
+std::vector<ShownCharacter> Layout(const std::string& gbkLine) {
   std::vector<ShownCharacter> shown;
   int column = 0;
   for (std::size_t i = 0; i < gbkLine.size() && gbkLine[i] != '\n'; ++i) {
@@ -59,8 +57,7 @@ std::vector<ShownCharacter> Layout(const std::string& gbkLine)
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Columns at which a word begins after a blank, leaving out the indent of the line.
-std::vector<int> WordStarts(const std::string& gbkLine)
-{
+std::vector<int> WordStarts(const std::string& gbkLine) {
   const std::vector<ShownCharacter> shown = Layout(gbkLine);
   std::vector<int> starts;
   bool textSeen = false;
@@ -72,16 +69,14 @@ std::vector<int> WordStarts(const std::string& gbkLine)
   return starts;
 }
 
-std::vector<int> SlashColumns(const std::string& gbkLine)
-{
+std::vector<int> SlashColumns(const std::string& gbkLine) {
   std::vector<int> columns;
   for (const ShownCharacter& c : Layout(gbkLine))
     if (c.lead == '/') columns.push_back(c.column);
   return columns;
 }
 
-TEST(ParameterNotes, ThirtyThreeLinesOf1746BytesInGbk)
-{
+TEST(ParameterNotes, ThirtyThreeLinesOf1746BytesInGbk) {
   const std::string notes = ParameterNotes();
   const std::optional<std::string> gbk = Utf8ToGbk(notes);
   ASSERT_TRUE(gbk.has_value()) << "a character without a GBK form";
@@ -97,8 +92,7 @@ TEST(ParameterNotes, ThirtyThreeLinesOf1746BytesInGbk)
   }
 }
 
-TEST(ParameterNotes, SeparatorsAndTheLinesOfSpecialBlanks)
-{
+TEST(ParameterNotes, SeparatorsAndTheLinesOfSpecialBlanks) {
   const std::vector<std::string> lines = GbkLines();
   ASSERT_EQ(lines.size(), 33u);
   const std::string separator = std::string(71, '-') + "\n";
@@ -144,8 +138,7 @@ const TableRow kTableRows[] = {
     {32, {12, 20, 41}, {}},
 };
 
-TEST(ParameterNotes, TableColumnsLineUpInAFixedPitchFont)
-{
+TEST(ParameterNotes, TableColumnsLineUpInAFixedPitchFont) {
   const std::vector<std::string> lines = GbkLines();
   ASSERT_EQ(lines.size(), 33u);
   for (const TableRow& row : kTableRows) {

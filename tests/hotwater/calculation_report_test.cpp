@@ -4,17 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "app/platform/core/gbk.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
-#include "tests/app/platform/core/locale_guard.h"
-#include "tests/app/platform/core/scratch_folder.h"
+#include "platform/core/gbk.h"
+#include "tests/support/locale_guard.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -79,7 +79,9 @@ bool Contains(const std::string& bytes, const std::string& utf8Line) {
   return bytes.find(FileBytes(utf8Line)) != std::string::npos;
 }
 
-std::string GoldenPath(const char* file) { return std::string(TAVO_TEST_DATA_DIR) + "/golden/" + file; }
+std::string GoldenPath(const char* file) {
+  return std::string(TAVO_TEST_DATA_DIR) + "/golden/" + file;
+}
 
 void ExpectEveryGoldenReport() {
   for (const GoldenCase& c : kGoldenCases) {
@@ -108,11 +110,15 @@ TEST(CalculationReportTest, KnownCasesGiveTheirLines) {
     std::vector<const char*> lines;
   };
   const LineCase kCases[] = {
-      {"steam, storage heater, coal", kSteam, kStorage,
+      {"steam, storage heater, coal",
+       kSteam,
+       kStorage,
        {"\tQ= 4.19*1000*10.000*(60.0-10.0)/3600\n", "\t = 581.944 kW\n",
         "\t蒸汽压力0.20 MPa   汽化潜热: 2164.1kJ/kg\n", "\tG=1.15*3600* 581.94/ 2164.1\n",
         "\t计算结果:Gr= 581944/( 5810.0*50.0)\n", "\t用煤 200.3 kg/h\n"}},
-      {"hot water, instantaneous heater", kHotWater, kInstantaneous,
+      {"hot water, instantaneous heater",
+       kHotWater,
+       kInstantaneous,
        {"\t采用高温热水作为热媒: \t进水温度：90.0  出水温度：70.0\n",
         "\tG=1.15*3600* 581.94/(4.19*20.0)\n", "\t =28750.00 L/h\n", "\t经计算Δt=33.7\n",
         "\t = 47.33 m2\n", "\tQx=3.6* 581.94*0.10/(4.19*10.0)=  5.00 m3/h\n",
@@ -140,12 +146,13 @@ TEST(CalculationReportTest, TheDefaultFlowOfZeroGivesACompleteReportOfZeros) {
   d.m_maxHourlyFlow = 0.0f;
   const std::optional<std::string> bytes = ReportOf(d, 0);
   ASSERT_TRUE(bytes.has_value());
-  for (const char* line : {"最大时用水量:  0.000 m3/h   热水温度:60.0度   冷水温度:10.0度\n",
-                           "\t =   0.000 kW\n", "\tG=1.15*3600*   0.00/ 2164.1\n", "\t =    0.00 kg/h\n",
-                           "\t经计算Δt=98.5\n", "\tF=1.15*      0/(0.70*600.0*98.5)\n", "\t =  0.00 m2\n",
-                           "\tQx=3.6*   0.00*0.10/(4.19*10.0)=  0.00 m3/h\n",
-                           "\t Qf=0.15*  0.000=   0.00 m3/h\n", "(3)、水泵循环流量 =   0.00 m3/h\n",
-                           "\t计算结果:Gr=      0/( 5810.0*50.0)\n", "\t用煤   0.0 kg/h\n"}) {
+  for (const char* line :
+       {"最大时用水量:  0.000 m3/h   热水温度:60.0度   冷水温度:10.0度\n", "\t =   0.000 kW\n",
+        "\tG=1.15*3600*   0.00/ 2164.1\n", "\t =    0.00 kg/h\n", "\t经计算Δt=98.5\n",
+        "\tF=1.15*      0/(0.70*600.0*98.5)\n", "\t =  0.00 m2\n",
+        "\tQx=3.6*   0.00*0.10/(4.19*10.0)=  0.00 m3/h\n", "\t Qf=0.15*  0.000=   0.00 m3/h\n",
+        "(3)、水泵循环流量 =   0.00 m3/h\n", "\t计算结果:Gr=      0/( 5810.0*50.0)\n",
+        "\t用煤   0.0 kg/h\n"}) {
     EXPECT_TRUE(Contains(*bytes, line)) << "missing: " << line;
   }
 }
@@ -174,7 +181,8 @@ TEST(CalculationReportTest, TheFileHasCrLfLinesOnlyAndNoByteOrderMark) {
     SCOPED_TRACE(c.file);
     const std::optional<std::string> bytes = ReportOf(c);
     ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(bytes->rfind(std::string(63, '-') + "\r\n", 0), 0u) << "something before the first line";
+    EXPECT_EQ(bytes->rfind(std::string(63, '-') + "\r\n", 0), 0u)
+        << "something before the first line";
     EXPECT_EQ(bytes->find("\r\n\r\n"), std::string::npos) << "an empty line";
     for (size_t i = 0; i < bytes->size(); ++i) {
       if ((*bytes)[i] == '\n') {
@@ -202,10 +210,12 @@ TEST(CalculationReportTest, AFailedReportIsReportedAndKeepsTheEarlierFile) {
     std::string message;
   };
   const FailureCase kCases[] = {
-      {"a full device", "/dev/full", 0, "计算结果未能存盘。不能写入文件“/dev/full”：No space left on device"},
+      {"a full device", "/dev/full", 0,
+       "计算结果未能存盘。不能写入文件“/dev/full”：No space left on device"},
       {"a fuel outside the catalogue", path, 5, "计算结果未能存盘。燃料序号5不在燃料表中。"},
       {"a file that did not open", folder.Path("missing/r.txt"), 0,
-       "计算结果未能存盘。不能打开文件“" + folder.Path("missing/r.txt") + "”：No such file or directory"},
+       "计算结果未能存盘。不能打开文件“" + folder.Path("missing/r.txt") +
+           "”：No such file or directory"},
   };
   for (const FailureCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -237,7 +247,8 @@ public:
 
   explicit FakeUiService(std::optional<std::string> answer) : m_answer(std::move(answer)) {}
 
-  void MessageBox(CWnd* owner, const std::string& text, const std::string& caption, unsigned style) override {
+  void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                  unsigned style) override {
     boxes.push_back({owner, text, caption, style});
   }
   void FieldPrompt(CWnd*, const std::string& text) override { prompts.push_back(text); }

@@ -11,17 +11,17 @@ namespace {
 
 TEST(HotWaterDesign, FieldsInRecordOrder) {
   const std::size_t offsets[] = {
-      offsetof(HotWaterDesign, m_maxHourlyFlow),     offsetof(HotWaterDesign, m_hotTemp),
-      offsetof(HotWaterDesign, m_coldTemp),          offsetof(HotWaterDesign, m_lossFactor),
-      offsetof(HotWaterDesign, m_scaleFactor),       offsetof(HotWaterDesign, m_transferCoeff),
-      offsetof(HotWaterDesign, m_pipeLossPercent),   offsetof(HotWaterDesign, m_pipeTempDrop),
-      offsetof(HotWaterDesign, m_extraFlowPercent),  offsetof(HotWaterDesign, m_mediumOutTemp),
-      offsetof(HotWaterDesign, m_mediumInTemp),      offsetof(HotWaterDesign, m_steamPressure),
-      offsetof(HotWaterDesign, m_transferArea),      offsetof(HotWaterDesign, m_hourlyHeat),
-      offsetof(HotWaterDesign, m_circulationFlow),   offsetof(HotWaterDesign, m_mediumConsumption),
-      offsetof(HotWaterDesign, m_mediumKind),        offsetof(HotWaterDesign, m_heaterKind),
-      offsetof(HotWaterDesign, m_heaterEfficiency),  offsetof(HotWaterDesign, m_calorificValue),
-      offsetof(HotWaterDesign, m_fuelConsumption),   offsetof(HotWaterDesign, m_saveReport),
+      offsetof(HotWaterDesign, m_maxHourlyFlow),    offsetof(HotWaterDesign, m_hotTemp),
+      offsetof(HotWaterDesign, m_coldTemp),         offsetof(HotWaterDesign, m_lossFactor),
+      offsetof(HotWaterDesign, m_scaleFactor),      offsetof(HotWaterDesign, m_transferCoeff),
+      offsetof(HotWaterDesign, m_pipeLossPercent),  offsetof(HotWaterDesign, m_pipeTempDrop),
+      offsetof(HotWaterDesign, m_extraFlowPercent), offsetof(HotWaterDesign, m_mediumOutTemp),
+      offsetof(HotWaterDesign, m_mediumInTemp),     offsetof(HotWaterDesign, m_steamPressure),
+      offsetof(HotWaterDesign, m_transferArea),     offsetof(HotWaterDesign, m_hourlyHeat),
+      offsetof(HotWaterDesign, m_circulationFlow),  offsetof(HotWaterDesign, m_mediumConsumption),
+      offsetof(HotWaterDesign, m_mediumKind),       offsetof(HotWaterDesign, m_heaterKind),
+      offsetof(HotWaterDesign, m_heaterEfficiency), offsetof(HotWaterDesign, m_calorificValue),
+      offsetof(HotWaterDesign, m_fuelConsumption),  offsetof(HotWaterDesign, m_saveReport),
   };
   static_assert(std::size(offsets) == 22);
   for (std::size_t i = 0; i < std::size(offsets); ++i) {
@@ -51,10 +51,9 @@ HotWaterDesign UsedRecord() {
   float v = 1001.0f;
   for (float* f : {&d.m_maxHourlyFlow, &d.m_hotTemp, &d.m_coldTemp, &d.m_lossFactor,
                    &d.m_scaleFactor, &d.m_transferCoeff, &d.m_pipeLossPercent, &d.m_pipeTempDrop,
-                   &d.m_extraFlowPercent, &d.m_mediumOutTemp, &d.m_mediumInTemp,
-                   &d.m_steamPressure, &d.m_transferArea, &d.m_hourlyHeat, &d.m_circulationFlow,
-                   &d.m_mediumConsumption, &d.m_heaterEfficiency, &d.m_calorificValue,
-                   &d.m_fuelConsumption}) {
+                   &d.m_extraFlowPercent, &d.m_mediumOutTemp, &d.m_mediumInTemp, &d.m_steamPressure,
+                   &d.m_transferArea, &d.m_hourlyHeat, &d.m_circulationFlow, &d.m_mediumConsumption,
+                   &d.m_heaterEfficiency, &d.m_calorificValue, &d.m_fuelConsumption}) {
     *f = v++;
   }
   d.m_mediumKind = 1;

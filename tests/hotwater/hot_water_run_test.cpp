@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "tests/app/platform/core/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

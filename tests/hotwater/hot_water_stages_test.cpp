@@ -30,11 +30,20 @@ constexpr Expect kAny{Expect::Kind::Any};
 void Check(const char* what, double actual, const Expect& e) {
   SCOPED_TRACE(what);
   switch (e.kind) {
-    case Expect::Kind::Exactly: EXPECT_EQ(actual, e.value); break;
-    case Expect::Kind::Near: EXPECT_NEAR(actual, e.value, e.tolerance); break;
-    case Expect::Kind::PlusInfinity: EXPECT_EQ(actual, std::numeric_limits<double>::infinity()); break;
-    case Expect::Kind::NaN: EXPECT_TRUE(std::isnan(actual)) << actual; break;
-    case Expect::Kind::Any: break;
+    case Expect::Kind::Exactly:
+      EXPECT_EQ(actual, e.value);
+      break;
+    case Expect::Kind::Near:
+      EXPECT_NEAR(actual, e.value, e.tolerance);
+      break;
+    case Expect::Kind::PlusInfinity:
+      EXPECT_EQ(actual, std::numeric_limits<double>::infinity());
+      break;
+    case Expect::Kind::NaN:
+      EXPECT_TRUE(std::isnan(actual)) << actual;
+      break;
+    case Expect::Kind::Any:
+      break;
   }
 }
 
@@ -72,13 +81,21 @@ const StageCase kExampleCases[] = {
      .steam = false,
      .tempDifference = Exactly(45.0)},
     {.name = "hot water, instantaneous heater",
-     .setup = [](HotWaterDesign& d) { d.m_mediumKind = 1; d.m_heaterKind = 1; },
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_mediumKind = 1;
+           d.m_heaterKind = 1;
+         },
      .mediumConsumption = Exactly(28750.0f),
      .transferArea = Exactly(47.334606f),
      .steam = false,
      .tempDifference = Exactly(70.0 / std::log(8.0))},  // 33.663, from a = 80 and b = 10
     {.name = "selections other than 0 and 1 count as non-zero",
-     .setup = [](HotWaterDesign& d) { d.m_mediumKind = -1; d.m_heaterKind = 7; },
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_mediumKind = -1;
+           d.m_heaterKind = 7;
+         },
      .mediumConsumption = Exactly(28750.0f),
      .transferArea = Exactly(47.334606f),
      .steam = false,
@@ -112,7 +129,12 @@ const StageCase kExampleCases[] = {
      .extraFlow = Exactly(2.3040001937808987),
      .pumpFlow = Exactly(5.5296004650741573)},
     {.name = "maximum flow 1000 m3/h heated from 0 to 100",
-     .setup = [](HotWaterDesign& d) { d.m_maxHourlyFlow = 1000; d.m_hotTemp = 100; d.m_coldTemp = 0; },
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_maxHourlyFlow = 1000;
+           d.m_hotTemp = 100;
+           d.m_coldTemp = 0;
+         },
      .hourlyHeat = Exactly(116388.890625f),
      .mediumConsumption = kAny,
      .transferArea = kAny,
@@ -147,7 +169,11 @@ const StageCase kEdgeCases[] = {
      .extraFlow = kNaN,
      .pumpFlow = kNaN},
     {.name = "hot equals cold, instantaneous heater on steam",
-     .setup = [](HotWaterDesign& d) { d.m_hotTemp = 10; d.m_heaterKind = 1; },
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_hotTemp = 10;
+           d.m_heaterKind = 1;
+         },
      .hourlyHeat = Exactly(0),
      .mediumConsumption = Exactly(0),
      .transferArea = kNaN,
@@ -158,19 +184,33 @@ const StageCase kEdgeCases[] = {
      .extraFlow = kNaN,
      .pumpFlow = kNaN},
     {.name = "hot water with equal inlet and outlet",
-     .setup = [](HotWaterDesign& d) { d.m_mediumKind = 1; d.m_mediumInTemp = 70; },
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_mediumKind = 1;
+           d.m_mediumInTemp = 70;
+         },
      .mediumConsumption = kPlusInfinity,
      .transferArea = Exactly(45.526268f),
      .steam = false,
      .tempDifference = Exactly(35.0)},
     {.name = "instantaneous heater, medium outlet at the hot-water temperature",
-     .setup = [](HotWaterDesign& d) { d.m_mediumKind = 1; d.m_heaterKind = 1; d.m_mediumOutTemp = 60; },
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_mediumKind = 1;
+           d.m_heaterKind = 1;
+           d.m_mediumOutTemp = 60;
+         },
      .mediumConsumption = Exactly(19166.668f),
      .transferArea = kPlusInfinity,
      .steam = false,
      .tempDifference = Exactly(0.0)},
     {.name = "instantaneous heater, medium outlet below the hot-water temperature",
-     .setup = [](HotWaterDesign& d) { d.m_mediumKind = 1; d.m_heaterKind = 1; d.m_mediumOutTemp = 50; },
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_mediumKind = 1;
+           d.m_heaterKind = 1;
+           d.m_mediumOutTemp = 50;
+         },
      .mediumConsumption = Exactly(14375.0f),
      .transferArea = kNaN,
      .steam = false,

@@ -1,6 +1,7 @@
 // Driving a dialog's controls as a user would, with QTest, by control identifier.
 #include "tests/support/dialog_driver.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -8,10 +9,9 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <memory>
 
-#include "app/platform/gui/cdialog.h"
+#include "platform/gui/cdialog.h"
 
 namespace {
 
@@ -29,18 +29,17 @@ void PollForModal(std::shared_ptr<std::function<void(QWidget*)>> action, QPointe
     ADD_FAILURE() << "no modal window appeared";
     return;
   }
-  QTimer::singleShot(kPollMilliseconds, [action, before, pollsLeft] {
-    PollForModal(action, before, pollsLeft - 1);
-  });
+  QTimer::singleShot(kPollMilliseconds,
+                     [action, before, pollsLeft] { PollForModal(action, before, pollsLeft - 1); });
 }
 
 }  // namespace
 
 QWidget* FindControlWidget(const CDialog& dialog, int id) {
   QWidget* window = dialog.dialog();
-  QWidget* control = window != nullptr
-                         ? window->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly)
-                         : nullptr;
+  QWidget* control = window != nullptr ? window->findChild<QWidget*>(QString::number(id),
+                                                                     Qt::FindDirectChildrenOnly)
+                                       : nullptr;
   EXPECT_NE(control, nullptr) << "no control " << id;
   return control;
 }

@@ -1,8 +1,8 @@
 // The one QApplication of a GUI test program.
 #include "tests/support/gui_application.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 

@@ -1,4 +1,5 @@
-// ScriptedUiService: the user-answer seam for tests, recording every box and answering from a script.
+// ScriptedUiService: the user-answer seam for tests, recording every box and answering from a
+// script.
 #include "tests/support/scripted_ui_service.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,7 @@ void ScriptedUiService::AnswerSaveWith(std::string path) {
   m_saveAnswers.emplace_back(std::move(path));
 }
 
-void ScriptedUiService::AnswerSaveWithCancel() {
-  m_saveAnswers.emplace_back(std::nullopt);
-}
+void ScriptedUiService::AnswerSaveWithCancel() { m_saveAnswers.emplace_back(std::nullopt); }
 
 std::vector<std::string> ScriptedUiService::PromptTexts() const {
   std::vector<std::string> texts;
@@ -28,8 +27,8 @@ void ScriptedUiService::ClearRecords() {
   m_saveRequests.clear();
 }
 
-void ScriptedUiService::MessageBox(CWnd* owner, const std::string& text,
-                                   const std::string& caption, unsigned style) {
+void ScriptedUiService::MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                                   unsigned style) {
   m_messages.push_back({owner, text, caption, style});
 }
 

@@ -1,4 +1,5 @@
-// ScriptedUiService: the user-answer seam for tests, recording every box and answering from a script.
+// ScriptedUiService: the user-answer seam for tests, recording every box and answering from a
+// script.
 #pragma once
 
 #include <deque>
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/core/ui_service.h"
+#include "platform/gui/ui_service.h"
 
 // Message boxes and field prompts have only OK, so they are recorded and answered at once. Save
 // dialogs are answered from a queue of paths and cancels; a save dialog that nobody scripted

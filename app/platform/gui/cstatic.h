@@ -1,7 +1,0 @@
-// CStatic: a static text of a dialog, bound with DDX_Control so that its text can be changed.
-#pragma once
-
-#include "app/platform/gui/cwnd.h"
-
-// Everything a static text needs (SetWindowText) is a window's; the class names the binding.
-class CStatic : public CWnd {};

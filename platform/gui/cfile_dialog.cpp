@@ -1,0 +1,34 @@
+// CFileDialog: the save-file dialog, over Qt's own (non-native) QFileDialog.
+#include "platform/gui/cfile_dialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include "platform/gui/cwnd.h"
+#include "platform/gui/wildcard_file_dialog.h"
+#include "res/dialog_template.h"
+
+CFileDialog::CFileDialog(const SaveFileRequest& request, CWnd* owner)
+    : m_request(request), m_owner(owner) {}
+
+int CFileDialog::DoModal() {
+  // Owned by the owner's window while it runs, so it stays above it; gone when it returns.
+  QPointer<WildcardFileDialog> chooser = new WildcardFileDialog(WindowOf(m_owner));
+  chooser->setDirectory(QDir::current());
+  chooser->setDefaultSuffix(QString::fromStdString(m_request.defaultExtension));
+  chooser->setOption(QFileDialog::DontConfirmOverwrite, !m_request.overwritePrompt);
+  chooser->SetFileName(QString::fromStdString(m_request.initialName));
+  const bool chosen =
+      chooser->exec() == QDialog::Accepted && chooser && !chooser->selectedFiles().isEmpty();
+  m_path = chosen ? QFileInfo(chooser->selectedFiles().front()).absoluteFilePath().toStdString()
+                  : std::string();
+  delete chooser.data();
+  return chosen ? IDOK : IDCANCEL;
+}
+
+std::string CFileDialog::GetPathName() const { return m_path; }
+
+std::string CFileDialog::GetFileName() const {
+  return QFileInfo(QString::fromStdString(m_path)).fileName().toStdString();
+}

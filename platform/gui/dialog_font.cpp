@@ -1,0 +1,31 @@
+// The font of a dialog template, as this platform has it.
+#include "platform/gui/dialog_font.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <array>
+
+namespace {
+
+// Faces that name the platform's dialog font rather than a typeface of their own.
+constexpr std::array<const char*, 5> kDialogFaces{"System", "MS Sans Serif", "MS Shell Dlg",
+                                                  "MS Shell Dlg 2", "Helv"};
+
+bool NamesDialogFace(const QString& face) {
+  for (const char* dialogFace : kDialogFaces) {
+    if (face.compare(QLatin1String(dialogFace), Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QFont DialogFont(const char* faceName, int pointSize) {
+  const QString face = QString::fromUtf8(faceName != nullptr ? faceName : "");
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  if (!face.isEmpty() && !NamesDialogFace(face) && QFontDatabase::hasFamily(face)) {
+    font.setFamilies(QStringList{face});
+  }
+  if (pointSize > 0) font.setPointSize(pointSize);
+  return font;
+}

@@ -1,0 +1,45 @@
+// QtUiService: the user's answers through real Qt dialogs.
+#include "platform/gui/qt_ui_service.h"
+
+#include <QMessageBox>
+
+#include "platform/gui/cfile_dialog.h"
+#include "platform/gui/column_text_box.h"
+#include "platform/gui/cwnd.h"
+#include "res/dialog_template.h"
+
+namespace {
+
+void ShowBox(CWnd* owner, const std::string& text, const std::string& caption,
+             QMessageBox::Icon icon) {
+  QMessageBox box(icon, QString::fromStdString(caption.empty() ? kApplicationTitle : caption),
+                  QString::fromStdString(text), QMessageBox::Ok, WindowOf(owner));
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace
+
+void QtUiService::MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                             unsigned style) {
+  ShowBox(owner, text, caption,
+          (style & MB_ICONINFORMATION) != 0 ? QMessageBox::Information : QMessageBox::NoIcon);
+}
+
+void QtUiService::ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                                   unsigned style) {
+  ShowColumnTextBox(WindowOf(owner), QString::fromStdString(text), QString::fromStdString(caption),
+                    style);
+}
+
+// A field the user must correct: the warning icon, as the platform's own prompts have it.
+void QtUiService::FieldPrompt(CWnd* owner, const std::string& text) {
+  ShowBox(owner, text, {}, QMessageBox::Warning);
+}
+
+std::optional<std::string> QtUiService::ChooseSaveFile(CWnd* owner,
+                                                       const SaveFileRequest& request) {
+  CFileDialog chooser(request, owner);
+  if (chooser.DoModal() != IDOK) return std::nullopt;
+  return chooser.GetPathName();
+}

@@ -1,0 +1,16 @@
+// QtUiService: the user's answers through real Qt dialogs.
+#pragma once
+
+#include "platform/gui/ui_service.h"
+
+// Message boxes and field prompts are QMessageBox with one OK button, owned by the owner's
+// window; the save dialog is CFileDialog.
+class QtUiService : public UiService {
+public:
+  void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                  unsigned style) override;
+  void ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                        unsigned style) override;
+  void FieldPrompt(CWnd* owner, const std::string& text) override;
+  std::optional<std::string> ChooseSaveFile(CWnd* owner, const SaveFileRequest& request) override;
+};

@@ -1,0 +1,50 @@
+// The seam between the program and the user's modal answers: message boxes, field prompts and
+// the save dialog. The windowing layer implements it with real dialogs; tests script it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class CWnd;  // a window of the windowing layer; code here only passes it on
+
+// Message box styles, with the values the program has always used.
+enum MessageBoxStyle : unsigned {
+  MB_OK = 0x0,
+  MB_ICONINFORMATION = 0x40,
+};
+
+// What a save dialog is asked for.
+struct SaveFileRequest {
+  std::string defaultExtension;  // appended, with its dot, to a chosen name without extension
+  std::string initialName;       // shown in the name box; wildcards act as a filter
+  bool hideReadOnly = true;
+  bool overwritePrompt = true;
+};
+
+class UiService {
+public:
+  virtual ~UiService() = default;
+
+  // Shows a modal message box owned by owner (nullptr: no owner). An empty caption shows the
+  // application title. Every box has a single OK button.
+  virtual void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                          unsigned style) = 0;
+
+  // A message box whose text is laid out in columns (a reference table): shown in a fixed-pitch
+  // grid on which a Chinese character takes two columns and a TAB moves to the next multiple of
+  // eight. Without a grid of its own a service shows an ordinary message box.
+  virtual void ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                                unsigned style) {
+    MessageBox(owner, text, caption, style);
+  }
+
+  // The prompt for a field that could not be read; the layer then focuses the field.
+  virtual void FieldPrompt(CWnd* owner, const std::string& text) = 0;
+
+  // Shows a modal save dialog; gives the full path of the chosen file, or nothing on Cancel.
+  virtual std::optional<std::string> ChooseSaveFile(CWnd* owner,
+                                                    const SaveFileRequest& request) = 0;
+};
+
+// The title every message box without a caption of its own shows.
+inline constexpr const char* kApplicationTitle = "tavo";

@@ -1,0 +1,225 @@
+// Field number text: what reading accepts and refuses, what writing shows, the round trip, and
+// independence from the C library's locale.
+#include "platform/core/field_text.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/locale_guard.h"
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kSmallestSubnormal = std::numeric_limits<float>::denorm_min();
+
+struct FloatReading {
+  const char* text;
+  std::optional<float> expected;  // nullopt: refused
+};
+
+const FloatReading kFloatReadings[] = {
+    {"1.15", 1.15f},
+    {"0", 0.0f},
+    {"-0", -0.0f},
+    {"60", 60.0f},
+    {"  60  ", 60.0f},
+    {"\t60\t", 60.0f},
+    {"+60.0", 60.0f},
+    {" +60.0 ", 60.0f},
+    {"-2.5", -2.5f},
+    {".5", 0.5f},
+    {"5.", 5.0f},
+    {"1e3", 1000.0f},
+    {"1E3", 1000.0f},
+    {"2.5e-1", 0.25f},
+    {"-1e+2", -100.0f},
+    {"581.94446", 581.94446f},
+    {"3.4028235e38", std::numeric_limits<float>::max()},
+    {"1e-45", kSmallestSubnormal},  // subnormals are kept
+    {"1e-40", 1e-40f},
+    {"0e-50", 0.0f},  // zero written with any exponent is zero
+    {"inf", kInf},
+    {"-inf", -kInf},
+    {"+inf", kInf},
+    {"", std::nullopt},
+    {"   ", std::nullopt},
+    {"+", std::nullopt},
+    {"-", std::nullopt},
+    {".", std::nullopt},
+    {"1,5", std::nullopt},  // a comma is never a decimal mark
+    {"2.5x", std::nullopt},
+    {"x2.5", std::nullopt},
+    {"1 5", std::nullopt},
+    {"1e", std::nullopt},
+    {"e3", std::nullopt},
+    {"+-1", std::nullopt},
+    {"-+1", std::nullopt},
+    {"++1", std::nullopt},
+    {"--1", std::nullopt},
+    {"- 1", std::nullopt},
+    {"0x10", std::nullopt},
+    {"1e39", std::nullopt},  // beyond the float range
+    {"-1e39", std::nullopt},
+    {"3.4028236e38", std::nullopt},  // rounds past the largest float
+    {"1e999", std::nullopt},
+    {"1e-50", std::nullopt},  // nonzero, but too small for any float
+    {"-1e-50", std::nullopt},
+    {"60\n", std::nullopt},
+};
+
+TEST(ParseFieldFloat, AcceptsTheNumberAndNothingElse) {
+  for (const FloatReading& row : kFloatReadings) {
+    SCOPED_TRACE(testing::Message() << '"' << row.text << '"');
+    const std::optional<float> got = ParseFieldFloat(row.text);
+    ASSERT_EQ(got.has_value(), row.expected.has_value());
+    if (got) {
+      EXPECT_EQ(*got, *row.expected);
+      EXPECT_EQ(std::signbit(*got), std::signbit(*row.expected));
+    }
+  }
+}
+
+TEST(ParseFieldFloat, ReadsNaN) {
+  for (const char* text : {"nan", "-nan", " nan "}) {
+    SCOPED_TRACE(text);
+    const std::optional<float> got = ParseFieldFloat(text);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_TRUE(std::isnan(*got));
+  }
+}
+
+TEST(ParseFieldFloat, ReadsOnlyTheViewNotWhatFollowsIt) {
+  const std::string text = "12.5x";
+  EXPECT_EQ(ParseFieldFloat(std::string_view(text).substr(0, 4)), 12.5f);
+  EXPECT_EQ(ParseFieldInt(std::string_view(text).substr(0, 2)), 12);
+}
+
+struct IntReading {
+  const char* text;
+  std::optional<int> expected;
+};
+
+const IntReading kIntReadings[] = {
+    {"150", 150},
+    {" 150 ", 150},
+    {"+150", 150},
+    {"-150", -150},
+    {"0", 0},
+    {"007", 7},
+    {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},
+    {"2147483648", std::nullopt},  // one past 32 bits
+    {"-2147483649", std::nullopt},
+    {"4294967296", std::nullopt},
+    {"99999999999999999999", std::nullopt},
+    {"", std::nullopt},
+    {"1.5", std::nullopt},
+    {"150.", std::nullopt},
+    {"1e3", std::nullopt},
+    {"0x10", std::nullopt},
+    {"15 0", std::nullopt},
+    {"+-1", std::nullopt},
+    {"1,5", std::nullopt},
+};
+
+TEST(ParseFieldInt, AcceptsA32BitDecimalAndNothingElse) {
+  for (const IntReading& row : kIntReadings) {
+    SCOPED_TRACE(testing::Message() << '"' << row.text << '"');
+    EXPECT_EQ(ParseFieldInt(row.text), row.expected);
+  }
+}
+
+TEST(FieldTextFromFloat, ShowsTheShortestTextThatReadsBack) {
+  const std::pair<float, const char*> rows[] = {
+      {1.15f, "1.15"},
+      {0.7f, "0.7"},
+      {0.2f, "0.2"},
+      {581.94446f, "581.94446"},
+      {5810.0f, "5810"},
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {-58.194447f, "-58.194447"},
+      {116388.89f, "116388.89"},
+      {kInf, "inf"},
+      {-kInf, "-inf"},
+      {kNaN, "nan"},
+      {-kNaN, "nan"},
+      {std::numeric_limits<float>::max(), "3.4028235e+38"},
+      {kSmallestSubnormal, "1e-45"},
+  };
+  for (const auto& [value, text] : rows) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(FieldTextFromFloat(value), text);
+  }
+}
+
+TEST(FieldTextFromInt, ShowsDecimal) {
+  EXPECT_EQ(FieldTextFromInt(150), "150");
+  EXPECT_EQ(FieldTextFromInt(-1), "-1");
+  EXPECT_EQ(FieldTextFromInt(-2147483647 - 1), "-2147483648");
+  EXPECT_EQ(FieldTextFromInt(2147483647), "2147483647");
+}
+
+// Floats spread over every exponent and sign, with every kind: zeros, subnormals, normals,
+// infinities and NaNs with payloads.
+std::vector<float> SampleFloats() {
+  std::vector<float> floats;
+  for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 65521) {  // a prime stride
+    floats.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+  }
+  for (std::uint32_t bits : {0x00000000u, 0x80000000u, 0x00000001u, 0x007FFFFFu, 0x00800000u,
+                             0x7F7FFFFFu, 0x7F800000u, 0xFF800000u, 0x7FC00000u, 0xFFC00001u}) {
+    floats.push_back(std::bit_cast<float>(bits));
+  }
+  return floats;
+}
+
+void ExpectRoundTrip(const std::vector<float>& floats) {
+  for (float value : floats) {
+    const std::string text = FieldTextFromFloat(value);
+    const std::optional<float> back = ParseFieldFloat(text);
+    ASSERT_TRUE(back.has_value()) << text;
+    if (std::isnan(value)) {
+      EXPECT_TRUE(std::isnan(*back)) << text;
+    } else {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(*back), std::bit_cast<std::uint32_t>(value)) << text;
+    }
+  }
+}
+
+TEST(FieldText, EveryFloatReadsBackAsItself) { ExpectRoundTrip(SampleFloats()); }
+
+TEST(FieldText, IntsReadBackAsThemselves) {
+  for (int value : {0, 1, -1, 150, 65, -2147483647 - 1, 2147483647, 123456789}) {
+    EXPECT_EQ(ParseFieldInt(FieldTextFromInt(value)), value);
+  }
+}
+
+// Qt sets the C locale from the environment at start-up; a German locale has a decimal comma.
+TEST(FieldText, IgnoresTheCLocale) {
+  LocaleGuard locale("de_DE.UTF-8");
+  ASSERT_TRUE(locale.Active()) << "the de_DE.UTF-8 locale is missing: generate it with locale-gen";
+  char printed[16];
+  std::snprintf(printed, sizeof printed, "%.1f", 1.5);
+  ASSERT_STREQ(printed, "1,5") << "the locale did not take effect";
+
+  EXPECT_EQ(ParseFieldFloat("1.15"), 1.15f);
+  EXPECT_EQ(ParseFieldFloat("1,15"), std::nullopt);
+  EXPECT_EQ(ParseFieldFloat(" +1e3 "), 1000.0f);
+  EXPECT_EQ(ParseFieldInt("150"), 150);
+  EXPECT_EQ(FieldTextFromFloat(581.94446f), "581.94446");
+  EXPECT_EQ(FieldTextFromFloat(0.7f), "0.7");
+  EXPECT_EQ(FieldTextFromInt(-2147483647 - 1), "-2147483648");
+  ExpectRoundTrip(SampleFloats());
+}
+
+}  // namespace
