@@ -1,126 +1,239 @@
 // The hot-water tool of tavo-calc over RunHotWaterCalculation.
 #include "cli/hot_water_command.h"
 
-#include <array>
-
 #include "cli/json_writer.h"
 #include "hotwater/calculation_report.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
 #include "hotwater/input_ranges.h"
-#include "platform/core/field_text.h"
 
 namespace {
+
+using HotWaterField = Field<HotWaterRequest>;
+
+template <auto Member>
+constexpr FieldAccess<HotWaterRequest> kInput = kDesignInput<HotWaterRequest, Member>;
+template <auto Member>
+constexpr FieldAccess<HotWaterRequest> kResult = kDesignResult<HotWaterRequest, Member>;
+
+// An input that the form checks: the option checks it against the same range.
+constexpr ValueRange<float> FormRange(const InputRange& range) { return {range.min, range.max}; }
 
 // The keywords' positions are the values of the radio selections.
 constexpr std::string_view kMediumKeywords[] = {"steam", "hot-water"};
 constexpr std::string_view kHeaterKeywords[] = {"storage", "instantaneous"};
+constexpr std::string_view kMediumShown[] = {"蒸汽", "热水"};
+constexpr std::string_view kHeaterShown[] = {"容积式", "即热式"};
 
 constexpr ValueRange<int> kFuelRange{0, static_cast<int>(FuelCatalogue.size()) - 1};
 
-// Any nonzero selection is the second choice.
-std::string_view Choice(std::span<const std::string_view> keywords, int selection) {
-  return keywords[selection == 0 ? 0 : 1];
+const FuelEntry& ChosenFuel(const HotWaterRequest& r) {
+  return *LookupFuel(r.fuel);  // the option's range keeps it in the table
 }
 
-using HotWaterOption = Option<HotWaterRequest>;
-
-template <auto Field>
-HotWaterOption Input(std::string_view name, std::string_view description) {
-  return FieldOption<HotWaterRequest, Field>(name, description);
-}
-
-// An input that the form checks: the option checks it against the same range.
-template <auto Field>
-HotWaterOption Input(std::string_view name, std::string_view description, const InputRange& range) {
-  return FieldOption<HotWaterRequest, Field>(name, description,
-                                             ValueRange<float>{range.min, range.max});
-}
-
-const std::array<HotWaterOption, 19> kOptions{{
-    Input<&HotWaterDesign::m_maxHourlyFlow>(
-        "--max-hourly-flow", "maximum hourly hot-water flow, m3/h", kMaxHourlyFlowRange),
-    Input<&HotWaterDesign::m_hotTemp>("--hot-temp", "hot-water temperature th, °C", kHotTempRange),
-    Input<&HotWaterDesign::m_coldTemp>("--cold-temp", "cold-water temperature tc, °C",
-                                       kColdTempRange),
-    Input<&HotWaterDesign::m_lossFactor>("--loss-factor", "system heat-loss factor C",
-                                         kLossFactorRange),
-    Input<&HotWaterDesign::m_scaleFactor>("--scale-factor", "scale factor ε", kScaleFactorRange),
-    Input<&HotWaterDesign::m_transferCoeff>("--transfer-coeff",
-                                            "heat-transfer coefficient K, W/(m2·°C)"),
-    Input<&HotWaterDesign::m_pipeLossPercent>("--pipe-loss-percent",
-                                              "pipe heat loss, % of the hourly heat"),
-    Input<&HotWaterDesign::m_pipeTempDrop>("--pipe-temp-drop", "temperature drop in the pipes, °C"),
-    Input<&HotWaterDesign::m_extraFlowPercent>("--extra-flow-percent",
-                                               "additional circulation, % of the flow"),
-    Input<&HotWaterDesign::m_mediumOutTemp>(
-        "--medium-out-temp", "heating-water outlet temperature, °C", kMediumOutTempRange),
-    Input<&HotWaterDesign::m_mediumInTemp>("--medium-in-temp",
-                                           "heating-water inlet temperature, °C"),
-    Input<&HotWaterDesign::m_steamPressure>("--steam-pressure", "steam pressure, MPa gauge"),
-    {{"--medium", ValueKind::Keyword, "heating medium", std::nullopt, std::nullopt,
-      kMediumKeywords},
-     [](HotWaterRequest& r, const OptionValue& v) { r.design.m_mediumKind = v.integer; },
-     [](const HotWaterRequest& r) {
-       return std::string(Choice(kMediumKeywords, r.design.m_mediumKind));
+const HotWaterField kFields[] = {
+    {.role = FieldRole::Input,
+     .option = {"--max-hourly-flow", ValueKind::Number, "maximum hourly hot-water flow, m3/h",
+                FormRange(kMaxHourlyFlowRange)},
+     .key = "maxHourlyFlow",
+     .label = "热水用量:",
+     .unit = "m3/h",
+     .access = kInput<&HotWaterDesign::m_maxHourlyFlow>},
+    {.role = FieldRole::Input,
+     .option = {"--hot-temp", ValueKind::Number, "hot-water temperature th, °C",
+                FormRange(kHotTempRange)},
+     .key = "hotTemp",
+     .label = "热水温度:",
+     .unit = "度",
+     .access = kInput<&HotWaterDesign::m_hotTemp>},
+    {.role = FieldRole::Input,
+     .option = {"--cold-temp", ValueKind::Number, "cold-water temperature tc, °C",
+                FormRange(kColdTempRange)},
+     .key = "coldTemp",
+     .label = "冷水温度:",
+     .unit = "度",
+     .access = kInput<&HotWaterDesign::m_coldTemp>},
+    {.role = FieldRole::Input,
+     .option = {"--loss-factor", ValueKind::Number, "system heat-loss factor C",
+                FormRange(kLossFactorRange)},
+     .key = "lossFactor",
+     .label = "热损系数C:",
+     .access = kInput<&HotWaterDesign::m_lossFactor>},
+    {.role = FieldRole::Input,
+     .option = {"--scale-factor", ValueKind::Number, "scale factor ε",
+                FormRange(kScaleFactorRange)},
+     .key = "scaleFactor",
+     .label = "水垢系数ε:",
+     .access = kInput<&HotWaterDesign::m_scaleFactor>},
+    {.role = FieldRole::Input,
+     .option = {"--transfer-coeff", ValueKind::Number, "heat-transfer coefficient K, W/(m2·°C)"},
+     .key = "transferCoeff",
+     .label = "传热系数K:",
+     .unit = "W/平米.度",
+     .access = kInput<&HotWaterDesign::m_transferCoeff>},
+    {.role = FieldRole::Input,
+     .option = {"--pipe-loss-percent", ValueKind::Number, "pipe heat loss, % of the hourly heat"},
+     .key = "pipeLossPercent",
+     .label = "热损占小时耗热:",
+     .unit = "%",
+     .access = kInput<&HotWaterDesign::m_pipeLossPercent>},
+    {.role = FieldRole::Input,
+     .option = {"--pipe-temp-drop", ValueKind::Number, "temperature drop in the pipes, °C"},
+     .key = "pipeTempDrop",
+     .label = "热水温差[5-15]：",
+     .unit = "度",
+     .access = kInput<&HotWaterDesign::m_pipeTempDrop>},
+    {.role = FieldRole::Input,
+     .option = {"--extra-flow-percent", ValueKind::Number, "additional circulation, % of the flow"},
+     .key = "extraFlowPercent",
+     .label = "循环附加流量占小时用量:",
+     .unit = "%",
+     .access = kInput<&HotWaterDesign::m_extraFlowPercent>},
+    {.role = FieldRole::Input,
+     .option = {"--medium-out-temp", ValueKind::Number, "heating-water outlet temperature, °C",
+                FormRange(kMediumOutTempRange)},
+     .key = "mediumOutTemp",
+     .label = "出水温度:",
+     .unit = "度",
+     .access = kInput<&HotWaterDesign::m_mediumOutTemp>},
+    {.role = FieldRole::Input,
+     .option = {"--medium-in-temp", ValueKind::Number, "heating-water inlet temperature, °C"},
+     .key = "mediumInTemp",
+     .label = "进水温度:",
+     .unit = "度",
+     .access = kInput<&HotWaterDesign::m_mediumInTemp>},
+    {.role = FieldRole::Input,
+     .option = {"--steam-pressure", ValueKind::Number, "steam pressure, MPa gauge"},
+     .key = "steamPressure",
+     .label = "蒸汽压力:",
+     .unit = "MPa (表压)",
+     .access = kInput<&HotWaterDesign::m_steamPressure>},
+    {.role = FieldRole::Input,
+     .option = {"--medium", ValueKind::Keyword, "heating medium", std::nullopt, std::nullopt,
+                kMediumKeywords},
+     .key = "mediumKind",
+     .label = "热媒型式:",
+     .access = kInput<&HotWaterDesign::m_mediumKind>,
+     .shown = [](const HotWaterRequest& r) { return Choice(kMediumShown, r.design.m_mediumKind); }},
+    {.role = FieldRole::Input,
+     .option = {"--heater", ValueKind::Keyword, "water-heater type", std::nullopt, std::nullopt,
+                kHeaterKeywords},
+     .key = "heaterKind",
+     .label = "加热方式:",
+     .access = kInput<&HotWaterDesign::m_heaterKind>,
+     .shown = [](const HotWaterRequest& r) { return Choice(kHeaterShown, r.design.m_heaterKind); }},
+    {.role = FieldRole::Input,
+     .option = {"--fuel", ValueKind::Integer, "fuel list entry (below); presets H and E",
+                std::nullopt, kFuelRange},
+     .key = "fuel",
+     .label = "燃料耗量:",
+     .access = {[](const HotWaterRequest& r) -> FieldValue { return r.fuel; },
+                [](HotWaterRequest& r, const OptionValue& v) { r.fuel = v.integer; }},
+     .shown = [](const HotWaterRequest& r) -> std::string_view { return ChosenFuel(r).listLabel; }},
+    // Typed values of H and E are kept apart from the record until ApplyFuel, so that they win
+    // over the fuel's presets whatever the order of the options.
+    {.role = FieldRole::Input,
+     .option = {"--calorific-value", ValueKind::Number,
+                "calorific value H, W per fuel unit; overrides the preset"},
+     .key = "calorificValue",
+     .label = "发热量:",
+     .unit = "W",
+     .access = {ReadDesign<HotWaterRequest, &HotWaterDesign::m_calorificValue>,
+                [](HotWaterRequest& r, const OptionValue& v) { r.calorificValue = v.number; }}},
+    {.role = FieldRole::Input,
+     .option = {"--heater-efficiency", ValueKind::Number,
+                "heater efficiency E, %; overrides the preset"},
+     .key = "heaterEfficiency",
+     .label = "加热器效率:",
+     .unit = "%",
+     .access = {ReadDesign<HotWaterRequest, &HotWaterDesign::m_heaterEfficiency>,
+                [](HotWaterRequest& r, const OptionValue& v) { r.heaterEfficiency = v.number; }}},
+    {.role = FieldRole::Setting,
+     .option = {"--report", ValueKind::Path,
+                "also write the calculation report (GBK, CR LF) to FILE"},
+     .access = {nullptr, [](HotWaterRequest& r,
+                            const OptionValue& v) { r.reportPath = std::string(v.text); }}},
+    {.role = FieldRole::Setting,
+     .option = {"--json", ValueKind::Flag, "print JSON instead of the readable form"},
+     .access = {nullptr, [](HotWaterRequest& r, const OptionValue&) { r.json = true; }}},
+    {.role = FieldRole::Result,
+     .key = "hourlyHeat",
+     .label = "耗热量:",
+     .unit = "kW",
+     .access = kResult<&HotWaterDesign::m_hourlyHeat>},
+    // In L/h with hot water, as the record has it, where the form's fixed text says kg/h.
+    {.role = FieldRole::Result,
+     .key = "mediumConsumption",
+     .label = "热媒耗量:",
+     .access = kResult<&HotWaterDesign::m_mediumConsumption>,
+     .unitOf = [](const HotWaterRequest& r) -> std::string_view {
+       return r.design.m_mediumKind == 0 ? "kg/h" : "L/h";
      }},
-    {{"--heater", ValueKind::Keyword, "water-heater type", std::nullopt, std::nullopt,
-      kHeaterKeywords},
-     [](HotWaterRequest& r, const OptionValue& v) { r.design.m_heaterKind = v.integer; },
-     [](const HotWaterRequest& r) {
-       return std::string(Choice(kHeaterKeywords, r.design.m_heaterKind));
-     }},
-    {{"--fuel", ValueKind::Integer, "fuel list entry (below); presets H and E", std::nullopt,
-      kFuelRange},
-     [](HotWaterRequest& r, const OptionValue& v) { r.fuel = v.integer; },
-     [](const HotWaterRequest& r) { return FieldTextFromInt(r.fuel); }},
-    {{"--calorific-value", ValueKind::Number,
-      "calorific value H, W per fuel unit; overrides the preset"},
-     [](HotWaterRequest& r, const OptionValue& v) { r.calorificValue = v.number; },
-     [](const HotWaterRequest& r) { return FieldTextFromFloat(r.design.m_calorificValue); }},
-    {{"--heater-efficiency", ValueKind::Number, "heater efficiency E, %; overrides the preset"},
-     [](HotWaterRequest& r, const OptionValue& v) { r.heaterEfficiency = v.number; },
-     [](const HotWaterRequest& r) { return FieldTextFromFloat(r.design.m_heaterEfficiency); }},
-    {{"--report", ValueKind::Path, "also write the calculation report (GBK, CR LF) to FILE"},
-     [](HotWaterRequest& r, const OptionValue& v) { r.reportPath = std::string(v.text); }},
-    {{"--json", ValueKind::Flag, "print JSON instead of the readable form"},
-     [](HotWaterRequest& r, const OptionValue&) { r.json = true; }},
-}};
+    {.role = FieldRole::Result,
+     .key = "transferArea",
+     .label = "传热面积:",
+     .unit = "m2",
+     .access = kResult<&HotWaterDesign::m_transferArea>},
+    {.role = FieldRole::Result,
+     .key = "circulationFlow",
+     .label = "循环流量:",
+     .unit = "m3/h",
+     .access = kResult<&HotWaterDesign::m_circulationFlow>},
+    {.role = FieldRole::Result,
+     .key = "fuelConsumption",
+     .label = "燃料消耗量：",
+     .access = kResult<&HotWaterDesign::m_fuelConsumption>,
+     .unitOf = [](const HotWaterRequest& r) -> std::string_view { return ChosenFuel(r).formUnit; }},
+};
 
-// As choosing the fuel in the list does, then what was typed over it.
-void ApplyFuel(HotWaterRequest& request) {
-  const FuelEntry& fuel = *LookupFuel(request.fuel);  // the option's range keeps it in the table
-  request.design.m_calorificValue = request.calorificValue.value_or(fuel.calorificValue);
-  request.design.m_heaterEfficiency = request.heaterEfficiency.value_or(fuel.heaterEfficiency);
+// The JSON's inputs keep the record's order, the fuel list's selection last; its results come
+// in the table's order.
+constexpr std::string_view kJsonInputs[] = {
+    "maxHourlyFlow",   "hotTemp",      "coldTemp",
+    "lossFactor",      "scaleFactor",  "transferCoeff",
+    "pipeLossPercent", "pipeTempDrop", "extraFlowPercent",
+    "mediumOutTemp",   "mediumInTemp", "steamPressure",
+    "mediumKind",      "heaterKind",   "heaterEfficiency",
+    "calorificValue",  "fuel",
+};
+
+// The readable form follows the dialog: its groups, and in each the fields as they stand there.
+struct FormGroup {
+  std::string_view heading;
+  std::span<const std::string_view> keys;
+};
+
+constexpr std::string_view kBasicKeys[] = {"maxHourlyFlow", "hotTemp",       "coldTemp",
+                                           "mediumKind",    "steamPressure", "mediumInTemp",
+                                           "mediumOutTemp"};
+constexpr std::string_view kAreaKeys[] = {"scaleFactor", "transferCoeff", "lossFactor",
+                                          "heaterKind"};
+constexpr std::string_view kCirculationKeys[] = {"pipeLossPercent",  "pipeTempDrop",
+                                                 "extraFlowPercent", "fuel",
+                                                 "calorificValue",   "heaterEfficiency"};
+constexpr std::string_view kResultKeys[] = {"hourlyHeat", "mediumConsumption", "transferArea",
+                                            "circulationFlow", "fuelConsumption"};
+
+constexpr FormGroup kForm[] = {
+    {"基本参数", kBasicKeys},
+    {"加热面积计算参数", kAreaKeys},
+    {"循环流量及扬程参数", kCirculationKeys},
+    {"结果", kResultKeys},
+};
+
+const HotWaterField& FieldOf(std::string_view key) {
+  return *FindField<HotWaterRequest>(kFields, key);  // the layouts name only rows of the table
 }
 
-std::string Json(const HotWaterDesign& d, int fuel, const HotWaterWorking& w) {
+std::string Json(const HotWaterRequest& done, const HotWaterWorking& w) {
   JsonWriter json;
   json.BeginObject("inputs");
-  json.Add("maxHourlyFlow", d.m_maxHourlyFlow);
-  json.Add("hotTemp", d.m_hotTemp);
-  json.Add("coldTemp", d.m_coldTemp);
-  json.Add("lossFactor", d.m_lossFactor);
-  json.Add("scaleFactor", d.m_scaleFactor);
-  json.Add("transferCoeff", d.m_transferCoeff);
-  json.Add("pipeLossPercent", d.m_pipeLossPercent);
-  json.Add("pipeTempDrop", d.m_pipeTempDrop);
-  json.Add("extraFlowPercent", d.m_extraFlowPercent);
-  json.Add("mediumOutTemp", d.m_mediumOutTemp);
-  json.Add("mediumInTemp", d.m_mediumInTemp);
-  json.Add("steamPressure", d.m_steamPressure);
-  json.Add("mediumKind", d.m_mediumKind);
-  json.Add("heaterKind", d.m_heaterKind);
-  json.Add("heaterEfficiency", d.m_heaterEfficiency);
-  json.Add("calorificValue", d.m_calorificValue);
-  json.Add("fuel", fuel);
+  for (std::string_view key : kJsonInputs) AddJson(json, FieldOf(key), done);
   json.EndObject();
   json.BeginObject("results");
-  json.Add("hourlyHeat", d.m_hourlyHeat);
-  json.Add("mediumConsumption", d.m_mediumConsumption);
-  json.Add("transferArea", d.m_transferArea);
-  json.Add("circulationFlow", d.m_circulationFlow);
-  json.Add("fuelConsumption", d.m_fuelConsumption);
+  for (const HotWaterField& field : kFields) {
+    if (field.role == FieldRole::Result) AddJson(json, field, done);
+  }
   json.EndObject();
   json.BeginObject("working");
   if (w.steam) {
@@ -138,44 +251,12 @@ std::string Json(const HotWaterDesign& d, int fuel, const HotWaterWorking& w) {
   return json.Finish();
 }
 
-std::string Line(std::string_view label, float value, std::string_view unit) {
-  std::string line = "  " + std::string(label) + " " + FieldTextFromFloat(value);
-  if (!unit.empty()) line += " " + std::string(unit);
-  return line + "\n";
-}
-
-// The form's groups, labels and units. The medium consumption is in L/h with hot water, as the
-// record has it, where the form's fixed text says kg/h.
-std::string Readable(const HotWaterDesign& d, int fuel) {
-  const bool steam = d.m_mediumKind == 0;
-  const FuelEntry& entry = *LookupFuel(fuel);
+std::string Readable(const HotWaterRequest& done) {
   std::string text = "热水计算\n";
-  text += "基本参数\n";
-  text += Line("热水用量:", d.m_maxHourlyFlow, "m3/h");
-  text += Line("热水温度:", d.m_hotTemp, "度");
-  text += Line("冷水温度:", d.m_coldTemp, "度");
-  text += std::string("热媒型式: ") + (steam ? "蒸汽" : "热水") + "\n";
-  text += Line("蒸汽压力:", d.m_steamPressure, "MPa (表压)");
-  text += Line("进水温度:", d.m_mediumInTemp, "度");
-  text += Line("出水温度:", d.m_mediumOutTemp, "度");
-  text += "加热面积计算参数\n";
-  text += Line("水垢系数ε:", d.m_scaleFactor, "");
-  text += Line("传热系数K:", d.m_transferCoeff, "W/平米.度");
-  text += Line("热损系数C:", d.m_lossFactor, "");
-  text += std::string("加热方式: ") + (d.m_heaterKind == 0 ? "容积式" : "即热式") + "\n";
-  text += "循环流量及扬程参数\n";
-  text += Line("热损占小时耗热:", d.m_pipeLossPercent, "%");
-  text += Line("热水温差[5-15]：", d.m_pipeTempDrop, "度");
-  text += Line("循环附加流量占小时用量:", d.m_extraFlowPercent, "%");
-  text += std::string("燃料耗量: ") + entry.listLabel + "\n";
-  text += Line("发热量:", d.m_calorificValue, "W");
-  text += Line("加热器效率:", d.m_heaterEfficiency, "%");
-  text += "结果\n";
-  text += Line("耗热量:", d.m_hourlyHeat, "kW");
-  text += Line("热媒耗量:", d.m_mediumConsumption, steam ? "kg/h" : "L/h");
-  text += Line("传热面积:", d.m_transferArea, "m2");
-  text += Line("循环流量:", d.m_circulationFlow, "m3/h");
-  text += Line("燃料消耗量：", d.m_fuelConsumption, entry.formUnit);
+  for (const FormGroup& group : kForm) {
+    text += std::string(group.heading) + "\n";
+    for (std::string_view key : group.keys) text += ReadableLine(FieldOf(key), done, "  ");
+  }
   return text;
 }
 
@@ -190,10 +271,18 @@ std::string FuelList() {
 
 }  // namespace
 
+std::span<const Field<HotWaterRequest>> HotWaterFields() { return kFields; }
+
+void ApplyFuel(HotWaterRequest& request) {
+  const FuelEntry& fuel = ChosenFuel(request);
+  request.design.m_calorificValue = request.calorificValue.value_or(fuel.calorificValue);
+  request.design.m_heaterEfficiency = request.heaterEfficiency.value_or(fuel.heaterEfficiency);
+}
+
 ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWaterRequest& request,
                                  std::string& error) {
   ApplyOpeningValues(request.design);
-  const ParseStatus status = ParseOptions<HotWaterRequest>(args, kOptions, request, error);
+  const ParseStatus status = ParseFields<HotWaterRequest>(args, kFields, request, error);
   if (status == ParseStatus::Run) ApplyFuel(request);
   return status;
 }
@@ -207,10 +296,10 @@ int RunHotWaterCommand(const HotWaterRequest& request, std::ostream& out, std::o
       return 1;
     }
   }
-  HotWaterDesign d = request.design;
+  HotWaterRequest done = request;
   const HotWaterRunResult run =
-      RunHotWaterCalculation(d, report ? &*report : nullptr, request.fuel);
-  out << (request.json ? Json(d, request.fuel, run.working) + "\n" : Readable(d, request.fuel));
+      RunHotWaterCalculation(done.design, report ? &*report : nullptr, request.fuel);
+  out << (request.json ? Json(done, run.working) + "\n" : Readable(done));
   if (report && !run.reportWritten) {
     err << "tavo-calc hotwater: " << report->ErrorText() << '\n';
     return 1;
@@ -227,5 +316,5 @@ std::string HotWaterHelp() {
          "area, circulation flow and fuel consumption. A missing option keeps the dialog's\n"
          "opening value.\n\n"
          "options (--name VALUE or --name=VALUE):\n" +
-         OptionHelp<HotWaterRequest>(kOptions, opening) + "\nfuels:" + FuelList() + "\n";
+         FieldHelp<HotWaterRequest>(kFields, opening) + "\nfuels:" + FuelList() + "\n";
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/field_table.h"
 #include "cli/option_parser.h"
 #include "hotwater/hot_water_design.h"
 
@@ -19,6 +20,14 @@ struct HotWaterRequest {
   std::optional<float> calorificValue;
   std::optional<float> heaterEfficiency;
 };
+
+// The tool's table: its inputs and settings in the order of the help, then its results in the
+// order the calculation gives them.
+std::span<const Field<HotWaterRequest>> HotWaterFields();
+
+// Sets H and E as choosing the fuel in the list does, then to what was typed over them.
+// ParseHotWaterCommand does this after the options.
+void ApplyFuel(HotWaterRequest& request);
 
 // Reads the options that follow "hotwater"; on Invalid `error` says what is wrong.
 ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWaterRequest& request,

@@ -1,42 +1,79 @@
 // The orifice tool of tavo-calc over CalculateOrifice.
 #include "cli/orifice_command.h"
 
-#include <array>
-
 #include "cli/json_writer.h"
 #include "orifice/calculate_orifice.h"
-#include "platform/core/field_text.h"
 
 namespace {
 
+using OrificeField = Field<OrificeRequest>;
+
+template <auto Member>
+constexpr FieldAccess<OrificeRequest> kInput = kDesignInput<OrificeRequest, Member>;
+
 constexpr std::string_view kKnownKeywords[] = {"head-loss", "diameter"};  // m_solveFor 0, 1
+constexpr std::string_view kKnownShown[] = {"要减压力", "孔板直径"};  // the radio buttons' texts
 
-// Any nonzero mode computes the head loss.
-std::string_view KnownKeyword(int solveFor) { return kKnownKeywords[solveFor == 0 ? 0 : 1]; }
+// The form's order; the bore and the head loss are each an input in one mode and the result in
+// the other.
+const OrificeField kFields[] = {
+    {.role = FieldRole::Input,
+     .option = {"--upstream-dn", ValueKind::Integer, "nominal diameter D1 before the plate, mm"},
+     .key = "upstreamDN",
+     .label = "板前管径D1",
+     .unit = "mm",
+     .access = kInput<&OrificePlateDesign::m_upstreamDN>},
+    {.role = FieldRole::Input,
+     .option = {"--downstream-dn", ValueKind::Integer, "nominal diameter D2 after the plate, mm"},
+     .key = "downstreamDN",
+     .label = "板后管径D2",
+     .unit = "mm",
+     .access = kInput<&OrificePlateDesign::m_downstreamDN>},
+    {.role = FieldRole::Input,
+     .option = {"--flow", ValueKind::Number, "flow, L/s"},
+     .key = "flow",
+     .label = "流量",
+     .unit = "L/s",
+     .access = kInput<&OrificePlateDesign::m_flow>},
+    {.role = FieldRole::Input,
+     .option = {"--known", ValueKind::Keyword,
+                "the known quantity: head-loss gives the bore, diameter the head loss",
+                std::nullopt, std::nullopt, kKnownKeywords},
+     .key = "solveFor",
+     .label = "已知条件:",
+     .access = kInput<&OrificePlateDesign::m_solveFor>,
+     .shown = [](const OrificeRequest& r) { return Choice(kKnownShown, r.design.m_solveFor); }},
+    {.role = FieldRole::Input,
+     .option = {"--head-loss", ValueKind::Number, "head to take away, mH2O"},
+     .key = "headLoss",
+     .label = "要减压力",
+     .unit = "mH2O",
+     .access = kInput<&OrificePlateDesign::m_headLoss>},
+    {.role = FieldRole::Input,
+     .option = {"--orifice-diameter", ValueKind::Number, "bore Dj of the plate, mm"},
+     .key = "orificeDiameter",
+     .label = "孔板直径Dj",
+     .unit = "mm",
+     .access = kInput<&OrificePlateDesign::m_orificeDiameter>},
+    {.role = FieldRole::Setting,
+     .option = {"--json", ValueKind::Flag, "print JSON instead of the readable form"},
+     .access = {nullptr, [](OrificeRequest& r, const OptionValue&) { r.json = true; }}},
+};
 
-using OrificeOption = Option<OrificeRequest>;
+// The JSON keeps the record's order: the inputs as given, then the outcome and the two
+// quantities after the calculation.
+constexpr std::string_view kJsonInputs[] = {"orificeDiameter", "headLoss",     "solveFor",
+                                            "upstreamDN",      "downstreamDN", "flow"};
+constexpr std::string_view kJsonResults[] = {"orificeDiameter", "headLoss"};
 
-template <auto Field>
-OrificeOption Input(std::string_view name, std::string_view description) {
-  return FieldOption<OrificeRequest, Field>(name, description);
+const OrificeField& FieldOf(std::string_view key) {
+  return *FindField<OrificeRequest>(kFields, key);  // the layouts name only rows of the table
 }
 
-const std::array<OrificeOption, 7> kOptions{{
-    Input<&OrificePlateDesign::m_upstreamDN>("--upstream-dn",
-                                             "nominal diameter D1 before the plate, mm"),
-    Input<&OrificePlateDesign::m_downstreamDN>("--downstream-dn",
-                                               "nominal diameter D2 after the plate, mm"),
-    Input<&OrificePlateDesign::m_flow>("--flow", "flow, L/s"),
-    {{"--known", ValueKind::Keyword,
-      "the known quantity: head-loss gives the bore, diameter the head loss", std::nullopt,
-      std::nullopt, kKnownKeywords},
-     [](OrificeRequest& r, const OptionValue& v) { r.design.m_solveFor = v.integer; },
-     [](const OrificeRequest& r) { return std::string(KnownKeyword(r.design.m_solveFor)); }},
-    Input<&OrificePlateDesign::m_headLoss>("--head-loss", "head to take away, mH2O"),
-    Input<&OrificePlateDesign::m_orificeDiameter>("--orifice-diameter", "bore Dj of the plate, mm"),
-    {{"--json", ValueKind::Flag, "print JSON instead of the readable form"},
-     [](OrificeRequest& r, const OptionValue&) { r.json = true; }},
-}};
+// Any nonzero mode computes the head loss.
+std::string_view FoundKey(const OrificePlateDesign& d) {
+  return d.m_solveFor == 0 ? "orificeDiameter" : "headLoss";
+}
 
 const char* OutcomeName(OrificeOutcome outcome) {
   switch (outcome) {
@@ -50,58 +87,43 @@ const char* OutcomeName(OrificeOutcome outcome) {
   return "";
 }
 
-std::string Json(const OrificePlateDesign& given, const OrificePlateDesign& result,
-                 OrificeOutcome outcome) {
+std::string Json(const OrificeRequest& given, const OrificeRequest& done, OrificeOutcome outcome) {
   JsonWriter json;
   json.BeginObject("inputs");
-  json.Add("orificeDiameter", given.m_orificeDiameter);
-  json.Add("headLoss", given.m_headLoss);
-  json.Add("solveFor", given.m_solveFor);
-  json.Add("upstreamDN", given.m_upstreamDN);
-  json.Add("downstreamDN", given.m_downstreamDN);
-  json.Add("flow", given.m_flow);
+  for (std::string_view key : kJsonInputs) AddJson(json, FieldOf(key), given);
   json.EndObject();
   json.Add("outcome", OutcomeName(outcome));
-  json.Add("orificeDiameter", result.m_orificeDiameter);
-  json.Add("headLoss", result.m_headLoss);
+  for (std::string_view key : kJsonResults) AddJson(json, FieldOf(key), done);
   return json.Finish();
 }
 
 // The form's labels and units; the quantity that was found comes last.
-std::string Readable(const OrificePlateDesign& d) {
-  const std::string known =
-      d.m_solveFor == 0 ? "要减压力" : "孔板直径";  // the radio buttons' texts
-  const std::string headLoss = "要减压力 " + FieldTextFromFloat(d.m_headLoss) + " mH2O\n";
-  const std::string bore = "孔板直径Dj " + FieldTextFromFloat(d.m_orificeDiameter) + " mm\n";
-  return "减压孔板计算\n"
-         "板前管径D1 " +
-         FieldTextFromInt(d.m_upstreamDN) +
-         " mm\n"
-         "板后管径D2 " +
-         FieldTextFromInt(d.m_downstreamDN) +
-         " mm\n"
-         "流量 " +
-         FieldTextFromFloat(d.m_flow) +
-         " L/s\n"
-         "已知条件: " +
-         known + "\n" + (d.m_solveFor == 0 ? headLoss + bore : bore + headLoss);
+std::string Readable(const OrificeRequest& done) {
+  const std::string_view found = FoundKey(done.design);
+  std::string text = "减压孔板计算\n";
+  for (const OrificeField& field : kFields) {
+    if (field.role == FieldRole::Input && field.key != found) text += ReadableLine(field, done, "");
+  }
+  return text + ReadableLine(FieldOf(found), done, "");
 }
 
 }  // namespace
 
+std::span<const Field<OrificeRequest>> OrificeFields() { return kFields; }
+
 ParseStatus ParseOrificeCommand(std::span<const std::string_view> args, OrificeRequest& request,
                                 std::string& error) {
   ApplyOpeningValues(request.design);
-  return ParseOptions<OrificeRequest>(args, kOptions, request, error);
+  return ParseFields<OrificeRequest>(args, kFields, request, error);
 }
 
 int RunOrificeCommand(const OrificeRequest& request, std::ostream& out, std::ostream& err) {
-  OrificePlateDesign d = request.design;
-  const OrificeOutcome outcome = CalculateOrifice(d);
+  OrificeRequest done = request;
+  const OrificeOutcome outcome = CalculateOrifice(done.design);
   if (request.json) {
-    out << Json(request.design, d, outcome) << '\n';
+    out << Json(request, done, outcome) << '\n';
   } else if (outcome == OrificeOutcome::Calculated) {
-    out << Readable(d);
+    out << Readable(done);
   }
   if (outcome == OrificeOutcome::Calculated) return 0;
   err << "tavo-calc orifice: " << OrificeOutcomeMessage(outcome) << '\n';
@@ -115,5 +137,5 @@ std::string OrificeHelp() {
          "The pressure-reducing orifice plate: the bore for a head loss, or the head loss of a\n"
          "bore. A missing option keeps the dialog's opening value.\n\n"
          "options (--name VALUE or --name=VALUE):\n" +
-         OptionHelp<OrificeRequest>(kOptions, opening);
+         FieldHelp<OrificeRequest>(kFields, opening);
 }

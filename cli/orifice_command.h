@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/field_table.h"
 #include "cli/option_parser.h"
 #include "orifice/orifice_plate_design.h"
 
@@ -13,6 +14,9 @@ struct OrificeRequest {
   OrificePlateDesign design;  // the dialog's opening values, then the options
   bool json = false;
 };
+
+// The tool's table: its inputs and settings in the order of the help, which is the form's.
+std::span<const Field<OrificeRequest>> OrificeFields();
 
 // Reads the options that follow "orifice"; on Invalid `error` says what is wrong.
 ParseStatus ParseOrificeCommand(std::span<const std::string_view> args, OrificeRequest& request,

@@ -2,12 +2,13 @@
 // messages of each kind of value.
 #include "cli/option_parser.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "cli/field_table.h"
 
 namespace {
 
@@ -26,21 +27,30 @@ struct Request {
 
 constexpr std::string_view kWords[] = {"steam", "hot-water"};
 
-const std::array<Option<Request>, 6> kOptions{{
-    FieldOption<Request, &Design::number>("--number", "a float field"),
-    FieldOption<Request, &Design::integer>("--integer", "an int field", std::nullopt,
-                                           ValueRange<int>{0, 4}),
-    {{"--ranged", ValueKind::Number, "a ranged float", ValueRange<float>{0.1f, 1.0f}},
-     [](Request& r, const OptionValue& v) { r.ranged = v.number; }},
-    {{"--word", ValueKind::Keyword, "a keyword", std::nullopt, std::nullopt, kWords},
-     [](Request& r, const OptionValue& v) { r.keyword = v.integer; }},
-    {{"--path", ValueKind::Path, "a file"},
-     [](Request& r, const OptionValue& v) { r.path = std::string(v.text); }},
-    {{"--flag", ValueKind::Flag, "a flag"}, [](Request& r, const OptionValue&) { r.flag = true; }},
-}};
+const Field<Request> kOptions[] = {
+    {.role = FieldRole::Input,
+     .option = {"--number", ValueKind::Number, "a float field"},
+     .access = kDesignInput<Request, &Design::number>},
+    {.role = FieldRole::Input,
+     .option = {"--integer", ValueKind::Integer, "an int field", std::nullopt,
+                ValueRange<int>{0, 4}},
+     .access = kDesignInput<Request, &Design::integer>},
+    {.role = FieldRole::Setting,
+     .option = {"--ranged", ValueKind::Number, "a ranged float", ValueRange<float>{0.1f, 1.0f}},
+     .access = {nullptr, [](Request& r, const OptionValue& v) { r.ranged = v.number; }}},
+    {.role = FieldRole::Setting,
+     .option = {"--word", ValueKind::Keyword, "a keyword", std::nullopt, std::nullopt, kWords},
+     .access = {nullptr, [](Request& r, const OptionValue& v) { r.keyword = v.integer; }}},
+    {.role = FieldRole::Setting,
+     .option = {"--path", ValueKind::Path, "a file"},
+     .access = {nullptr, [](Request& r, const OptionValue& v) { r.path = std::string(v.text); }}},
+    {.role = FieldRole::Setting,
+     .option = {"--flag", ValueKind::Flag, "a flag"},
+     .access = {nullptr, [](Request& r, const OptionValue&) { r.flag = true; }}},
+};
 
 ParseStatus Parse(std::vector<std::string_view> args, Request& request, std::string& error) {
-  return ParseOptions<Request>(args, kOptions, request, error);
+  return ParseFields<Request>(args, kOptions, request, error);
 }
 
 TEST(ParseOptions, TakesValuesInBothFormsAndAppliesThemInOrder) {
@@ -139,10 +149,10 @@ TEST(ParseOptions, RefusesWhatItCannotUseAndSaysWhatTheOptionAccepts) {
   }
 }
 
-TEST(OptionHelp, ListsEveryOptionWithItsValueRangeAndOpeningValue) {
+TEST(FieldHelp, ListsEveryOptionWithItsValueRangeAndOpeningValue) {
   Request opening;
   opening.design.number = 2.5f;
-  const std::string help = OptionHelp<Request>(kOptions, opening);
+  const std::string help = FieldHelp<Request>(kOptions, opening);
   for (std::string_view part :
        {"--number NUMBER", "opens at 2.5", "--integer N", "from 0 to 4", "--ranged NUMBER",
         "from 0.1 to 1", "--word steam|hot-water", "--path FILE", "--flag ", "--help "}) {
