@@ -123,7 +123,19 @@ std::optional<OptionValue> ReadOptionValue(const OptionInfo& info, std::string_v
 
 OptionCursor::OptionCursor(std::span<const std::string_view> args,
                            std::span<const OptionInfo* const> infos)
-    : m_args(args), m_infos(infos) {}
+    : m_args(args), m_infos(infos), m_given(infos.size(), false) {}
+
+std::optional<std::size_t> OptionCursor::Find(std::string_view name) const {
+  for (std::size_t i = 0; i < m_infos.size(); ++i) {
+    if (m_infos[i]->name == name) return i;
+  }
+  return std::nullopt;
+}
+
+bool OptionCursor::IsOption(std::string_view arg) const {
+  const std::string_view name = arg.substr(0, arg.find('='));
+  return name == "--help" || Find(name).has_value();
+}
 
 std::optional<std::size_t> OptionCursor::Next(std::string_view& value, std::string& error) {
   const std::string_view arg = m_args[m_next++];
@@ -140,29 +152,34 @@ std::optional<std::size_t> OptionCursor::Next(std::string_view& value, std::stri
     return std::nullopt;
   }
 
-  for (std::size_t i = 0; i < m_infos.size(); ++i) {
-    const OptionInfo& info = *m_infos[i];
-    if (info.name != name) continue;
-    if (info.kind == ValueKind::Flag) {
-      if (inlineValue) {
-        error = std::string(name) + " takes no value";
-        return std::nullopt;
-      }
-      value = {};
-      return i;
-    }
+  const std::optional<std::size_t> index = Find(name);
+  if (!index) {
+    error = "unknown option " + std::string(name);
+    return std::nullopt;
+  }
+  const OptionInfo& info = *m_infos[*index];
+  if (m_given[*index]) {
+    // A second one would silently win over the first.
+    error = std::string(name) + " is given twice; give each option once";
+    return std::nullopt;
+  }
+  m_given[*index] = true;
+  if (info.kind == ValueKind::Flag) {
     if (inlineValue) {
-      value = arg.substr(equals + 1);
-    } else if (!AtEnd()) {
-      value = m_args[m_next++];  // taken whatever it looks like: "-5" is a value
-    } else {
-      error = std::string(name) + " needs a value: " + AcceptedText(info);
+      error = std::string(name) + " takes no value";
       return std::nullopt;
     }
-    return i;
+    value = {};
+  } else if (inlineValue) {
+    value = arg.substr(equals + 1);
+  } else if (!AtEnd() && !IsOption(m_args[m_next])) {
+    value = m_args[m_next++];  // whatever else it looks like: "-5" is a value
+  } else {
+    // "--report --json" is a value forgotten, not a file named "--json".
+    error = std::string(name) + " needs a value: " + AcceptedText(info);
+    return std::nullopt;
   }
-  error = "unknown option " + std::string(name);
-  return std::nullopt;
+  return index;
 }
 
 std::string OptionHelpLine(const OptionInfo& info, std::string_view opening) {

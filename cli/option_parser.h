@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class ValueKind {
   Flag,     // no value
@@ -46,22 +47,27 @@ std::optional<OptionValue> ReadOptionValue(const OptionInfo& info, std::string_v
                                            std::string& error);
 
 // Walks `args` (the arguments after the tool's name) one option at a time; splits off an
-// inline value or takes the next argument as the value. Gives the option's index in `infos`
-// and its unread value (empty for a flag), or a message when the argument is not one of them.
+// inline value or takes the next argument as the value, unless that is itself an option. Gives
+// the option's index in `infos` and its unread value (empty for a flag), or a message when the
+// argument is not one of them or its option was given before.
 class OptionCursor {
 public:
   OptionCursor(std::span<const std::string_view> args, std::span<const OptionInfo* const> infos);
 
   bool AtEnd() const { return m_next == m_args.size(); }
-  // nullopt with `error` set when the argument is not a known option, lacks its value, or
-  // gives a flag a value. "--help" gives kHelp.
+  // nullopt with `error` set when the argument is not a known option, is one given before,
+  // lacks its value, or gives a flag a value. "--help" gives kHelp.
   std::optional<std::size_t> Next(std::string_view& value, std::string& error);
 
   static constexpr std::size_t kHelp = static_cast<std::size_t>(-1);
 
 private:
+  std::optional<std::size_t> Find(std::string_view name) const;
+  bool IsOption(std::string_view arg) const;  // with or without an inline value
+
   std::span<const std::string_view> m_args;
   std::span<const OptionInfo* const> m_infos;
+  std::vector<bool> m_given;  // by index in m_infos
   std::size_t m_next = 0;
 };
 

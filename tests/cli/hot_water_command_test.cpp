@@ -107,7 +107,7 @@ TEST(HotWaterOptions, EachNumberSetsItsFieldInBothForms) {
 
 TEST(HotWaterOptions, KeywordsSetTheSelections) {
   EXPECT_EQ(ParsedOrFail({"--medium", "hot-water"}).design.m_mediumKind, 1);
-  EXPECT_EQ(ParsedOrFail({"--medium=hot-water", "--medium=steam"}).design.m_mediumKind, 0);
+  EXPECT_EQ(ParsedOrFail({"--medium=steam"}).design.m_mediumKind, 0);
   EXPECT_EQ(ParsedOrFail({"--heater", "instantaneous"}).design.m_heaterKind, 1);
   EXPECT_EQ(ParsedOrFail({"--heater=storage"}).design.m_heaterKind, 0);
   EXPECT_TRUE(ParsedOrFail({"--json"}).json);
@@ -126,7 +126,7 @@ TEST(HotWaterOptions, TheFuelPresetsHAndEUnlessTheyAreGivenWhateverTheOrder) {
       {{"--fuel=2"}, 2, 8480.0f, 70.0f},
       {{"--fuel", "3"}, 3, 11040.0f, 70.0f},
       {{"--fuel", "4"}, 4, 988.0f, 75.0f},
-      {{"--fuel", "4", "--fuel", "0"}, 0, 5810.0f, 50.0f},
+      {{"--fuel", "0"}, 0, 5810.0f, 50.0f},
       {{"--calorific-value", "7000", "--fuel", "4"}, 4, 7000.0f, 75.0f},
       {{"--fuel", "4", "--calorific-value", "7000"}, 4, 7000.0f, 75.0f},
       {{"--heater-efficiency=55", "--fuel=1"}, 1, 11621.0f, 55.0f},

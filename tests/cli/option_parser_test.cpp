@@ -70,20 +70,14 @@ TEST(ParseOptions, TakesValuesInBothFormsAndAppliesThemInOrder) {
   EXPECT_TRUE(error.empty());
 }
 
-TEST(ParseOptions, TakesTheNextArgumentAsTheValueWhateverItLooksLike) {
+TEST(ParseOptions, TakesTheNextArgumentAsTheValueUnlessItIsAnOption) {
   Request r;
   std::string error;
-  ASSERT_EQ(Parse({"--number", "-5", "--path", "--flag"}, r, error), ParseStatus::Run) << error;
+  ASSERT_EQ(Parse({"--number", "-5", "--path", "-p", "--flag"}, r, error), ParseStatus::Run)
+      << error;
   EXPECT_EQ(r.design.number, -5.0f);
-  EXPECT_EQ(r.path, "--flag");
-  EXPECT_FALSE(r.flag);
-}
-
-TEST(ParseOptions, TheLastOfARepeatedOptionWins) {
-  Request r;
-  std::string error;
-  ASSERT_EQ(Parse({"--number=1", "--number=2"}, r, error), ParseStatus::Run);
-  EXPECT_EQ(r.design.number, 2.0f);
+  EXPECT_EQ(r.path, "-p");
+  EXPECT_TRUE(r.flag);
 }
 
 TEST(ParseOptions, InfinityAndNaNPassWhereNoRangeIsChecked) {
@@ -133,6 +127,14 @@ const Refusal kRefusals[] = {
     {{"--word", "Steam"}, {"--word", "accepts steam or hot-water"}},
     {{"--path="}, {"--path", "empty"}},
     {{"--number=1", "--word"}, {"--word needs a value", "steam or hot-water"}},
+    // A value that is one of the options is a value forgotten.
+    {{"--path", "--flag"}, {"--path needs a value", "a file name"}},
+    {{"--path", "--word=steam"}, {"--path needs a value"}},
+    {{"--number", "--help"}, {"--number needs a value"}},
+    // A second one would silently win over the first.
+    {{"--number=1", "--number=2"}, {"--number is given twice"}},
+    {{"--path", "a", "--flag", "--path=b"}, {"--path is given twice"}},
+    {{"--flag", "--flag"}, {"--flag is given twice"}},
 };
 
 TEST(ParseOptions, RefusesWhatItCannotUseAndSaysWhatTheOptionAccepts) {

@@ -78,6 +78,10 @@ const BadCommand kBadCommands[] = {
     {{"orifice", "--upstream-dn", "65.5"}, "--upstream-dn"},
     {{"orifice", "--known", "flow"}, "--known"},
     {{"orifice", "--steam-pressure=1"}, "--steam-pressure"},
+    {{"hotwater", "--report", "--json"}, "--report needs a value"},
+    {{"hotwater", "--report", "a.txt", "--report", "b.txt"}, "--report is given twice"},
+    {{"hotwater", "--fuel", "4", "--fuel=0"}, "--fuel is given twice"},
+    {{"orifice", "--json", "--json"}, "--json is given twice"},
 };
 
 TEST(TavoCalc, AWrongCommandLineComputesNothingAndNamesTheCulprit) {
@@ -159,6 +163,19 @@ TEST_F(TavoCalcProcess, ExitStatusAndStreams) {
   const CommandOutput help = Exec("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, TavoCalcHelp());
+}
+
+TEST_F(TavoCalcProcess, ASlipOfTheHandWritesNothing) {
+  const std::string here = "cd '" + folder.Path("") + "' && ";
+  for (const char* arguments : {"hotwater --report --json", "hotwater --report a --report b",
+                                "hotwater --report=a --max-hourly-flow 10 --report=b"}) {
+    SCOPED_TRACE(arguments);
+    const CommandOutput run = Exec(arguments, here);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("--report"), std::string::npos) << run.err;
+    EXPECT_TRUE(folder.Entries().empty());
+  }
 }
 
 TEST_F(TavoCalcProcess, OutputThatCannotBeWrittenIsAFailure) {
