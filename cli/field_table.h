@@ -148,15 +148,15 @@ std::vector<const Field<Request>*> OptionFields(std::span<const Field<Request>> 
   return options;
 }
 
-// The help's lines for the table's options with the values they stand for in `opening`, and
-// the line of "--help", which every tool knows.
+// The help's lines for the table's options with the values they stand for in `opening`, then
+// the lines of what every tool knows.
 template <class Request>
 std::string FieldHelp(std::span<const Field<Request>> fields, const Request& opening) {
   std::string help;
   for (const Field<Request>* field : OptionFields(fields)) {
     help += OptionHelpLine(field->option, FieldText(*field, opening));
   }
-  return help + OptionHelpLine({"--help", ValueKind::Flag, "this help"}, {});
+  return help + CommonOptionHelp();
 }
 
 // Applies every option in `args` to `request` in order. Stops at the first one that fails
@@ -174,6 +174,7 @@ ParseStatus ParseFields(std::span<const std::string_view> args,
     const std::optional<std::size_t> index = cursor.Next(text, error);
     if (!index) return ParseStatus::Invalid;
     if (*index == OptionCursor::kHelp) return ParseStatus::Help;
+    if (*index == OptionCursor::kEnd) continue;
     if (!WriteField(*options[*index], request, text, error)) return ParseStatus::Invalid;
   }
   return ParseStatus::Run;

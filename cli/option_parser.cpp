@@ -134,11 +134,20 @@ std::optional<std::size_t> OptionCursor::Find(std::string_view name) const {
 
 bool OptionCursor::IsOption(std::string_view arg) const {
   const std::string_view name = arg.substr(0, arg.find('='));
-  return name == "--help" || Find(name).has_value();
+  return arg == "-h" || arg == "--" || name == "--help" || Find(name).has_value();
 }
 
 std::optional<std::size_t> OptionCursor::Next(std::string_view& value, std::string& error) {
   const std::string_view arg = m_args[m_next++];
+  if (m_ended) {
+    error = "unexpected argument " + Quoted(arg) + " after \"--\"; tavo-calc takes only options";
+    return std::nullopt;
+  }
+  if (arg == "--") {
+    m_ended = true;
+    return kEnd;
+  }
+  if (arg == "-h") return kHelp;
   if (!arg.starts_with("--")) {
     error = Quoted(arg) + " is not an option; options begin with \"--\"";
     return std::nullopt;
@@ -180,6 +189,11 @@ std::optional<std::size_t> OptionCursor::Next(std::string_view& value, std::stri
     return std::nullopt;
   }
   return index;
+}
+
+std::string CommonOptionHelp() {
+  return OptionHelpLine({"-h, --help", ValueKind::Flag, "this help"}, {}) +
+         OptionHelpLine({"--", ValueKind::Flag, "ends the options; nothing may follow it"}, {});
 }
 
 std::string OptionHelpLine(const OptionInfo& info, std::string_view opening) {

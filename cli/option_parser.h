@@ -56,10 +56,13 @@ public:
 
   bool AtEnd() const { return m_next == m_args.size(); }
   // nullopt with `error` set when the argument is not a known option, is one given before,
-  // lacks its value, or gives a flag a value. "--help" gives kHelp.
+  // lacks its value, gives a flag a value, or follows "--". "--help" and "-h" give kHelp;
+  // "--" gives kEnd: as in GNU tools, nothing after it is an option, and as a tool takes
+  // nothing but options, whatever follows it is refused.
   std::optional<std::size_t> Next(std::string_view& value, std::string& error);
 
   static constexpr std::size_t kHelp = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kEnd = static_cast<std::size_t>(-2);
 
 private:
   std::optional<std::size_t> Find(std::string_view name) const;
@@ -69,7 +72,11 @@ private:
   std::span<const OptionInfo* const> m_infos;
   std::vector<bool> m_given;  // by index in m_infos
   std::size_t m_next = 0;
+  bool m_ended = false;  // "--" was read
 };
 
 // The help's line for one option: name, value, description, range and the opening value.
 std::string OptionHelpLine(const OptionInfo& info, std::string_view opening);
+
+// The help's lines of what every tool knows: the help itself and the end of the options.
+std::string CommonOptionHelp();

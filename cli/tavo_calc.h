@@ -17,3 +17,6 @@ enum TavoCalcStatus : int {
 int RunTavoCalc(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 std::string TavoCalcHelp();
+
+// "tavo-calc " and the project's version, as --version prints it.
+std::string TavoCalcVersion();

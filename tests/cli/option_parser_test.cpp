@@ -80,6 +80,22 @@ TEST(ParseOptions, TakesTheNextArgumentAsTheValueUnlessItIsAnOption) {
   EXPECT_TRUE(r.flag);
 }
 
+TEST(ParseOptions, NothingAfterTheEndOfTheOptionsIsAnOption) {
+  Request r;
+  std::string error;
+  ASSERT_EQ(Parse({"--number=1", "--flag", "--"}, r, error), ParseStatus::Run) << error;
+  EXPECT_EQ(r.design.number, 1.0f);
+  EXPECT_TRUE(r.flag);
+  for (std::string_view after : {"--help", "-h", "--number=2", "--", "file.txt"}) {
+    SCOPED_TRACE(after);
+    Request untouched;
+    ASSERT_EQ(Parse({"--", after}, untouched, error), ParseStatus::Invalid);
+    EXPECT_NE(error.find("unexpected argument \"" + std::string(after) + "\""), std::string::npos)
+        << error;
+    EXPECT_EQ(untouched.design.number, -1.0f);
+  }
+}
+
 TEST(ParseOptions, InfinityAndNaNPassWhereNoRangeIsChecked) {
   Request r;
   std::string error;
@@ -94,6 +110,7 @@ TEST(ParseOptions, HelpStopsTheWalk) {
   std::string error;
   EXPECT_EQ(Parse({"--help", "--bogus"}, r, error), ParseStatus::Help);
   EXPECT_EQ(Parse({"--number=1", "--help"}, r, error), ParseStatus::Help);
+  EXPECT_EQ(Parse({"--number=1", "-h", "--bogus"}, r, error), ParseStatus::Help);
   // A wrong option before it is still wrong.
   EXPECT_EQ(Parse({"--bogus", "--help"}, r, error), ParseStatus::Invalid);
 }
@@ -131,6 +148,8 @@ const Refusal kRefusals[] = {
     {{"--path", "--flag"}, {"--path needs a value", "a file name"}},
     {{"--path", "--word=steam"}, {"--path needs a value"}},
     {{"--number", "--help"}, {"--number needs a value"}},
+    {{"--path", "-h"}, {"--path needs a value"}},
+    {{"--path", "--"}, {"--path needs a value"}},
     // A second one would silently win over the first.
     {{"--number=1", "--number=2"}, {"--number is given twice"}},
     {{"--path", "a", "--flag", "--path=b"}, {"--path is given twice"}},

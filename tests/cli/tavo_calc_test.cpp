@@ -54,6 +54,55 @@ TEST(TavoCalc, HelpAtEveryLevel) {
   EXPECT_NE(orificeHelp.out.find("--known head-loss|diameter"), std::string::npos);
 }
 
+TEST(TavoCalc, TheShortHelpIsTheHelp) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string help;
+  } rows[] = {
+      {{"-h"}, TavoCalcHelp()},
+      {{"hotwater", "-h"}, HotWaterHelp()},
+      {{"orifice", "--flow=1", "-h"}, OrificeHelp()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.args.front());
+    const CommandOutput run = Call(row.args);
+    EXPECT_EQ(run.status, kStatusDone);
+    EXPECT_EQ(run.out, row.help);
+    EXPECT_EQ(run.err, "");
+  }
+  for (const std::string& help : {TavoCalcHelp(), HotWaterHelp(), OrificeHelp()}) {
+    EXPECT_NE(help.find("-h"), std::string::npos) << help;
+    EXPECT_NE(help.find("--help"), std::string::npos) << help;
+  }
+  EXPECT_NE(TavoCalcHelp().find("--version"), std::string::npos);
+}
+
+TEST(TavoCalc, VersionIsTheProjects) {
+  const CommandOutput run = Call({"--version"});
+  EXPECT_EQ(run.status, kStatusDone);
+  EXPECT_EQ(run.out, "tavo-calc " TAVO_PROJECT_VERSION "\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(TavoCalc, TheEndOfTheOptionsChangesNothingBeforeIt) {
+  const struct {
+    std::vector<std::string_view> withEnd;
+    std::vector<std::string_view> without;
+  } rows[] = {
+      {{"hotwater", "--max-hourly-flow=10", "--json", "--"},
+       {"hotwater", "--max-hourly-flow=10", "--json"}},
+      {{"orifice", "--"}, {"orifice"}},
+      {{"--", "orifice"}, {"orifice"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.withEnd.front());
+    const CommandOutput withEnd = Call(row.withEnd), without = Call(row.without);
+    EXPECT_EQ(withEnd.status, kStatusDone);
+    EXPECT_EQ(withEnd.out, without.out);
+    EXPECT_EQ(withEnd.err, "");
+  }
+}
+
 struct BadCommand {
   std::vector<std::string_view> args;
   const char* named;  // what the message must name
@@ -82,6 +131,16 @@ const BadCommand kBadCommands[] = {
     {{"hotwater", "--report", "a.txt", "--report", "b.txt"}, "--report is given twice"},
     {{"hotwater", "--fuel", "4", "--fuel=0"}, "--fuel is given twice"},
     {{"orifice", "--json", "--json"}, "--json is given twice"},
+    {{"--version", "hotwater"}, "--version takes nothing after it"},
+    {{"-h", "orifice"}, "-h takes nothing after it"},
+    {{"--"}, "hotwater or orifice"},
+    {{"--", "--help"}, "unknown tool \"--help\""},
+    {{"--", "hotwater", "--json"}, "unexpected argument \"--json\""},
+    {{"hotwater", "--", "--json"}, "unexpected argument \"--json\""},
+    {{"orifice", "--", "-h"}, "unexpected argument \"-h\""},
+    {{"hotwater", "--report", "--"}, "--report needs a value"},
+    {{"hotwater", "--report", "-h"}, "--report needs a value"},
+    {{"hotwater", "--version"}, "unknown option --version"},
 };
 
 TEST(TavoCalc, AWrongCommandLineComputesNothingAndNamesTheCulprit) {
@@ -163,6 +222,15 @@ TEST_F(TavoCalcProcess, ExitStatusAndStreams) {
   const CommandOutput help = Exec("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, TavoCalcHelp());
+
+  const CommandOutput version = Exec("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "tavo-calc " TAVO_PROJECT_VERSION "\n");
+
+  const CommandOutput afterTheEnd = Exec("hotwater -- extra");
+  EXPECT_EQ(afterTheEnd.status, 2);
+  EXPECT_EQ(afterTheEnd.out, "");
+  EXPECT_NE(afterTheEnd.err.find("unexpected argument \"extra\""), std::string::npos);
 }
 
 TEST_F(TavoCalcProcess, ASlipOfTheHandWritesNothing) {
