@@ -63,32 +63,24 @@ double ColumnGrid::Width(const QString& character) const {
 
 void ColumnGrid::Draw(QPainter& painter, const QList<GridCharacter>& line, qsizetype from,
                       qsizetype to, QPointF origin) const {
-  const GridCharacter* begin = line.constData() + from;
-  const GridCharacter* const end = line.constData() + to;
-  // A run of characters that take the same cells at the same advance is drawn as one text,
-  // spaced out to the grid: far fewer draws than one per character, the same places.
+  // Characters whose advance is exactly their cells (the Latin ones of a fixed-pitch font) are
+  // drawn together as one text, with far fewer draws and the same places; any other one alone,
+  // centred in its cells.
+  painter.setFont(m_font);
   const double baseline = origin.y() + m_ascent;
-  QFont runFont = m_font;
-  while (begin != end) {
-    if (begin->text == u"\t") {
-      ++begin;
-      continue;
+  for (qsizetype i = from; i < to;) {
+    const GridCharacter& first = line[i];
+    const double width = Width(first.text);
+    const double gap = first.width * m_cell - width;
+    qsizetype end = i + 1;
+    QString run = first.text;
+    while (gap == 0 && end < to && line[end].text != u"\t" &&
+           line[end].width * m_cell == Width(line[end].text)) {
+      run += line[end].text;
+      ++end;
     }
-    const double width = Width(begin->text);
-    const GridCharacter* runEnd = begin + 1;
-    QString run = begin->text;
-    while (runEnd != end && runEnd->width == begin->width && runEnd->text != u"\t" &&
-           Width(runEnd->text) == width) {
-      run += runEnd->text;
-      ++runEnd;
-    }
-    const double spacing = begin->width * m_cell - width;
-    if (runFont.letterSpacing() != spacing ||
-        runFont.letterSpacingType() != QFont::AbsoluteSpacing) {
-      runFont.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    }
-    painter.setFont(runFont);
-    painter.drawText(QPointF(origin.x() + begin->column * m_cell + spacing / 2, baseline), run);
-    begin = runEnd;
+    if (first.text != u"\t")
+      painter.drawText(QPointF(origin.x() + first.column * m_cell + gap / 2, baseline), run);
+    i = end;
   }
 }
