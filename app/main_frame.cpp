@@ -2,18 +2,23 @@
 #include "app/main_frame.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QUrl>
 #include <algorithm>
 
 #include "app/lock_key_state.h"
@@ -71,10 +76,18 @@ constexpr std::array<Indicator, 3> kIndicators{{
     {ID_INDICATOR_SCRL, LockKey::Scroll},
 }};
 
-// Commands no one handles, so they stay disabled: the document has nothing to undo, cut, copy
-// or paste, and its single view has no panes to switch between.
-constexpr std::array kUnhandledCommands{ID_EDIT_UNDO,  ID_EDIT_CUT,  ID_EDIT_COPY,
-                                        ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE};
+// Commands no one handles, so they stay disabled: the document is never edited, so there is
+// nothing to undo, cut or paste, and its single view has no panes to switch between. Copy
+// waits for a selection, which a new window does not have.
+constexpr std::array kDisabledCommands{ID_EDIT_UNDO,  ID_EDIT_CUT,  ID_EDIT_COPY,
+                                       ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE};
+
+// The local file a drag carries, if it carries exactly one thing and that is a local file.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().front();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
 
 // The size the windowing system would give a new main window: most of the screen.
 QSize DefaultFrameSize() {
@@ -97,6 +110,7 @@ CMainFrame::CMainFrame(UiService& ui) : m_ui(ui) {
   createMenus();
   createToolBar();
   createStatusBar();
+  setAcceptDrops(true);
   qApp->installEventFilter(this);
 }
 
@@ -135,7 +149,7 @@ void CMainFrame::createActions() {
     QAction* action = CommandAction(accel.command);
     action->setShortcuts(action->shortcuts() << ShortcutOf(accel));
   }
-  for (int id : kUnhandledCommands) CommandAction(id)->setEnabled(false);
+  for (int id : kDisabledCommands) CommandAction(id)->setEnabled(false);
 
   connect(CommandAction(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
   connect(CommandAction(ID_HOTWATER_CALCULATE), &QAction::triggered, this,
@@ -231,9 +245,19 @@ void CMainFrame::createStatusBar() {
   UpdateLockIndicators();
 }
 
+void CMainFrame::SetDocumentOpener(std::function<void(const QString&)> open) {
+  m_openDocument = std::move(open);
+}
+
 void CMainFrame::OnHotWaterCalculate() {
-  CHotWaterDlg dlg(m_ui);
-  dlg.DoModal();
+  QString written;
+  {
+    CHotWaterDlg dlg(m_ui);
+    dlg.DoModal();
+    written = QFile::decodeName(QByteArray::fromStdString(dlg.WrittenReportPath()));
+  }
+  // The report the user just saved is what they will want to read next.
+  if (!written.isEmpty() && m_openDocument) m_openDocument(written);
 }
 
 void CMainFrame::OnOrificeCalculate() {
@@ -297,6 +321,17 @@ bool CMainFrame::event(QEvent* event) {
     return true;
   }
   return QMainWindow::event(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (path.isEmpty() || !m_openDocument) return;
+  event->acceptProposedAction();
+  m_openDocument(path);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

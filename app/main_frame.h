@@ -35,6 +35,9 @@ public:
   // Reads the lock keys again and shows them in the indicators.
   void UpdateLockIndicators();
 
+  // Where a file dropped on the window, or a report the hot-water tool wrote, is opened.
+  void SetDocumentOpener(std::function<void(const QString&)> open);
+
   // The two tools, each a modal dialog of its own that starts from its defaults.
   void OnHotWaterCalculate();
   void OnOrificeCalculate();
@@ -42,6 +45,8 @@ public:
 protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   void createActions();
@@ -59,6 +64,7 @@ private:
   QMenu* m_fileMenu = nullptr;
   std::vector<QAction*> m_recentActions;
   std::function<void(int)> m_openRecent;
+  std::function<void(const QString&)> m_openDocument;
   int m_openMenus = 0;  // menus of the menu bar now shown
 
   QStatusBar* m_statusBar = nullptr;

@@ -1,9 +1,11 @@
-// The single-document template: new, open and save of the one document, in its one frame.
+// The single-document template: new, open and save of the one document, in its one frame and
+// view.
 #include "app/single_doc_template.h"
 
 #include <QAction>
 
 #include "app/main_frame.h"
+#include "app/tavo_app.h"
 #include "app/tavo_view.h"
 #include "platform/gui/ui_service.h"
 #include "res/shell_resource_ids.h"
@@ -27,6 +29,7 @@ bool CSingleDocTemplate::OpenDocumentFile(const QString& path) {
     return false;
   }
   if (!path.isEmpty()) m_addToRecent(m_doc.GetPathName());
+  m_view->ShowLines(m_doc.Lines(), m_doc.GetTitle());
   UpdateFrameTitle();
   return true;
 }
@@ -43,6 +46,10 @@ void CSingleDocTemplate::CreateFrame() {
                    [this] { OnFileSave(); });
   QObject::connect(m_frame->CommandAction(ID_FILE_SAVE_AS), &QAction::triggered, m_frame.get(),
                    [this] { OnFileSaveAs(); });
+  QAction* copy = m_frame->CommandAction(ID_EDIT_COPY);
+  QObject::connect(copy, &QAction::triggered, m_view, &CTavoView::OnEditCopy);
+  m_view->SetSelectionChanged([copy](bool selected) { copy->setEnabled(selected); });
+  m_frame->SetDocumentOpener([this](const QString& path) { OpenDocumentFile(path); });
   QObject::connect(m_frame->CommandAction(ID_FILE_PRINT), &QAction::triggered, m_view,
                    &CTavoView::OnFilePrint);
   QObject::connect(m_frame->CommandAction(ID_FILE_PRINT_PREVIEW), &QAction::triggered, m_view,
@@ -68,8 +75,9 @@ bool CSingleDocTemplate::DoSave(bool askName) {
 }
 
 void CSingleDocTemplate::UpdateFrameTitle() {
-  m_frame->setWindowTitle(m_doc.GetTitle() + QStringLiteral(" - ") +
-                          QString::fromUtf8(kApplicationTitle));
+  QString caption = WelcomeCaption();
+  if (!m_doc.GetPathName().isEmpty()) caption += QStringLiteral(" - ") + m_doc.GetTitle();
+  m_frame->setWindowTitle(caption);
 }
 
 void CSingleDocTemplate::ReportFailure() {

@@ -30,6 +30,9 @@ public:
   bool OnFileSave();
   bool OnFileSaveAs();
 
+  // The welcome caption, followed by the document's name when it has a file.
+  void UpdateFrameTitle();
+
   CMainFrame* MainFrame() const { return m_frame.get(); }
   CTavoView* View() const { return m_view; }
   const CTavoDoc& Document() const { return m_doc; }
@@ -37,7 +40,6 @@ public:
 private:
   void CreateFrame();
   bool DoSave(bool askName);
-  void UpdateFrameTitle();
   void ReportFailure();
 
   UiService& m_ui;

@@ -47,7 +47,7 @@ bool CTavoApp::InitInstance(const QStringList& arguments) {
   if (!ProcessShellCommand(arguments)) return false;
   ConnectCommands();
   CMainFrame* frame = MainFrame();
-  frame->setWindowTitle(WelcomeCaption());
+  m_docTemplate->UpdateFrameTitle();
   frame->show();
   frame->repaint();
   return true;

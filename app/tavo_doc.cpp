@@ -1,46 +1,80 @@
-// The empty document's file operations.
+// The document's file operations: GBK text in, the same bytes out.
 #include "app/tavo_doc.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <optional>
+
+#include "platform/core/file_reader.h"
+#include "platform/core/text_file.h"
+#include "platform/gui/gbk_text.h"
+#include "res/string_table.h"
 
 namespace {
+
 const QString kUntitled = QStringLiteral("Untitled");
+
+QString ResText(int id) {
+  const std::string_view s = LoadResString(id);
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+
+QString ReasonOf(const FileReadResult& read) {
+  switch (read.error) {
+    case FileReadError::IsFolder:
+      return ResText(IDS_FILE_IS_FOLDER);
+    case FileReadError::TooLarge:
+      return ResText(IDS_FILE_TOO_LARGE);
+    default:
+      return QString::fromLocal8Bit(read.reason);
+  }
+}
+
+QStringList SplitLines(const QString& text) {
+  QStringList lines = text.split(u'\n');
+  if (lines.back().isEmpty()) lines.removeLast();  // after the last line end, or no text at all
+  for (QString& line : lines) {
+    if (line.endsWith(u'\r')) line.chop(1);
+  }
+  return lines;
+}
+
+std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
 
 CTavoDoc::CTavoDoc() : m_title(kUntitled) {}
 
 bool CTavoDoc::OnNewDocument() {
   m_pathName.clear();
   m_title = kUntitled;
+  m_bytes.clear();
+  m_lines.clear();
   return true;
 }
 
 bool CTavoDoc::OnOpenDocument(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return Fail(QStringLiteral("open"), path, file.errorString());
+  FileReadResult read = ReadWholeFile(FileName(path));
+  if (read.error != FileReadError::None)
+    return Fail(ResText(IDS_CANNOT_OPEN_FILE).arg(path, ReasonOf(read)));
+  const std::optional<QString> text = DecodeGbkText(read.bytes);
+  if (!text) return Fail(ResText(IDS_CANNOT_OPEN_FILE).arg(path, ResText(IDS_FILE_NOT_GBK_TEXT)));
+  m_bytes = std::move(read.bytes);
+  m_lines = SplitLines(*text);
   SetPathName(path);
   return true;
 }
 
 bool CTavoDoc::OnSaveDocument(const QString& path) {
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) {
-    // QSaveFile would rename its temporary file over a device or refuse a folder: a file that
-    // is not a regular one is written in place.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-      return Fail(QStringLiteral("save"), path, file.errorString());
-  } else {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.commit()) {
-      return Fail(QStringLiteral("save"), path, file.errorString());
+  CStdioFile file;
+  if (file.Open(FileName(path))) {
+    file.WriteBytes(m_bytes);
+    if (file.Close()) {
+      SetPathName(path);
+      return true;
     }
   }
-  SetPathName(path);
-  return true;
+  return Fail(QString::fromStdString(file.ErrorText()));
 }
 
 void CTavoDoc::SetPathName(const QString& path) {
@@ -49,7 +83,7 @@ void CTavoDoc::SetPathName(const QString& path) {
   m_title = info.fileName();
 }
 
-bool CTavoDoc::Fail(const QString& what, const QString& path, const QString& reason) {
-  m_errorText = QStringLiteral("Cannot %1 the file \"%2\".\n%3").arg(what, path, reason);
+bool CTavoDoc::Fail(const QString& text) {
+  m_errorText = text;
   return false;
 }

@@ -110,6 +110,7 @@ void CHotWaterDlg::RunCalculation() {
   UpdateData(false);
   // The results stand; only the file is missing, and the earlier one is intact.
   if (withReport && !run.reportWritten) MessageBox(report.ErrorText());
+  if (withReport && run.reportWritten) m_writtenReport = report.PathName();
 }
 
 void CHotWaterDlg::OnParameterNotes() {

@@ -1,6 +1,8 @@
 // CHotWaterDlg: the form of the hot-water system calculation.
 #pragma once
 
+#include <string>
+
 #include "hotwater/hot_water_design.h"
 #include "platform/gui/cdialog.h"
 #include "platform/gui/clist_box.h"
@@ -16,6 +18,9 @@ class CHotWaterDlg : public CDialog, private HotWaterDesign {
 public:
   explicit CHotWaterDlg(UiService& ui, CWnd* parent = nullptr);
   ~CHotWaterDlg() override;
+
+  // The file of the report the last "结果存盘" run wrote whole; empty when none did.
+  const std::string& WrittenReportPath() const { return m_writtenReport; }
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -39,4 +44,5 @@ private:
 
   CStatic m_unitLabel;  // 1026, the unit beside the fuel consumption
   CListBox m_fuelList;  // 1024
+  std::string m_writtenReport;
 };

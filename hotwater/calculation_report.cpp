@@ -26,6 +26,7 @@ bool CalculationReport::Open(UiService& ui, CWnd* owner) {
 
 bool CalculationReport::OpenPath(const std::string& path) {
   m_failure.clear();
+  m_path = path;
   return m_file.Open(path);
 }
 

@@ -31,6 +31,9 @@ public:
   // what it held before.
   bool Close();
 
+  // The file OpenPath was last given.
+  const std::string& PathName() const { return m_path; }
+
   // Why the report could not be written, as a message for the user; empty while nothing failed.
   std::string ErrorText() const;
 
@@ -38,5 +41,6 @@ private:
   void Write(std::string_view text);
 
   CStdioFile m_file;
+  std::string m_path;
   std::string m_failure;  // a failure of the writer itself, not of the file
 };

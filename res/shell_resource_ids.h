@@ -62,6 +62,12 @@ inline constexpr int IDS_APP_TITLE = 57344;
 inline constexpr int IDS_IDLE_MESSAGE = 57345;
 inline constexpr int IDS_PREVIEW_CLOSE = 61445;
 
+// The document's messages: a file that will not open, and why.
+inline constexpr int IDS_CANNOT_OPEN_FILE = 200;
+inline constexpr int IDS_FILE_IS_FOLDER = 201;
+inline constexpr int IDS_FILE_TOO_LARGE = 202;
+inline constexpr int IDS_FILE_NOT_GBK_TEXT = 203;
+
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;
 inline constexpr int IDS_SC_MOVE = 61185;

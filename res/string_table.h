@@ -1,5 +1,5 @@
 // The shell's string table: document string, titles, command prompts with their tooltips,
-// indicator texts and system-menu prompts.
+// indicator texts, system-menu prompts and the document's messages.
 #pragma once
 
 #include <array>
@@ -12,7 +12,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 62> StringTable{{
+inline constexpr std::array<StringResource, 66> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, "Ready"},
@@ -75,6 +75,10 @@ inline constexpr std::array<StringResource, 62> StringTable{{
     {IDS_SC_RESTORE, "Restore the window to normal size"},
     {IDS_SC_TASKLIST, "Activate Task List"},
     {IDS_PREVIEW_CLOSE, "Close print preview mode\nCancel Preview"},
+    {IDS_CANNOT_OPEN_FILE, "Cannot open the file \"%1\".\n%2"},
+    {IDS_FILE_IS_FOLDER, "It is a folder."},
+    {IDS_FILE_TOO_LARGE, "It is larger than 16 MiB."},
+    {IDS_FILE_NOT_GBK_TEXT, "It is not GBK text."},
 }};
 
 // The string with this id; empty when the table has none (the two tools have no prompt).

@@ -99,7 +99,12 @@ void CStdioFile::WriteString(std::string_view utf8) {
     Fail(kCannotWrite, "文本中有GBK不能表示的字符");
     return;
   }
-  if (const std::optional<std::string> reason = WriteAll(m_device->file().handle(), *bytes)) {
+  WriteBytes(*bytes);
+}
+
+void CStdioFile::WriteBytes(std::string_view bytes) {
+  if (!m_device) return;
+  if (const std::optional<std::string> reason = WriteAll(m_device->file().handle(), bytes)) {
     Fail(kCannotWrite, *reason);
   }
 }

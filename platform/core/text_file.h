@@ -23,6 +23,9 @@ public:
   // open, writes nothing: errors stay until the next Open.
   void WriteString(std::string_view utf8);
 
+  // Writes bytes as they stand: no encoding, no line-end translation. Fails as WriteString does.
+  void WriteBytes(std::string_view bytes);
+
   // Completes the file: flushes, syncs and moves it into its place. False when no file was
   // open or any step since Open failed; the earlier file is then left as it was.
   bool Close();

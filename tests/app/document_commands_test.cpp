@@ -116,7 +116,8 @@ TEST_F(DocumentCommandsTest, StartsWithTheFileNamedOnTheCommandLine) {
   ASSERT_TRUE(Start({path}));
   EXPECT_EQ(app.DocTemplate().Document().GetPathName(), path);
   EXPECT_EQ(Frame().windowTitle().toStdString(),
-            "欢迎使用Vemar给排水计算软件  http://www.vemar.example");
+            "欢迎使用Vemar给排水计算软件  http://www.vemar.example - given.dat");
+  EXPECT_EQ(app.DocTemplate().View()->Lines(), QStringList{"whatever is in it"});
   EXPECT_EQ(app.RecentFiles().Entries(), QStringList{path});
   EXPECT_EQ(Contents(path), "whatever is in it") << "opening changes nothing in the file";
   EXPECT_TRUE(ui.Messages().empty());
@@ -143,16 +144,19 @@ TEST_F(DocumentCommandsTest, SwitchesOnTheCommandLineAreNotFileNames) {
   EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(DocumentCommandsTest, OpenAcceptsAnyReadableFileAndNewForgetsIt) {
+TEST_F(DocumentCommandsTest, OpenShowsATextFileAndNewForgetsIt) {
   ASSERT_TRUE(Start());
-  const QString path = OpenThroughMenu("picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
+  const QString path = OpenThroughMenu("notes.txt", "first\r\nsecond\n");
   EXPECT_EQ(chooser.asked, 1);
   EXPECT_EQ(app.DocTemplate().Document().GetPathName(), path);
-  EXPECT_EQ(Frame().windowTitle().toStdString(), "picture.png - tavo");
+  EXPECT_EQ(app.DocTemplate().View()->Lines(), (QStringList{"first", "second"}));
+  EXPECT_EQ(Frame().windowTitle().toStdString(),
+            "欢迎使用Vemar给排水计算软件  http://www.vemar.example - notes.txt");
 
   Command(ID_FILE_NEW);
   EXPECT_TRUE(app.DocTemplate().Document().GetPathName().isEmpty());
-  EXPECT_EQ(Frame().windowTitle().toStdString(), "Untitled - tavo");
+  EXPECT_TRUE(app.DocTemplate().View()->Lines().isEmpty());
+  EXPECT_EQ(Frame().windowTitle(), WelcomeCaption());
   EXPECT_TRUE(ui.Messages().empty()) << "neither command asks whether to save";
   EXPECT_TRUE(ui.SaveRequests().empty());
 }
@@ -232,7 +236,8 @@ TEST_F(DocumentCommandsTest, SaveWritesAnEmptyFileAskingForANameOnlyOnce) {
   EXPECT_EQ(ui.SaveRequests()[0].request.initialName, "Untitled");
   ASSERT_TRUE(QFileInfo::exists(path));
   EXPECT_EQ(Contents(path), "");
-  EXPECT_EQ(Frame().windowTitle().toStdString(), "saved.tavo - tavo");
+  EXPECT_EQ(Frame().windowTitle().toStdString(),
+            "欢迎使用Vemar给排水计算软件  http://www.vemar.example - saved.tavo");
   EXPECT_EQ(app.RecentFiles().Entries(), QStringList{path});
 
   // With a name, Save writes without asking, replacing whatever the file held.
@@ -257,7 +262,7 @@ TEST_F(DocumentCommandsTest, SaveAsAlwaysAsksAndCancelWritesNothing) {
   const QString copy = File("copy");
   ui.AnswerSaveWith(copy.toStdString());
   Command(ID_FILE_SAVE_AS);
-  EXPECT_EQ(Contents(copy), "");
+  EXPECT_EQ(Contents(copy), "content that stays");
   EXPECT_EQ(Contents(opened), "content that stays");
   EXPECT_EQ(app.DocTemplate().Document().GetPathName(), copy);
   EXPECT_EQ(app.RecentFiles().Entries(), (QStringList{copy, opened}));

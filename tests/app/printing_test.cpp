@@ -74,6 +74,55 @@ TEST_F(PrintingTest, PrintsOneBlankPage) {
   EXPECT_EQ(marked, 0);
 }
 
+// A report of 150 numbered lines, Chinese and Latin mixed, on A4 with the default margins.
+TEST_F(PrintingTest, PrintsTheShownLinesOnNumberedPagesAsRealText) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QStringList lines;
+  for (int i = 1; i <= 150; ++i)
+    lines << QStringLiteral("第%1行 Q=%2 kW").arg(i, 3, 10, QLatin1Char('0')).arg(i * 1.5);
+  view.ShowLines(lines, QStringLiteral("report.txt"));
+  const QString pdf = folder.filePath("report.pdf");
+  QPrinter& paper = printer.Printer();
+  paper.setOutputFormat(QPrinter::PdfFormat);
+  paper.setOutputFileName(pdf);
+  paper.setPageSize(QPageSize(QPageSize::A4));
+  ASSERT_TRUE(view.PrintPages(paper));
+
+  const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdfinfo.isEmpty() || pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+  const std::optional<QString> info = RunTool(pdfinfo, {pdf});
+  ASSERT_TRUE(info.has_value());
+  const QRegularExpressionMatch pages =
+      QRegularExpression("^Pages:\\s+(\\d+)$", QRegularExpression::MultilineOption).match(*info);
+  ASSERT_TRUE(pages.hasMatch()) << info->toStdString();
+  const int pageCount = pages.captured(1).toInt();
+  EXPECT_GE(pageCount, 2);
+  EXPECT_LE(pageCount, 4);
+
+  // Page by page: the title, the page's lines in order, "n / m"; together every line once.
+  QStringList printed;
+  for (int page = 1; page <= pageCount; ++page) {
+    SCOPED_TRACE(page);
+    const std::optional<QString> text = RunTool(
+        pdftotext, {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+    ASSERT_TRUE(text.has_value());
+    QStringList pageLines;
+    for (const QString& line : text->split(u'\n')) {
+      const QString squeezed = QString(line).remove(QRegularExpression("\\s"));
+      if (!squeezed.isEmpty()) pageLines << squeezed;
+    }
+    ASSERT_GE(pageLines.size(), 3);
+    EXPECT_EQ(pageLines.front(), "report.txt");
+    EXPECT_EQ(pageLines.back(), QStringLiteral("%1/%2").arg(page).arg(pageCount));
+    printed << pageLines.mid(1, pageLines.size() - 2);
+  }
+  QStringList expected;
+  for (const QString& line : lines) expected << QString(line).remove(u' ');
+  EXPECT_EQ(printed, expected);
+}
+
 TEST_F(PrintingTest, PrinterThatWillNotStartIsReported) {
   QPrinter& paper = printer.Printer();
   paper.setOutputFormat(QPrinter::PdfFormat);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tavo on a real X server (run under xvfb-run): started without arguments its main window
 # appears, mapped, with the welcome caption, and closing it ends the program with status 0.
+# Started with a report its caption names the report.
 # Started with a file that cannot be opened it shows the message, no main window, and ends
 # with a failure status once the message is closed.
 # Usage: real_window_test.sh TAVO X11_CLOSE_WINDOW
@@ -68,6 +69,22 @@ if win=$(wait_for_window "$pid" 'Vemar'); then
   [ "$status" -eq 0 ] || fail "closing the main window ended tavo with status $status"
 else
   fail "no main window appeared"
+  kill "$pid" 2>/dev/null
+fi
+
+# A report named on the command line: shown, and the caption names it.
+report="$scratch/REPORT.txt"
+printf '\xc8\xc8\xcb\xae\xbc\xc6\xcb\xe3\r\nQ = 581.944 kW\r\n' >"$report"
+"$tavo" "$report" &
+pid=$!
+if win=$(wait_for_window "$pid" 'Vemar'); then
+  [ "$(window_name "$win")" = "$caption - REPORT.txt" ] || fail "caption is '$(window_name "$win")'"
+  "$close_window" "$win" || fail "could not ask the window to close"
+  wait_for_exit "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || fail "closing the report's window ended tavo with status $status"
+else
+  fail "no main window appeared for the report"
   kill "$pid" 2>/dev/null
 fi
 

@@ -1,0 +1,65 @@
+// ReadWholeFile on open/fstat/read, so that the name reaches the kernel as the bytes it is.
+#include "platform/core/file_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kChunkBytes = std::size_t{64} << 10;
+
+FileReadResult Failure(FileReadError error, int systemError = 0) {
+  FileReadResult result;
+  result.error = error;
+  if (error == FileReadError::SystemError) result.reason = std::strerror(systemError);
+  return result;
+}
+
+// Closes the descriptor on every way out.
+class Descriptor {
+public:
+  explicit Descriptor(int fd) : m_fd(fd) {}
+  ~Descriptor() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return m_fd; }
+
+private:
+  int m_fd;
+};
+
+}  // namespace
+
+FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  // Non-blocking only for the open itself: a pipe without a writer must not hang the program.
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) return Failure(FileReadError::SystemError, errno);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return Failure(FileReadError::SystemError, errno);
+  if (S_ISDIR(info.st_mode)) return Failure(FileReadError::IsFolder);
+  if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > maxBytes)
+    return Failure(FileReadError::TooLarge);
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    return Failure(FileReadError::SystemError, errno);
+
+  FileReadResult result;
+  if (S_ISREG(info.st_mode)) result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[kChunkBytes];
+  for (;;) {
+    const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Failure(FileReadError::SystemError, errno);
+    if (got == 0) break;
+    // A file that grew since fstat, or a pipe, is held to the same limit.
+    if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes)
+      return Failure(FileReadError::TooLarge);
+    result.bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  return result;
+}
