@@ -25,9 +25,11 @@ void AppendRightAligned(std::string& out, std::string_view text, int width) {
   out.append(text);
 }
 
-// The spelling glibc's printf uses for values that have no digits.
+// The spelling glibc's printf uses for values that have no digits, but one text for every NaN:
+// the sign bit of a NaN is whatever the processor that made it chose (x86-64 sets it, ARM64
+// does not), and a report must read the same on both.
 std::string_view NonFiniteText(double value) {
-  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isnan(value)) return "nan";
   return value < 0 ? "-inf" : "inf";
 }
 

@@ -280,6 +280,17 @@ TEST(HotWaterRun, NonFiniteValuesAreStrings) {
       {{"--max-hourly-flow=10", "--pipe-temp-drop=0"}, "working", "systemCirculation", "\"inf\""},
       {{"--max-hourly-flow=10", "--calorific-value=-0"}, "results", "fuelConsumption", "\"-inf\""},
       {{"--max-hourly-flow=10", "--calorific-value=nan"}, "inputs", "calorificValue", "\"nan\""},
+      // A NaN with its sign bit set, in a float and in a working double, is written alike.
+      {{"--max-hourly-flow=10", "--calorific-value=-nan"}, "inputs", "calorificValue", "\"nan\""},
+      {{"--max-hourly-flow=10", "--calorific-value=-nan"}, "results", "fuelConsumption", "\"nan\""},
+      {{"--medium=hot-water", "--heater=instantaneous", "--medium-in-temp=nan"},
+       "working",
+       "tempDifference",
+       "\"nan\""},
+      {{"--medium=hot-water", "--heater=instantaneous", "--medium-in-temp=-nan"},
+       "working",
+       "tempDifference",
+       "\"nan\""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.object << "." << row.key);

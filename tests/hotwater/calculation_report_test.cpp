@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -154,6 +156,25 @@ TEST(CalculationReportTest, TheDefaultFlowOfZeroGivesACompleteReportOfZeros) {
         "(3)、水泵循环流量 =   0.00 m3/h\n", "\t计算结果:Gr=      0/( 5810.0*50.0)\n",
         "\t用煤   0.0 kg/h\n"}) {
     EXPECT_TRUE(Contains(*bytes, line)) << "missing: " << line;
+  }
+}
+
+// The sign bit of a NaN is the processor's choice (x86-64 sets it on 0/0, ARM64 does not); the
+// report reads the same either way, while infinities keep their sign.
+TEST(CalculationReportTest, EveryNaNPrintsAsNanAndInfinitiesKeepTheirSign) {
+  const float quiet = std::numeric_limits<float>::quiet_NaN();
+  for (const float nan : {std::copysign(quiet, 1.0f), std::copysign(quiet, -1.0f)}) {
+    SCOPED_TRACE(std::signbit(nan) ? "negative NaN" : "positive NaN");
+    HotWaterDesign d = Design(kHotWater, kInstantaneous, 0);
+    d.m_mediumInTemp = nan;
+    d.m_calorificValue = -0.0f;
+    const std::optional<std::string> bytes = ReportOf(d, 0);
+    ASSERT_TRUE(bytes.has_value());
+    for (const char* line : {"\t进水温度： nan", "\t经计算Δt= nan\n", "\t =   nan m2",
+                             "\t =     nan L/h\n", "\t用煤  -inf kg/h\n"}) {
+      EXPECT_TRUE(Contains(*bytes, line)) << "missing: " << line;
+    }
+    EXPECT_EQ(bytes->find("-nan"), std::string::npos);
   }
 }
 

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+// A NaN's sign bit is the processor's choice: both must show alike.
+const float kNegativeNaN = std::copysign(kNaN, -1.0f);
 constexpr float kSmallestSubnormal = std::numeric_limits<float>::denorm_min();
 
 struct FloatReading {
@@ -139,6 +141,7 @@ TEST(ParseFieldInt, AcceptsA32BitDecimalAndNothingElse) {
 }
 
 TEST(FieldTextFromFloat, ShowsTheShortestTextThatReadsBack) {
+  ASSERT_TRUE(std::signbit(kNegativeNaN));
   const std::pair<float, const char*> rows[] = {
       {1.15f, "1.15"},
       {0.7f, "0.7"},
@@ -152,7 +155,7 @@ TEST(FieldTextFromFloat, ShowsTheShortestTextThatReadsBack) {
       {kInf, "inf"},
       {-kInf, "-inf"},
       {kNaN, "nan"},
-      {-kNaN, "nan"},
+      {kNegativeNaN, "nan"},
       {std::numeric_limits<float>::max(), "3.4028235e+38"},
       {kSmallestSubnormal, "1e-45"},
   };

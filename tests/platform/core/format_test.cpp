@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// A NaN's sign bit is the processor's choice: both must print alike.
+const double kNegativeNaN = std::copysign(kNaN, -1.0);
 
 struct FixedCase {
   const char* format;
@@ -49,7 +51,9 @@ const FixedCase kFixedCases[] = {
     {"%6.2f", kInf, "   inf"},
     {"%6.2f", -kInf, "  -inf"},
     {"%6.2f", kNaN, "   nan"},
-    {"%6.2f", -kNaN, "  -nan"},
+    {"%6.2f", kNegativeNaN, "   nan"},
+    {"%.0f", kNegativeNaN, "nan"},
+    {"%2.1f", -kInf, "-inf"},
     {"%2.1f", kInf, "inf"},
     {"\t =%8.2f kg/h\n", 1113.2821044921875, "\t = 1113.28 kg/h\n"},
     {"%4.1f)\n", 20.0, "20.0)\n"},
@@ -57,6 +61,8 @@ const FixedCase kFixedCases[] = {
 };
 
 TEST(FormatTest, FixedConversionsAndTheirLiterals) {
+  ASSERT_TRUE(std::signbit(kNegativeNaN));
+  ASSERT_FALSE(std::signbit(kNaN));
   for (const FixedCase& c : kFixedCases) {
     SCOPED_TRACE(std::string(c.format) + " of " + std::to_string(c.value));
     EXPECT_EQ(Format(c.format, c.value), c.expected);
@@ -137,7 +143,7 @@ TEST(FormatTest, KeepsTheFullStopUnderADecimalCommaLocale) {
   EXPECT_EQ(Format("%7.3f", 10.0), " 10.000");
   EXPECT_EQ(Format("%8.2f", 1234567.891), "1234567.89");
   EXPECT_EQ(Format("%d", 1234567), "1234567");
-  EXPECT_EQ(Format("%6.2f", -kNaN), "  -nan");
+  EXPECT_EQ(Format("%6.2f", kNegativeNaN), "   nan");
 }
 
 }  // namespace
