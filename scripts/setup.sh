@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool poppler-utils
   fonts-wqy-microhei locales
+  g++-aarch64-linux-gnu qemu-user
 )
 
 missing=()
