@@ -15,6 +15,7 @@
 #include "hotwater/calculation_report.h"
 #include "hotwater/hot_water_run.h"
 #include "tests/cli/json_text.h"
+#include "tests/support/outside_range.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -187,6 +188,26 @@ TEST(HotWaterOptions, TheFormsRangesAreCheckedAndTheOthersAreNot) {
     EXPECT_EQ(status, row.accepted ? ParseStatus::Run : ParseStatus::Invalid);
     if (!row.accepted) {
       EXPECT_NE(error.find(row.option), std::string::npos) << error;
+      EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    }
+  }
+}
+
+// Every range of the form refuses the values nearest to it from outside, at both bounds.
+TEST(HotWaterOptions, EveryRangeRefusesTheNearestValuesBeyondBothBounds) {
+  // The form's ranges as written, not taken from where the code keeps them.
+  const std::pair<const char*, InputRange> ranged[] = {
+      {"--max-hourly-flow", {0, 1000}}, {"--hot-temp", {0, 100}},
+      {"--cold-temp", {0, 50}},         {"--loss-factor", {1, 5}},
+      {"--scale-factor", {0.1f, 1}},    {"--medium-out-temp", {0, 100}},
+  };
+  for (const auto& [option, range] : ranged) {
+    for (const std::string& text : TextsJustOutside(range)) {
+      SCOPED_TRACE(testing::Message() << option << " " << text);
+      HotWaterRequest request;
+      std::string error;
+      const std::vector<std::string_view> args = {option, text};
+      EXPECT_EQ(ParseHotWaterCommand(args, request, error), ParseStatus::Invalid);
       EXPECT_NE(error.find("out of range"), std::string::npos) << error;
     }
   }

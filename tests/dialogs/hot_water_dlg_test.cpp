@@ -27,6 +27,7 @@
 #include "res/hot_water_template.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/gui_application.h"
+#include "tests/support/outside_range.h"
 #include "tests/support/scripted_ui_service.h"
 
 namespace {
@@ -285,6 +286,26 @@ TEST_F(HotWaterDlgTest, RangesIncludeTheirBounds) {
     Click(IDC_HOTWATER_CALCULATE);
     EXPECT_EQ(ui.PromptTexts(), std::vector<std::string>{});
     Type(boundary.id, OpeningText(boundary.id));
+  }
+}
+
+TEST_F(HotWaterDlgTest, RangesRefuseTheNearestValuesBeyondBothBounds) {
+  Click(IDC_HOTWATER_HOT_WATER);
+  // The form's ranges as written, not taken from where the code keeps them.
+  const std::pair<int, InputRange> ranged[] = {
+      {IDC_HOTWATER_MAX_HOURLY_FLOW, {0, 1000}}, {IDC_HOTWATER_HOT_TEMP, {0, 100}},
+      {IDC_HOTWATER_COLD_TEMP, {0, 50}},         {IDC_HOTWATER_LOSS_FACTOR, {1, 5}},
+      {IDC_HOTWATER_SCALE_FACTOR, {0.1f, 1}},    {IDC_HOTWATER_MEDIUM_OUT_TEMP, {0, 100}},
+  };
+  for (const auto& [id, range] : ranged) {
+    for (const std::string& text : TextsJustOutside(range)) {
+      SCOPED_TRACE("field " + std::to_string(id) + " at " + text);
+      const std::size_t prompts = ui.Prompts().size();
+      Type(id, text);
+      Click(IDC_HOTWATER_CALCULATE);
+      EXPECT_EQ(ui.Prompts().size(), prompts + 1);
+      Type(id, OpeningText(id));
+    }
   }
 }
 

@@ -60,9 +60,10 @@ struct StageCase {
   Expect circulationFlow = Exactly(6.5f);
   Expect fuelConsumption = Exactly(200.32512f);
   bool steam = true;
-  Expect saturationTemp = Near(133.5, 1e-6);
-  Expect latentHeat = Near(2164.1, 1e-6);
-  Expect tempDifference = Near(98.5, 1e-6);
+  // Ts, Δi and Δt exactly: a fused multiply-add in the interpolation moves their last bits.
+  Expect saturationTemp = Exactly(133.50000032186509);
+  Expect latentHeat = Exactly(2164.099999052286);
+  Expect tempDifference = Exactly(98.500000321865087);
   Expect systemFlow = Exactly(5.0000001165349044);
   Expect extraFlow = Exactly(1.5000000349604716);
   Expect pumpFlow = Exactly(6.5000001514953762);
@@ -73,7 +74,7 @@ const StageCase kExampleCases[] = {
     {.name = "steam, instantaneous heater",
      .setup = [](HotWaterDesign& d) { d.m_heaterKind = 1; },
      .transferArea = Exactly(16.538282f),
-     .tempDifference = Near(50.0 / std::log(123.5 / 73.5), 1e-6)},  // 96.347
+     .tempDifference = Exactly(96.347328621643584)},  // 50 / ln(123.5 / 73.5) from the table's Ts
     {.name = "hot water, storage heater",
      .setup = [](HotWaterDesign& d) { d.m_mediumKind = 1; },
      .mediumConsumption = Exactly(28750.0f),
@@ -99,7 +100,7 @@ const StageCase kExampleCases[] = {
      .mediumConsumption = Exactly(28750.0f),
      .transferArea = Exactly(47.334606f),
      .steam = false,
-     .tempDifference = Near(33.663, 5e-4)},
+     .tempDifference = Exactly(70.0 / std::log(8.0))},
     {.name = "non-round inputs: the pump flow is the double sum rounded once",
      .setup =
          [](HotWaterDesign& d) {
@@ -140,10 +141,109 @@ const StageCase kExampleCases[] = {
      .transferArea = kAny,
      .circulationFlow = kAny,
      .fuelConsumption = kAny,
-     .tempDifference = Near(83.5, 1e-6),
+     .tempDifference = Exactly(83.500000321865087),
      .systemFlow = Near(1000.0000149, 5e-8),  // from the stored Q, not the 1000 of exact arithmetic
      .extraFlow = kAny,
      .pumpFlow = kAny},
+};
+
+// The smallest cases whose stored results move when a fault moves the arithmetic: the last
+// digit of an inexact constant (in either direction), the order of the divisions in F, and a
+// steam pressure between two rows of the table.
+const StageCase kPinnedCases[] = {
+    {.name = "heat constant 0.001163888888888889, not ...888",
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_maxHourlyFlow = 2.368f;
+           d.m_coldTemp = 20;
+         },
+     .hourlyHeat = Exactly(110.24356f),  // 110.24355 with ...888
+     .mediumConsumption = kAny,
+     .transferArea = kAny,
+     .circulationFlow = kAny,
+     .fuelConsumption = kAny,
+     .tempDifference = kAny,
+     .systemFlow = kAny,
+     .extraFlow = kAny,
+     .pumpFlow = kAny},
+    {.name = "heat constant 0.001163888888888889, not ...890",
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_maxHourlyFlow = 34.151f;
+           d.m_coldTemp = 4;
+         },
+     .hourlyHeat = Exactly(2225.8862f),  // 2225.8865 with ...890
+     .mediumConsumption = kAny,
+     .transferArea = kAny,
+     .circulationFlow = kAny,
+     .fuelConsumption = kAny,
+     .tempDifference = kAny,
+     .systemFlow = kAny,
+     .extraFlow = kAny,
+     .pumpFlow = kAny},
+    {.name = "circulation constant 0.008591885441527447, not ...446",
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_maxHourlyFlow = 4.5f;
+           d.m_pipeLossPercent = 1.1f;
+           d.m_pipeTempDrop = 15;
+         },
+     .hourlyHeat = Exactly(261.875f),
+     .mediumConsumption = kAny,
+     .transferArea = kAny,
+     .circulationFlow = Exactly(0.84000003f),  // 0.83999997 with ...446
+     .fuelConsumption = kAny,
+     .tempDifference = kAny,
+     .systemFlow = kAny,
+     .extraFlow = kAny,
+     .pumpFlow = kAny},
+    {.name = "circulation constant 0.008591885441527447, not ...448",
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_maxHourlyFlow = 2.7f;
+           d.m_pipeLossPercent = 15.7f;
+           d.m_pipeTempDrop = 2.5f;
+         },
+     .hourlyHeat = Exactly(157.125f),
+     .mediumConsumption = kAny,
+     .transferArea = kAny,
+     .circulationFlow = Exactly(8.8829994f),  // 8.8830004 with ...448
+     .fuelConsumption = kAny,
+     .tempDifference = kAny,
+     .systemFlow = kAny,
+     .extraFlow = kAny,
+     .pumpFlow = kAny},
+    {.name = "F divides by ε before K",
+     .setup =
+         [](HotWaterDesign& d) {
+           d.m_maxHourlyFlow = 697.91f;
+           d.m_hotTemp = 68.3f;
+           d.m_coldTemp = 16;
+           d.m_lossFactor = 4.63f;
+           d.m_scaleFactor = 0.96f;
+           d.m_transferCoeff = 1992;
+           d.m_steamPressure = 0.49f;
+           d.m_heaterKind = 1;
+         },
+     .hourlyHeat = Exactly(42482.75f),
+     .mediumConsumption = kAny,
+     .transferArea = Exactly(902.5146f),  // 902.51465 dividing by K first
+     .circulationFlow = kAny,
+     .fuelConsumption = kAny,
+     .saturationTemp = Exactly(158.11000065803529),
+     .latentHeat = Exactly(2088.2399978637695),
+     .tempDifference = Exactly(113.96692257885627),
+     .systemFlow = kAny,
+     .extraFlow = kAny,
+     .pumpFlow = kAny},
+    {.name = "steam between two rows",
+     .setup = [](HotWaterDesign& d) { d.m_steamPressure = 0.122f; },
+     .mediumConsumption = kAny,
+     .transferArea = Exactly(18.031633f),
+     .fuelConsumption = kAny,
+     .saturationTemp = Exactly(123.3680001974106),  // 123.36800019741058 fused
+     .latentHeat = Exactly(2193.22399944067),
+     .tempDifference = Exactly(88.368000197410595)},
 };
 
 const StageCase kEdgeCases[] = {
@@ -164,7 +264,7 @@ const StageCase kEdgeCases[] = {
      .transferArea = Exactly(0),
      .circulationFlow = kNaN,
      .fuelConsumption = Exactly(0),
-     .tempDifference = Near(123.5, 1e-6),
+     .tempDifference = Exactly(123.50000032186509),
      .systemFlow = Exactly(0),
      .extraFlow = kNaN,
      .pumpFlow = kNaN},
@@ -236,7 +336,7 @@ const StageCase kEdgeCases[] = {
      .transferArea = Exactly(-1.2646185f),
      .circulationFlow = Exactly(1.0f),
      .fuelConsumption = Exactly(-20.03251f),
-     .tempDifference = Near(126.0, 1e-6),
+     .tempDifference = Exactly(126.00000032186509),
      // Qf stays X/100 × Qmax, positive; the pump flow is Qx + Qf.
      .systemFlow = Exactly(-0.49999998543313701),
      .extraFlow = Exactly(1.4999999562994109),
@@ -295,6 +395,10 @@ void RunCase(const StageCase& c) {
 
 TEST(HotWaterStages, WorkedExamples) {
   for (const StageCase& c : kExampleCases) RunCase(c);
+}
+
+TEST(HotWaterStages, PinnedWhereAFaultWouldHide) {
+  for (const StageCase& c : kPinnedCases) RunCase(c);
 }
 
 TEST(HotWaterStages, DivisionsByZeroAndOddInputsFollowIeee) {

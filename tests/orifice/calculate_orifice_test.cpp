@@ -54,6 +54,9 @@ struct OrificeCase {
 const OrificeCase kExactCases[] = {
     {"opening values give the bore", 150, 150, 0, 25.0f, 10.0f, 0.0f, 58.050316f},
     {"the bore back gives the head loss", 150, 150, 1, 25.0f, 0.0f, 58.050316f, 10.000002f},
+    // 1/(2g) to its last digit: 126.74432 with ...527, 75631.09 with ...529.
+    {"1/(2g) is not ...527", 150, 150, 1, 63.31f, 0.0f, 49.65f, 126.74433f},
+    {"1/(2g) is not ...529", 150, 150, 1, 128.35f, 0.0f, 14.78f, 75631.086f},
     {"D2 sets the velocity", 150, 100, 0, 25.0f, 10.0f, 0.0f, 81.15959f},
     {"D1 sets the area ratio", 100, 150, 0, 25.0f, 10.0f, 0.0f, 39.32441f},
     // Rows whose last digit shows one rounding of the calculation: the single-precision 7.7,
