@@ -109,19 +109,21 @@ inline constexpr ControlTemplate kControls[] = {
 
     {ControlKind::DefPushButton, IDOK, "退出", {194, 212, 34, 13}, kButton},
 
+    // Each result field holds the widest text a value shows, nine significant digits with a sign
+    // and a point, in the dialog font.
     {ControlKind::GroupBox, IDC_STATIC, "结果", {7, 157, 357, 49}, kFrame},
-    {ControlKind::Static, IDC_STATIC, "耗热量:", {14, 174, 44, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_HOURLY_HEAT, "", {60, 172, 32, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "kW", {95, 174, 16, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "热媒耗量:", {14, 192, 44, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_MEDIUM_CONSUMPTION, "", {60, 190, 32, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "kg/h", {95, 192, 22, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "传热面积:", {134, 173, 43, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_TRANSFER_AREA, "", {179, 171, 32, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "m2", {214, 173, 16, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "循环流量:", {134, 190, 43, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_CIRCULATION_FLOW, "", {179, 188, 32, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "m3/h", {214, 190, 24, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "耗热量:", {14, 174, 30, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_HOURLY_HEAT, "", {46, 172, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "kW", {99, 174, 16, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "热媒耗量:", {14, 192, 30, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_MEDIUM_CONSUMPTION, "", {46, 190, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "kg/h", {99, 192, 22, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "传热面积:", {124, 173, 30, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_TRANSFER_AREA, "", {156, 171, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "m2", {209, 173, 16, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "循环流量:", {124, 190, 30, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_CIRCULATION_FLOW, "", {156, 188, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "m3/h", {209, 190, 24, 8}, kLabel},
 
     {ControlKind::PushButton, IDC_HOTWATER_CALCULATE, "计算", {85, 212, 34, 13}, kButton},
     {ControlKind::PushButton, IDC_HOTWATER_SAVE_RESULTS, "结果存盘", {138, 212, 34, 13}, kButton},
@@ -140,9 +142,9 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::Edit, IDC_HOTWATER_HEATER_EFFICIENCY, "", {327, 137, 25, 10}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "%", {355, 138, 8, 8}, kLabel},
 
-    {ControlKind::Static, IDC_STATIC, "燃料消耗量：", {252, 171, 50, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_FUEL_CONSUMPTION, "", {303, 169, 32, 12}, kResultField},
-    {ControlKind::Static, IDC_HOTWATER_FUEL_UNIT, "kg", {338, 171, 22, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "燃料消耗量：", {235, 171, 41, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_FUEL_CONSUMPTION, "", {278, 169, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_HOTWATER_FUEL_UNIT, "kg", {331, 171, 22, 8}, kLabel},
 };
 
 }  // namespace hot_water_template_detail

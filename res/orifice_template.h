@@ -25,6 +25,8 @@ inline constexpr unsigned kLabel = kGroup;  // left-aligned static text that sta
 
 // Template order, which is also the tab order. The radio group starts at 1031 and runs to the
 // label "流量", the next control that starts a group; "退出" in between is no radio button.
+// The fields of the pressure reduction and the bore, either of which may be the result, hold the
+// widest text a value shows: nine significant digits with a sign and a point.
 inline constexpr std::array<ControlTemplate, 21> kControls{{
     {ControlKind::DefPushButton, IDC_ORIFICE_CALCULATE, "计算", {14, 77, 24, 12}, kTabStop},
     {ControlKind::Static, IDC_STATIC, "板前管径D1", {15, 18, 44, 10}, kLabel},
@@ -33,13 +35,13 @@ inline constexpr std::array<ControlTemplate, 21> kControls{{
     {ControlKind::Static, IDC_STATIC, "板后管径D2", {16, 36, 42, 10}, kLabel},
     {ControlKind::Edit, IDC_ORIFICE_DOWNSTREAM_DN, "", {61, 34, 22, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "mm", {90, 36, 15, 9}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "要减压力", {133, 20, 40, 10}, kLabel},
-    {ControlKind::Edit, IDC_ORIFICE_HEAD_LOSS, "", {177, 18, 22, 12}, kNumberField},
-    {ControlKind::Static, IDC_STATIC, "mH2O", {204, 20, 21, 9}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "要减压力", {112, 20, 36, 10}, kLabel},
+    {ControlKind::Edit, IDC_ORIFICE_HEAD_LOSS, "", {150, 18, 50, 12}, kNumberField},
+    {ControlKind::Static, IDC_STATIC, "mH2O", {203, 20, 21, 9}, kLabel},
     {ControlKind::PushButton, IDC_ORIFICE_NOTES, "信息", {44, 77, 24, 12}, kTabStop},
-    {ControlKind::Static, IDC_STATIC, "孔板直径Dj", {133, 35, 42, 10}, kLabel},
-    {ControlKind::Edit, IDC_ORIFICE_DIAMETER, "", {177, 33, 22, 12}, kNumberField},
-    {ControlKind::Static, IDC_STATIC, "mm", {204, 35, 21, 9}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "孔板直径Dj", {112, 35, 36, 10}, kLabel},
+    {ControlKind::Edit, IDC_ORIFICE_DIAMETER, "", {150, 33, 50, 12}, kNumberField},
+    {ControlKind::Static, IDC_STATIC, "mm", {203, 35, 21, 9}, kLabel},
     {ControlKind::GroupBox, IDC_STATIC, "已知条件", {109, 62, 115, 28}, kNoStyle},
     {ControlKind::RadioButton, IDC_ORIFICE_KNOWN_HEAD_LOSS, "要减压力", {116, 73, 44, 8}, kGroup},
     {ControlKind::RadioButton, IDC_ORIFICE_KNOWN_DIAMETER, "孔板直径", {178, 73, 45, 8}, kNoStyle},

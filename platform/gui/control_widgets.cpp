@@ -31,6 +31,9 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
   edit->setReadOnly(Has(control, kReadOnly));
   edit->setFrame(Has(control, kBorder));
   edit->setText(TextOf(control));
+  // A value wider than its field, or one scrolled out of view, can still be read whole.
+  QObject::connect(edit, &QLineEdit::textChanged, edit, &QWidget::setToolTip);
+  edit->setToolTip(edit->text());
   return edit;
 }
 

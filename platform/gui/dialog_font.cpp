@@ -2,6 +2,7 @@
 #include "platform/gui/dialog_font.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <array>
 
@@ -11,11 +12,20 @@ namespace {
 constexpr std::array<const char*, 5> kDialogFaces{"System", "MS Sans Serif", "MS Shell Dlg",
                                                   "MS Shell Dlg 2", "Helv"};
 
+// The desktop font size the templates' point sizes are drawn for.
+constexpr double kCustomaryDesktopPoints = 9.0;
+
 bool NamesDialogFace(const QString& face) {
   for (const char* dialogFace : kDialogFaces) {
     if (face.compare(QLatin1String(dialogFace), Qt::CaseInsensitive) == 0) return true;
   }
   return false;
+}
+
+// A user who enlarged the desktop's font gets dialogs enlarged in proportion.
+double DesktopFontScale() {
+  const double desktopPoints = QGuiApplication::font().pointSizeF();
+  return desktopPoints > 0 ? desktopPoints / kCustomaryDesktopPoints : 1.0;
 }
 
 }  // namespace
@@ -26,6 +36,6 @@ QFont DialogFont(const char* faceName, int pointSize) {
   if (!face.isEmpty() && !NamesDialogFace(face) && QFontDatabase::hasFamily(face)) {
     font.setFamilies(QStringList{face});
   }
-  if (pointSize > 0) font.setPointSize(pointSize);
+  if (pointSize > 0) font.setPointSizeF(pointSize * DesktopFontScale());
   return font;
 }

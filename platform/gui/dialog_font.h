@@ -5,5 +5,6 @@
 
 // The Windows dialog faces ("System", "MS Sans Serif", "MS Shell Dlg", ...) and any face this
 // system lacks become the platform's general user-interface font; a face it has is used as
-// named. The point size is the template's.
+// named. The point size is the template's, scaled by the desktop's general font size (the
+// application font) against the customary 9 points.
 QFont DialogFont(const char* faceName, int pointSize);

@@ -6,7 +6,8 @@
 
 TemplateRadioButton::TemplateRadioButton(const QString& text, QWidget* parent)
     : QRadioButton(text, parent) {
-  setAutoExclusive(false);  // its radio group's button group makes it exclusive
+  // Stays auto-exclusive, as assistive technology tells a radio button from a check box by it;
+  // inside its button group only the group's exclusivity holds.
   // Unchecking the last checked button (a group written to none) moves the stop as well.
   connect(this, &QAbstractButton::toggled, this, [this] {
     if (group() != nullptr) PlaceRadioGroupTabStop(*group());

@@ -1,6 +1,8 @@
 // The dialog as a window: closing by OK, Cancel, Escape and the close box, the Enter key and
 // the default button, modal runs, focus and tab order, radio groups by keyboard, names for screen
 // readers and scripts.
+#include <QAccessible>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -419,6 +421,51 @@ TEST_F(DialogWindowTest, ControlsCarryTheirIdentifierAndTheirLabelForScreenReade
     EXPECT_EQ(control->objectName(), QString::number(id));
     EXPECT_EQ(control->accessibleName().toStdString(), name);
   }
+}
+
+// Assistive technology tells a radio button from a check box by its role; the check it reports
+// follows the group's.
+TEST_F(DialogWindowTest, RadioButtonsAreRadioButtonsToAssistiveTechnology) {
+  CTestDlg dlg(m_ui);
+  Open(dlg);
+  ClickControl(dlg, IDC_WATER);
+  const std::pair<int, bool> buttons[] = {
+      {IDC_STEAM, false}, {IDC_WATER, true}, {IDC_STORAGE, false}, {IDC_INSTANT, false}};
+  for (const auto& [id, checked] : buttons) {
+    SCOPED_TRACE(id);
+    QAccessibleInterface* button =
+        QAccessible::queryAccessibleInterface(FindControlWidget(dlg, id));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(button->state().checkable);
+    EXPECT_EQ(bool(button->state().checked), checked);
+  }
+  // Still one check per group, each group on its own.
+  ClickControl(dlg, IDC_INSTANT);
+  ClickControl(dlg, IDC_STEAM);
+  EXPECT_EQ(dlg.RadioGroup(IDC_STEAM)->checkedId(), 0);
+  EXPECT_EQ(dlg.RadioGroup(IDC_STORAGE)->checkedId(), 1);
+}
+
+// A desktop font enlarged to twice the customary 9 points makes the dialog about twice as large.
+TEST_F(DialogWindowTest, TheDialogFollowsTheDesktopFontSize) {
+  const QFont desktop = QApplication::font();
+  ASSERT_EQ(desktop.pointSizeF(), 9.0);
+  CTestDlg customary(m_ui);
+  ASSERT_TRUE(customary.Create());
+  QFont enlarged = desktop;
+  enlarged.setPointSizeF(18.0);
+  QApplication::setFont(enlarged);
+  CTestDlg large(m_ui);
+  const bool created = large.Create();
+  QApplication::setFont(desktop);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(customary.dialog()->font().pointSizeF(), 10.0);
+  EXPECT_EQ(large.dialog()->font().pointSizeF(), 20.0);
+  const QSize small = customary.dialog()->size();
+  const QSize big = large.dialog()->size();
+  EXPECT_NEAR(double(big.width()) / small.width(), 2.0, 0.2);
+  EXPECT_NEAR(double(big.height()) / small.height(), 2.0, 0.2);
 }
 
 TEST_F(DialogWindowTest, ControlsSitAtTheirRectanglesInTheDialogFont) {
