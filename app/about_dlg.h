@@ -8,5 +8,7 @@ public:
   explicit CAboutDlg(UiService& ui, CWnd* parent = nullptr);
 
 protected:
+  // Shows its texts in the user's language.
+  bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
 };

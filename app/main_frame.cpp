@@ -23,6 +23,7 @@
 
 #include "app/lock_key_state.h"
 #include "app/shell_resources.h"
+#include "app/shell_translation.h"
 #include "dialogs/hot_water_dlg.h"
 #include "dialogs/orifice_plate_dlg.h"
 #include "platform/gui/ui_service.h"
@@ -33,12 +34,12 @@
 
 namespace {
 
-QString ResText(int id) {
-  const std::string_view s = LoadResString(id);
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-QString FromView(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+// A command's string holds its status-bar prompt, then after the first line end its tooltip.
+QString CommandPrompt(int id) { return ShellResString(id).section(QLatin1Char('\n'), 0, 0); }
+QString CommandTooltip(int id) {
+  const QString text = ShellResString(id);
+  const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+  return lineEnd < 0 ? QString() : text.mid(lineEnd + 1);
 }
 
 QKeySequence ShortcutOf(const AcceleratorTemplate& accel) {
@@ -122,11 +123,11 @@ QAction* CMainFrame::CommandAction(int id) const {
 }
 
 QAction* CMainFrame::createAction(int id, const char* text) {
-  auto* action = new QAction(QString::fromUtf8(text), this);
+  auto* action = new QAction(ShellText(text), this);
   action->setData(id);
-  action->setStatusTip(FromView(CommandPrompt(id)));
-  const std::string_view tooltip = CommandTooltip(id);
-  if (!tooltip.empty()) action->setToolTip(FromView(tooltip));
+  action->setStatusTip(CommandPrompt(id));
+  const QString tooltip = CommandTooltip(id);
+  if (!tooltip.isEmpty()) action->setToolTip(tooltip);
   m_actions.emplace(id, action);
   return action;
 }
@@ -165,7 +166,7 @@ void CMainFrame::createActions() {
 }
 
 QMenu* CMainFrame::addPopup(const PopupTemplate& popup) {
-  QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.text));
+  QMenu* menu = menuBar()->addMenu(ShellText(popup.text));
   for (const MenuItemTemplate& item : popup.items) {
     if (item.kind == MenuItemKind::Separator) {
       menu->addSeparator();
@@ -228,13 +229,13 @@ void CMainFrame::createToolBar() {
 
 void CMainFrame::createStatusBar() {
   m_statusBar = new QStatusBar(this);
-  m_messagePane = new QLabel(ResText(IDS_IDLE_MESSAGE));
+  m_messagePane = new QLabel(ShellResString(IDS_IDLE_MESSAGE));
   m_statusBar->addWidget(m_messagePane, 1);
   for (std::size_t i = 0; i < kIndicators.size(); ++i) {
     auto* pane = new QLabel;
     pane->setAlignment(Qt::AlignCenter);
     // The pane keeps the width of its text when the key is off, as an empty slot.
-    const QString text = ResText(kIndicators[i].id);
+    const QString text = ShellResString(kIndicators[i].id);
     pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) +
                           2 * pane->fontMetrics().averageCharWidth());
     m_indicators[i] = pane;
@@ -275,7 +276,7 @@ void CMainFrame::SetRecentFiles(const QStringList& paths, std::function<void(int
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this);
     action->setData(ID_FILE_MRU_FILE1 + i);
-    action->setStatusTip(ResText(ID_FILE_MRU_FILE1 + i));
+    action->setStatusTip(ShellResString(ID_FILE_MRU_FILE1 + i));
     connect(action, &QAction::triggered, this, [this, i] { m_openRecent(i); });
     m_fileMenu->insertAction(placeholder, action);
     m_recentActions.push_back(action);
@@ -294,7 +295,7 @@ QString CMainFrame::PaneText(int paneId) const {
 void CMainFrame::UpdateLockIndicators() {
   for (std::size_t i = 0; i < kIndicators.size(); ++i) {
     const bool on = QueryLockKeyState(kIndicators[i].key).value_or(false);
-    m_indicators[i]->setText(on ? ResText(kIndicators[i].id) : QString());
+    m_indicators[i]->setText(on ? ShellResString(kIndicators[i].id) : QString());
   }
 }
 
@@ -312,7 +313,8 @@ void CMainFrame::ShowDisabledItemPrompt(QObject* watched, const QMouseEvent& mov
 }
 
 void CMainFrame::ShowPrompt(const QString& prompt) {
-  m_messagePane->setText(prompt.isEmpty() && m_openMenus == 0 ? ResText(IDS_IDLE_MESSAGE) : prompt);
+  m_messagePane->setText(prompt.isEmpty() && m_openMenus == 0 ? ShellResString(IDS_IDLE_MESSAGE)
+                                                              : prompt);
 }
 
 bool CMainFrame::event(QEvent* event) {

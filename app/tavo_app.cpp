@@ -38,6 +38,7 @@ bool CTavoApp::InitInstance(const QStringList& arguments) {
   // Qt's widgets need neither a control container nor a switch to their look.
   QCoreApplication::setOrganizationName(QString::fromUtf8(kRegistryKey));
   QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  m_translation = std::make_unique<ShellTranslation>(QLocale::system());
   {
     QSettings settings;
     m_recentFiles.ReadList(settings);

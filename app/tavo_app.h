@@ -8,6 +8,7 @@
 #include "app/printer_settings.h"
 #include "app/qt_open_file_chooser.h"
 #include "app/recent_file_list.h"
+#include "app/shell_translation.h"
 #include "platform/gui/qt_ui_service.h"
 
 class CMainFrame;
@@ -58,5 +59,6 @@ private:
   OpenFileChooser& m_openChooser;
   PrinterSettings m_printer;
   CRecentFileList m_recentFiles{kRecentFileCount};
+  std::unique_ptr<ShellTranslation> m_translation;  // installed before any window is built
   std::unique_ptr<CSingleDocTemplate> m_docTemplate;
 };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <optional>
 
+#include "app/shell_translation.h"
 #include "platform/core/file_reader.h"
 #include "platform/core/text_file.h"
 #include "platform/gui/gbk_text.h"
@@ -14,17 +15,12 @@ namespace {
 
 const QString kUntitled = QStringLiteral("Untitled");
 
-QString ResText(int id) {
-  const std::string_view s = LoadResString(id);
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QString ReasonOf(const FileReadResult& read) {
   switch (read.error) {
     case FileReadError::IsFolder:
-      return ResText(IDS_FILE_IS_FOLDER);
+      return ShellResString(IDS_FILE_IS_FOLDER);
     case FileReadError::TooLarge:
-      return ResText(IDS_FILE_TOO_LARGE);
+      return ShellResString(IDS_FILE_TOO_LARGE);
     default:
       return QString::fromLocal8Bit(read.reason);
   }
@@ -56,9 +52,11 @@ bool CTavoDoc::OnNewDocument() {
 bool CTavoDoc::OnOpenDocument(const QString& path) {
   FileReadResult read = ReadWholeFile(FileName(path));
   if (read.error != FileReadError::None)
-    return Fail(ResText(IDS_CANNOT_OPEN_FILE).arg(path, ReasonOf(read)));
+    return Fail(ShellResString(IDS_CANNOT_OPEN_FILE).arg(path, ReasonOf(read)));
   const std::optional<QString> text = DecodeGbkText(read.bytes);
-  if (!text) return Fail(ResText(IDS_CANNOT_OPEN_FILE).arg(path, ResText(IDS_FILE_NOT_GBK_TEXT)));
+  if (!text)
+    return Fail(
+        ShellResString(IDS_CANNOT_OPEN_FILE).arg(path, ShellResString(IDS_FILE_NOT_GBK_TEXT)));
   m_bytes = std::move(read.bytes);
   m_lines = SplitLines(*text);
   SetPathName(path);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "res/shell_resource_ids.h"
+#include "res/translatable_text.h"
 
 enum class MenuItemKind { Command, Separator };
 
@@ -28,33 +29,35 @@ constexpr MenuItemTemplate MenuSeparator() { return {MenuItemKind::Separator, nu
 
 // "Recent File" is a placeholder: the recent files, when there are any, are shown in its place.
 inline constexpr std::array FileMenuItems{
-    MenuCommand("&New\tCtrl+N", ID_FILE_NEW),
-    MenuCommand("&Open...\tCtrl+O", ID_FILE_OPEN),
-    MenuCommand("&Save\tCtrl+S", ID_FILE_SAVE),
-    MenuCommand("Save &As...", ID_FILE_SAVE_AS),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&New\tCtrl+N"), ID_FILE_NEW),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Open...\tCtrl+O"), ID_FILE_OPEN),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Save\tCtrl+S"), ID_FILE_SAVE),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Save &As..."), ID_FILE_SAVE_AS),
     MenuSeparator(),
-    MenuCommand("&Print...\tCtrl+P", ID_FILE_PRINT),
-    MenuCommand("Print Pre&view", ID_FILE_PRINT_PREVIEW),
-    MenuCommand("P&rint Setup...", ID_FILE_PRINT_SETUP),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Print...\tCtrl+P"), ID_FILE_PRINT),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Print Pre&view"), ID_FILE_PRINT_PREVIEW),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "P&rint Setup..."), ID_FILE_PRINT_SETUP),
     MenuSeparator(),
-    MenuCommand("Recent File", ID_FILE_MRU_FILE1, true),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Recent File"), ID_FILE_MRU_FILE1, true),
     MenuSeparator(),
-    MenuCommand("E&xit", ID_APP_EXIT),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "E&xit"), ID_APP_EXIT),
 };
 
 inline constexpr std::array EditMenuItems{
-    MenuCommand("&Undo\tCtrl+Z", ID_EDIT_UNDO),   MenuSeparator(),
-    MenuCommand("Cu&t\tCtrl+X", ID_EDIT_CUT),     MenuCommand("&Copy\tCtrl+C", ID_EDIT_COPY),
-    MenuCommand("&Paste\tCtrl+V", ID_EDIT_PASTE),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Undo\tCtrl+Z"), ID_EDIT_UNDO),
+    MenuSeparator(),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Cu&t\tCtrl+X"), ID_EDIT_CUT),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Copy\tCtrl+C"), ID_EDIT_COPY),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Paste\tCtrl+V"), ID_EDIT_PASTE),
 };
 
 inline constexpr std::array ViewMenuItems{
-    MenuCommand("&Toolbar", ID_VIEW_TOOLBAR),
-    MenuCommand("&Status Bar", ID_VIEW_STATUS_BAR),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Toolbar"), ID_VIEW_TOOLBAR),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Status Bar"), ID_VIEW_STATUS_BAR),
 };
 
 inline constexpr std::array HelpMenuItems{
-    MenuCommand("&About tavo...", ID_APP_ABOUT),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&About tavo..."), ID_APP_ABOUT),
 };
 
 inline constexpr std::array HotWaterMenuItems{
@@ -66,10 +69,10 @@ inline constexpr std::array OrificeMenuItems{
 };
 
 inline constexpr std::array<PopupTemplate, 6> MainMenu{{
-    {"&File", FileMenuItems},
-    {"&Edit", EditMenuItems},
-    {"&View", ViewMenuItems},
-    {"&Help", HelpMenuItems},
+    {TAVO_TRANSLATE_NOOP("Shell", "&File"), FileMenuItems},
+    {TAVO_TRANSLATE_NOOP("Shell", "&Edit"), EditMenuItems},
+    {TAVO_TRANSLATE_NOOP("Shell", "&View"), ViewMenuItems},
+    {TAVO_TRANSLATE_NOOP("Shell", "&Help"), HelpMenuItems},
     {"热水计算", HotWaterMenuItems},
     {"减压孔板", OrificeMenuItems},
 }};

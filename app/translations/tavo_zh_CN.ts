@@ -1,0 +1,357 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Shell</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>新建(&amp;N)	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>打开(&amp;O)...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>保存(&amp;S)	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>打印(&amp;P)...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>打印预览(&amp;V)</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>打印设置(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>最近的文件</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>撤消(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>剪切(&amp;T)	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>复制(&amp;C)	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>粘贴(&amp;P)	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;About tavo...</source>
+        <translation>关于 tavo(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>建立新文档
+新建</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>打开一个现有文档
+打开</translation>
+    </message>
+    <message>
+        <source>Close the active document
+Close</source>
+        <translation>关闭活动文档
+关闭</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>保存活动文档
+保存</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>用新名称保存活动文档
+另存为</translation>
+    </message>
+    <message>
+        <source>Change the printing options
+Page Setup</source>
+        <translation>更改打印选项
+页面设置</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>更改打印机及打印选项
+打印设置</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>打印活动文档
+打印</translation>
+    </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>显示整页
+打印预览</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>打开该文档</translation>
+    </message>
+    <message>
+        <source>Erase the selection
+Erase</source>
+        <translation>删除所选内容
+删除</translation>
+    </message>
+    <message>
+        <source>Erase everything
+Erase All</source>
+        <translation>全部删除
+全部删除</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>复制所选内容并将其放到剪贴板上
+复制</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>剪切所选内容并将其放到剪贴板上
+剪切</translation>
+    </message>
+    <message>
+        <source>Find the specified text
+Find</source>
+        <translation>查找指定的文本
+查找</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>插入剪贴板内容
+粘贴</translation>
+    </message>
+    <message>
+        <source>Repeat the last action
+Repeat</source>
+        <translation>重复上一操作
+重复</translation>
+    </message>
+    <message>
+        <source>Replace specific text with different text
+Replace</source>
+        <translation>用其他文本替换特定的文本
+替换</translation>
+    </message>
+    <message>
+        <source>Select the entire document
+Select All</source>
+        <translation>选定整个文档
+全选</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>撤消上一操作
+撤消</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>重做上次撤消的操作
+重做</translation>
+    </message>
+    <message>
+        <source>Split the active window into panes
+Split</source>
+        <translation>将活动窗口拆分为窗格
+拆分</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>显示程序信息、版本号和版权
+关于</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>退出应用程序；提示保存文档
+退出</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>切换到下一个窗格
+下一窗格</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>切换回上一个窗格
+上一窗格</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>大写</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>滚动</translation>
+    </message>
+    <message>
+        <source>OVR</source>
+        <translation>改写</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>显示或隐藏工具栏
+切换工具栏</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>显示或隐藏状态栏
+切换状态栏</translation>
+    </message>
+    <message>
+        <source>Change the window size</source>
+        <translation>更改窗口大小</translation>
+    </message>
+    <message>
+        <source>Change the window position</source>
+        <translation>更改窗口位置</translation>
+    </message>
+    <message>
+        <source>Reduce the window to an icon</source>
+        <translation>将窗口缩小为图标</translation>
+    </message>
+    <message>
+        <source>Enlarge the window to full size</source>
+        <translation>使窗口最大化显示</translation>
+    </message>
+    <message>
+        <source>Switch to the next document window</source>
+        <translation>切换到下一个文档窗口</translation>
+    </message>
+    <message>
+        <source>Switch to the previous document window</source>
+        <translation>切换到前一个文档窗口</translation>
+    </message>
+    <message>
+        <source>Close the active window and prompts to save the documents</source>
+        <translation>关闭活动窗口并提示保存文档</translation>
+    </message>
+    <message>
+        <source>Restore the window to normal size</source>
+        <translation>将窗口恢复到正常大小</translation>
+    </message>
+    <message>
+        <source>Activate Task List</source>
+        <translation>激活任务列表</translation>
+    </message>
+    <message>
+        <source>Close print preview mode
+Cancel Preview</source>
+        <translation>关闭打印预览模式
+取消预览</translation>
+    </message>
+    <message>
+        <source>tavo Version 1.0</source>
+        <translation>tavo 1.0 版</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026</source>
+        <translation>版权所有 (C) 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>About tavo</source>
+        <translation>关于 tavo</translation>
+    </message>
+    <message>
+        <source>Cannot open the file &quot;%1&quot;.
+%2</source>
+        <translation>无法打开文件“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>它是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>It is larger than 16 MiB.</source>
+        <translation>它大于 16 MiB。</translation>
+    </message>
+    <message>
+        <source>It is not GBK text.</source>
+        <translation>它不是 GBK 文本。</translation>
+    </message>
+</context>
+</TS>

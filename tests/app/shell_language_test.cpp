@@ -1,0 +1,220 @@
+// The shell in the user's language: every shell text translated with its keys kept, the shell in
+// Chinese under a Chinese locale with Qt's own dialogs in Chinese too, and in English as it
+// stands under any other. The program runs once per locale (see CMakeLists.txt); the suites
+// named after a language expect the locale they are run under.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/about_dlg.h"
+#include "app/main_frame.h"
+#include "app/open_file_chooser.h"
+#include "app/shell_translation.h"
+#include "app/tavo_app.h"
+#include "platform/gui/qt_ui_service.h"
+#include "res/about_template.h"
+#include "res/main_menu.h"
+#include "res/string_table.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/scripted_ui_service.h"
+
+namespace {
+
+QString FromUtf8(const char* text) { return QString::fromUtf8(text); }
+
+bool IsChinese(const char* text) {
+  for (const QChar c : FromUtf8(text)) {
+    if (c.script() == QChar::Script_Han) return true;
+  }
+  return false;
+}
+
+// The texts of res/ that the shell translates: the English ones, less the document string and
+// the title, which are names rather than text.
+std::vector<const char*> TranslatedSourceTexts() {
+  std::vector<const char*> texts;
+  for (const PopupTemplate& popup : MainMenu) {
+    texts.push_back(popup.text);
+    for (const MenuItemTemplate& item : popup.items) {
+      if (item.kind == MenuItemKind::Command) texts.push_back(item.text);
+    }
+  }
+  for (const StringResource& s : StringTable) {
+    if (s.id != IDR_MAIN && s.id != IDS_APP_TITLE) texts.push_back(s.text);
+  }
+  texts.push_back(AboutTemplate.caption);
+  for (const ControlTemplate& control : AboutTemplate.controls) {
+    if (*control.text != '\0' && control.kind != ControlKind::Icon) texts.push_back(control.text);
+  }
+  std::erase_if(texts, IsChinese);
+  return texts;
+}
+
+// The part of a menu text before its shortcut, and the shortcut text after the TAB.
+QString Label(const QString& text) { return text.section(QLatin1Char('\t'), 0, 0); }
+QString Shortcut(const QString& text) { return text.section(QLatin1Char('\t'), 1); }
+
+TEST(ShellTranslationTest, EveryShellTextHasATranslationThatKeepsItsKeysAndLines) {
+  QTranslator translator;
+  ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/tavo_zh_CN.qm")));
+  EXPECT_EQ(translator.language().toStdString(), "zh_CN");
+  const std::vector<const char*> sources = TranslatedSourceTexts();
+  ASSERT_GT(sources.size(), 60u);
+  for (const char* source : sources) {
+    SCOPED_TRACE(source);
+    const QString english = FromUtf8(source);
+    const QString chinese = translator.translate(kShellContext, source);
+    ASSERT_FALSE(chinese.isEmpty()) << "no finished translation";
+    EXPECT_TRUE(IsChinese(chinese.toUtf8().constData()) || english == QLatin1String("OK"))
+        << chinese.toStdString();
+    // The same access key and shortcut text ("&File" and "文件(&F)"), and a command's string
+    // still holds its prompt and its tooltip on separate lines.
+    EXPECT_EQ(QKeySequence::mnemonic(Label(chinese)), QKeySequence::mnemonic(Label(english)));
+    EXPECT_EQ(Shortcut(chinese), Shortcut(english));
+    EXPECT_EQ(chinese.count(QLatin1Char('\n')), english.count(QLatin1Char('\n')));
+  }
+}
+
+class NoOpenFile : public OpenFileChooser {
+public:
+  std::optional<QString> ChooseOpenFile(QWidget*) override { return std::nullopt; }
+};
+
+// What the shell shows in one language.
+struct ShellTexts {
+  std::vector<std::vector<std::string>> menus;  // each popup: its title, then its visible items
+  std::string aboutPrompt;                      // the status prompt of "About"
+  std::string idle;
+  std::string aboutCaption;
+  std::set<std::string> aboutTexts;
+  std::string aboutOk;
+  std::string saveButton;
+  std::string cancelButton;
+};
+
+const ShellTexts kChinese{
+    {{"文件(&F)", "新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "保存(&S)\tCtrl+S", "另存为(&A)...",
+      "打印(&P)...\tCtrl+P", "打印预览(&V)", "打印设置(&R)...", "最近的文件", "退出(&X)"},
+     {"编辑(&E)", "撤消(&U)\tCtrl+Z", "剪切(&T)\tCtrl+X", "复制(&C)\tCtrl+C", "粘贴(&P)\tCtrl+V"},
+     {"查看(&V)", "工具栏(&T)", "状态栏(&S)"},
+     {"帮助(&H)", "关于 tavo(&A)..."},
+     {"热水计算", "计算"},
+     {"减压孔板", "计算"}},
+    "显示程序信息、版本号和版权",
+    "就绪",
+    "关于 tavo",
+    {"tavo 1.0 版", "版权所有 (C) 2026"},
+    "确定",
+    "保存(&S)",
+    "取消",
+};
+
+const ShellTexts kEnglish{
+    {{"&File", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
+      "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"},
+     {"&Edit", "&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"},
+     {"&View", "&Toolbar", "&Status Bar"},
+     {"&Help", "&About tavo..."},
+     {"热水计算", "计算"},
+     {"减压孔板", "计算"}},
+    "Display program information, version number and copyright",
+    "Ready",
+    "About tavo",
+    {"tavo Version 1.0", "Copyright (C) 2026"},
+    "OK",
+    "&Save",
+    "Cancel",
+};
+
+// The application as it starts, which installs the translation for the user's locale.
+class ShellLanguageTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(app.InitInstance({QStringLiteral("tavo")})); }
+
+  void ExpectShell(const ShellTexts& expected) {
+    CMainFrame& frame = *app.MainFrame();
+    std::vector<std::vector<std::string>> menus;
+    for (QAction* popup : frame.menuBar()->actions()) {
+      std::vector<std::string> texts{popup->text().toStdString()};
+      for (QAction* item : popup->menu()->actions()) {
+        if (item->isVisible() && !item->isSeparator()) texts.push_back(item->text().toStdString());
+      }
+      menus.push_back(texts);
+    }
+    EXPECT_EQ(menus, expected.menus);
+
+    EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), expected.idle);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QMenu* help = frame.menuBar()->actions().at(3)->menu();
+    frame.menuBar()->setActiveAction(help->menuAction());
+    QTest::mouseMove(help, help->actionGeometry(frame.CommandAction(ID_APP_ABOUT)).center());
+    EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), expected.aboutPrompt);
+    help->hide();
+    EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), expected.idle);
+
+    CAboutDlg about(ui);
+    ASSERT_TRUE(about.Create());
+    EXPECT_EQ(about.dialog()->windowTitle().toStdString(), expected.aboutCaption);
+    std::set<std::string> texts;
+    for (QLabel* label : about.dialog()->findChildren<QLabel*>()) {
+      if (!label->text().isEmpty()) texts.insert(label->text().toStdString());
+    }
+    EXPECT_EQ(texts, expected.aboutTexts);
+    EXPECT_EQ(FindControl<QPushButton>(about, IDOK)->text().toStdString(), expected.aboutOk);
+  }
+
+  // Qt's own save dialog, as the report's file is chosen.
+  void ExpectSaveDialogButtons(const ShellTexts& expected) {
+    std::string save;
+    std::string cancel;
+    WhenModalAppears([&](QWidget* window) {
+      auto* buttons = window->findChild<QDialogButtonBox*>();
+      ASSERT_NE(buttons, nullptr);
+      for (QAbstractButton* button : buttons->buttons()) {
+        const QDialogButtonBox::ButtonRole role = buttons->buttonRole(button);
+        if (role == QDialogButtonBox::AcceptRole) save = button->text().toStdString();
+        if (role == QDialogButtonBox::RejectRole) cancel = button->text().toStdString();
+      }
+      static_cast<QDialog*>(window)->reject();
+    });
+    QtUiService qtUi;
+    EXPECT_EQ(qtUi.ChooseSaveFile(nullptr, {"txt", "*.txt"}), std::nullopt);
+    EXPECT_EQ(save, expected.saveButton);
+    EXPECT_EQ(cancel, expected.cancelButton);
+  }
+
+  ScriptedUiService ui;
+  NoOpenFile noOpenFile;
+  CTavoApp app{ui, noOpenFile};
+};
+
+class ChineseShell : public ShellLanguageTest {};
+
+TEST_F(ChineseShell, MenusPromptsAboutBoxAndQtDialogsAreInChinese) {
+  ExpectShell(kChinese);
+  ExpectSaveDialogButtons(kChinese);
+}
+
+class EnglishShell : public ShellLanguageTest {};
+
+TEST_F(EnglishShell, EveryShellTextStaysAsItIs) {
+  ExpectShell(kEnglish);
+  ExpectSaveDialogButtons(kEnglish);
+}
+
+}  // namespace
