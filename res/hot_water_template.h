@@ -112,18 +112,18 @@ inline constexpr ControlTemplate kControls[] = {
     // Each result field holds the widest text a value shows, nine significant digits with a sign
     // and a point, in the dialog font.
     {ControlKind::GroupBox, IDC_STATIC, "结果", {7, 157, 357, 49}, kFrame},
-    {ControlKind::Static, IDC_STATIC, "耗热量:", {14, 174, 30, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_HOURLY_HEAT, "", {46, 172, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "kW", {99, 174, 16, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "热媒耗量:", {14, 192, 30, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_MEDIUM_CONSUMPTION, "", {46, 190, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "kg/h", {99, 192, 22, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "传热面积:", {124, 173, 30, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_TRANSFER_AREA, "", {156, 171, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "m2", {209, 173, 16, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "循环流量:", {124, 190, 30, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_CIRCULATION_FLOW, "", {156, 188, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "m3/h", {209, 190, 24, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "耗热量:", {12, 174, 34, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_HOURLY_HEAT, "", {48, 172, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "kW", {100, 174, 16, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "热媒耗量:", {12, 192, 34, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_MEDIUM_CONSUMPTION, "", {48, 190, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "kg/h", {100, 192, 22, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "传热面积:", {125, 173, 34, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_TRANSFER_AREA, "", {161, 171, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "m2", {213, 173, 16, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "循环流量:", {125, 190, 34, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_CIRCULATION_FLOW, "", {161, 188, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "m3/h", {213, 190, 24, 8}, kLabel},
 
     {ControlKind::PushButton, IDC_HOTWATER_CALCULATE, "计算", {85, 212, 34, 13}, kButton},
     {ControlKind::PushButton, IDC_HOTWATER_SAVE_RESULTS, "结果存盘", {138, 212, 34, 13}, kButton},
@@ -142,9 +142,9 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::Edit, IDC_HOTWATER_HEATER_EFFICIENCY, "", {327, 137, 25, 10}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "%", {355, 138, 8, 8}, kLabel},
 
-    {ControlKind::Static, IDC_STATIC, "燃料消耗量：", {235, 171, 41, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_FUEL_CONSUMPTION, "", {278, 169, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_HOTWATER_FUEL_UNIT, "kg", {331, 171, 22, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "燃料消耗量：", {239, 171, 45, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_FUEL_CONSUMPTION, "", {286, 169, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_HOTWATER_FUEL_UNIT, "kg", {338, 171, 22, 8}, kLabel},
 };
 
 }  // namespace hot_water_template_detail
