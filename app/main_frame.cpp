@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "app/lock_key_state.h"
+#include "app/recent_file_list.h"
 #include "app/shell_resources.h"
 #include "app/shell_translation.h"
 #include "dialogs/hot_water_dlg.h"
@@ -272,8 +273,7 @@ void CMainFrame::SetRecentFiles(const QStringList& paths, std::function<void(int
   m_recentActions.clear();
   QAction* placeholder = CommandAction(ID_FILE_MRU_FILE1);
   for (int i = 0; i < paths.size(); ++i) {
-    QString shown = paths[i];
-    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString shown = CRecentFileList::MenuName(paths[i]);
     auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this);
     action->setData(ID_FILE_MRU_FILE1 + i);
     action->setStatusTip(ShellResString(ID_FILE_MRU_FILE1 + i));

@@ -10,6 +10,8 @@ class CRecentFileList {
 public:
   explicit CRecentFileList(int maxEntries);
 
+  // Loads the list; entries that cannot be a file's path (too long, not absolute, holding a NUL)
+  // are dropped.
   void ReadList(QSettings& settings);
   void WriteList(QSettings& settings) const;
 
@@ -19,6 +21,9 @@ public:
   void Remove(int index);
 
   const QStringList& Entries() const { return m_entries; }
+
+  // How the menu shows path: a long one shortened in the middle, '&' doubled so that it shows.
+  static QString MenuName(const QString& path);
 
 private:
   int m_maxEntries;

@@ -1,4 +1,5 @@
 // tavo-calc: hands the command line to RunTavoCalc.
+#include <csignal>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -6,6 +7,10 @@
 #include "cli/tavo_calc.h"
 
 int main(int argc, char** argv) {
+  // A reader gone away and a file-size limit are failures to report, not deaths by signal: the
+  // write then fails with EPIPE or EFBIG.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const int status = RunTavoCalc(args, std::cout, std::cerr);
   // Results that never reached their destination (a full disk, a closed pipe) are a failure.

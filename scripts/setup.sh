@@ -15,6 +15,7 @@ packages=(
   xvfb xauth x11-utils xdotool poppler-utils
   fonts-wqy-microhei locales
   g++-aarch64-linux-gnu qemu-user
+  acl attr util-linux
 )
 
 missing=()

@@ -2,9 +2,11 @@
 // replaces an existing file only once it is complete.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/core/file_saver.h"
+#include "platform/core/file_system_calls.h"
 
 class CStdioFile {
 public:
@@ -13,21 +15,23 @@ public:
   CStdioFile(const CStdioFile&) = delete;
   CStdioFile& operator=(const CStdioFile&) = delete;
 
-  // Prepares to create or replace the file at path. A regular file (or a new one) is written
-  // beside its place and moved there by Close, so that until then an existing file keeps every
-  // byte; a device or a pipe is written directly. Fails, touching nothing, for a folder, a
-  // read-only file and a path where no file can be made. Discards a file still open.
+  // Prepares to create or replace the file at path (bytes, never decoded). The name is resolved
+  // once, by the kernel, with its symlink and permission rules. Until Close an existing file
+  // keeps every byte; after it the file keeps its owner, group, mode, links, ACL and attributes.
+  // A device or a pipe is written directly, and the same file as standard output or error
+  // through that descriptor. Fails, touching nothing, for a folder, a read-only file, a pipe
+  // without a reader and a path where no file can be made. Discards a file still open.
   bool Open(const std::string& path);
 
   // Writes a UTF-8 text as GBK, each "\n" as CR LF. After any failure, and when no file is
   // open, writes nothing: errors stay until the next Open.
   void WriteString(std::string_view utf8);
 
-  // Writes bytes as they stand: no encoding, no line-end translation. Fails as WriteString does.
+  // Writes bytes as they stand: no conversion, no line-end translation. Fails as WriteString.
   void WriteBytes(std::string_view bytes);
 
-  // Completes the file: flushes, syncs and moves it into its place. False when no file was
-  // open or any step since Open failed; the earlier file is then left as it was.
+  // Completes the file: writes, syncs and puts it into its place. False when no file was open
+  // or any step since Open failed; the earlier file is then left as it was.
   bool Close();
 
   // Drops the open file unfinished; its target stays as it was.
@@ -37,11 +41,10 @@ public:
   std::string ErrorText() const;
 
 private:
-  struct Device;  // the Qt file behind it, kept out of this header
-
   bool Fail(const char* what, const std::string& reason);
 
-  std::unique_ptr<Device> m_device;
+  FileSystemCalls m_calls;
+  FileSaver m_saver{m_calls};
   std::string m_path;
   std::string m_error;
 };

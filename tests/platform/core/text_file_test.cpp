@@ -45,6 +45,25 @@ TEST(CStdioFileTest, WritesGbkWithCrLfAndNothingElse) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.txt"});
 }
 
+TEST(CStdioFileTest, WritesBytesAsTheyStand) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("r.txt");
+  const std::string gbk = "\xC8\xC8\xCB\xAE\n\xA6\xA4\r\n\xFF";  // not UTF-8, bare LF kept
+  CStdioFile file;
+  ASSERT_TRUE(file.Open(path));
+  file.WriteBytes(gbk);
+  file.WriteString("Δ\n");
+  ASSERT_TRUE(file.Close()) << file.ErrorText();
+  EXPECT_EQ(ReadBytes(path), gbk + "\xA6\xA4\r\n");
+
+  // A failed file stays failed for bytes as for text.
+  ASSERT_TRUE(file.Open(path));
+  file.WriteString("😀");
+  file.WriteBytes("lost");
+  EXPECT_FALSE(file.Close());
+  EXPECT_EQ(ReadBytes(path), gbk + "\xA6\xA4\r\n");
+}
+
 TEST(CStdioFileTest, ReplacesAnExistingFileWholeOnlyWhenClosed) {
   ScratchFolder folder;
   const std::string path = folder.Path("r.txt");

@@ -1,0 +1,394 @@
+// FileSaver on POSIX and Linux calls (openat, renameat, the xattr calls, memfd_create). ACL
+// entries travel as the system.posix_acl_access attribute, so copying every attribute copies them.
+#include "platform/core/file_saver.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/mman.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// The kernel applies its symlink protections, permissions, ELOOP and EISDIR to this open; it
+// neither truncates nor waits for the reader of a pipe.
+constexpr int kOpenExisting = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+constexpr int kCreateNew = O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC;
+constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
+constexpr mode_t kPermissionBits = 07777;
+constexpr size_t kCopyChunk = 64 * 1024;
+
+constexpr const char* kFolderReason = "这是一个文件夹";
+constexpr const char* kReadOnlyReason = "文件是只读的";
+constexpr const char* kNoReaderReason = "管道没有读取者";
+constexpr const char* kDanglingReason = "符号链接指向的文件不存在";
+constexpr const char* kMovedReason = "文件在保存期间被移动或替换";
+constexpr const char* kNotPutBackReason = "；原来的内容未能恢复";
+
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+// The folder and the name of path, as given: "." for a bare name.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool IsSame(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Standard output or error when fd is the same file as one of them, else -1.
+int StreamOf(const struct stat& target) {
+  for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat info {};
+    if (::fstat(stream, &info) == 0 && IsSame(info, target)) return stream;
+  }
+  return -1;
+}
+
+void CloseFd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+// The reason an open of an existing name failed. The second look at the name only picks the
+// words: nothing is done with what it finds.
+std::string OpenFailureReason(const std::string& path, int error) {
+  struct stat info {};
+  if (error == EISDIR) return kFolderReason;
+  if (error == ENXIO && ::stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode)) {
+    return kNoReaderReason;
+  }
+  return ErrnoText(error);
+}
+
+// The names of fd's extended attributes; nothing when they cannot be read.
+std::optional<std::vector<std::string>> AttributeNames(int fd) {
+  const ssize_t size = ::flistxattr(fd, nullptr, 0);
+  if (size < 0 && (errno == ENOTSUP)) return std::vector<std::string>{};
+  if (size < 0) return std::nullopt;
+  std::string list(static_cast<size_t>(size), '\0');
+  const ssize_t read = ::flistxattr(fd, list.data(), list.size());
+  if (read < 0) return std::nullopt;
+  std::vector<std::string> names;
+  for (size_t start = 0; start < static_cast<size_t>(read);) {
+    const size_t end = list.find('\0', start);
+    names.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
+// Gives to every extended attribute of from, and only those (the ACL among them); false when
+// any cannot be carried.
+bool CopyAttributes(int from, int to) {
+  const std::optional<std::vector<std::string>> names = AttributeNames(from);
+  const std::optional<std::vector<std::string>> present = AttributeNames(to);
+  if (!names || !present) return false;
+  for (const std::string& name : *present) {
+    bool kept = false;
+    for (const std::string& wanted : *names) kept = kept || wanted == name;
+    if (!kept && ::fremovexattr(to, name.c_str()) != 0) return false;
+  }
+  for (const std::string& name : *names) {
+    const ssize_t size = ::fgetxattr(from, name.c_str(), nullptr, 0);
+    if (size < 0) return false;
+    std::string value(static_cast<size_t>(size), '\0');
+    const ssize_t read = ::fgetxattr(from, name.c_str(), value.data(), value.size());
+    if (read < 0 || ::fsetxattr(to, name.c_str(), value.data(), read, 0) != 0) return false;
+  }
+  return true;
+}
+
+// Gives to the group, mode and attributes of from; false when the result differs from it.
+bool CarryProperties(int from, const struct stat& original, int to) {
+  if (::fchown(to, static_cast<uid_t>(-1), original.st_gid) != 0) return false;
+  if (::fchmod(to, original.st_mode & kPermissionBits) != 0) return false;
+  if (!CopyAttributes(from, to)) return false;
+  struct stat result {};
+  return ::fstat(to, &result) == 0 && result.st_mode == original.st_mode &&
+         result.st_gid == original.st_gid;
+}
+
+// A short name, so that a temporary beside a name of the longest length still fits.
+std::string TemporaryName() {
+  constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[6] = {};
+  ::getrandom(random, sizeof random, 0);  // should it fail, the name is tried anyway, O_EXCL
+  std::string name = ".tv";
+  for (const unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
+  return name;
+}
+
+// Copies the whole content of from (read from its start) to to; false on any error.
+bool CopyContent(int from, int to) {
+  std::vector<char> chunk(kCopyChunk);
+  for (off_t offset = 0;;) {
+    const ssize_t read = ::pread(from, chunk.data(), chunk.size(), offset);
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) return false;
+    if (read == 0) return true;
+    for (ssize_t done = 0; done < read;) {
+      const ssize_t written = ::write(to, chunk.data() + done, read - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return false;
+      done += written;
+    }
+    offset += read;
+  }
+}
+
+}  // namespace
+
+FileSaver::FileSaver(FileSystemCalls& calls) : m_calls(calls) {}
+
+FileSaver::~FileSaver() { Discard(); }
+
+FileSaver::Failure FileSaver::Open(const std::string& path) {
+  Discard();
+  if (path.find('\0') != std::string::npos) return ErrnoText(EINVAL);
+  const int fd = ::open(path.c_str(), kOpenExisting);
+  if (fd >= 0) return Adopt(fd, path);
+  if (errno == ENOENT) return Create(path);
+  return OpenFailureReason(path, errno);
+}
+
+FileSaver::Failure FileSaver::Create(const std::string& path) {
+  const auto [folderPath, name] = SplitPath(path);
+  if (name.empty()) return ErrnoText(ENOENT);
+  m_folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (m_folder < 0) return ErrnoText(errno);
+  const int fd = ::openat(m_folder, name.c_str(), kCreateNew, kNewFileMode);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat link {};
+    const bool dangling = error == EEXIST &&
+                          ::fstatat(m_folder, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISLNK(link.st_mode);
+    CloseFd(m_folder);
+    if (dangling) return kDanglingReason;
+    // Made by someone else meanwhile: it is an existing file now.
+    if (error == EEXIST) {
+      const int existing = ::open(path.c_str(), kOpenExisting);
+      if (existing >= 0) return Adopt(existing, path);
+      return OpenFailureReason(path, errno);
+    }
+    return ErrnoText(error);
+  }
+  m_name = name;
+  m_created = true;
+  return Adopt(fd, path);
+}
+
+FileSaver::Failure FileSaver::Adopt(int fd, const std::string& path) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    Discard();
+    return ErrnoText(error);
+  }
+  m_target = fd;
+  m_device = info.st_dev;
+  m_inode = info.st_ino;
+  // The pipe has its reader: from here on a full pipe waits for it.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+  if (const int stream = StreamOf(info); stream >= 0) {
+    m_writeTo = stream;
+    m_mode = Mode::Direct;
+  } else if (!S_ISREG(info.st_mode)) {
+    m_writeTo = m_target;
+    m_mode = Mode::Direct;
+  } else if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    // Nobody may write it: read-only for every user, as it would be on Windows, root included.
+    Discard();
+    return kReadOnlyReason;
+  } else if (info.st_nlink == 1 && info.st_uid == ::geteuid() && HoldFolder(path) &&
+             MakeTemporaryCopy()) {
+    m_mode = Mode::Replace;
+  } else {
+    m_mode = Mode::InPlace;
+  }
+  return std::nullopt;
+}
+
+bool FileSaver::HoldFolder(const std::string& path) {
+  if (m_folder >= 0) return true;  // created here: the folder is held already
+  // The file's real place, past any symlink, as the kernel knows it for this descriptor.
+  char real[PATH_MAX + 1];
+  const std::string link = "/proc/self/fd/" + std::to_string(m_target);
+  const ssize_t length = ::readlink(link.c_str(), real, sizeof real);
+  const bool known = length > 0 && length < static_cast<ssize_t>(sizeof real) && real[0] == '/';
+  const auto [folderPath, name] = SplitPath(known ? std::string(real, length) : path);
+  m_folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  m_name = name;
+  if (m_folder >= 0 && IsFirstOpened(m_name.c_str())) return true;
+  CloseFd(m_folder);
+  m_name.clear();
+  return false;
+}
+
+bool FileSaver::MakeTemporaryCopy() {
+  constexpr int kAttempts = 64;
+  int fd = -1;
+  std::string name;
+  for (int i = 0; i < kAttempts && fd < 0; ++i) {
+    name = TemporaryName();
+    fd = ::openat(m_folder, name.c_str(), kCreateNew, 0600);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return false;
+  struct stat original {};
+  if (::fstat(m_target, &original) != 0 || !CarryProperties(m_target, original, fd)) {
+    ::close(fd);
+    ::unlinkat(m_folder, name.c_str(), 0);
+    return false;
+  }
+  m_writeTo = fd;
+  m_temporary = name;
+  return true;
+}
+
+bool FileSaver::IsFirstOpened(const char* name) const {
+  struct stat info {};
+  return ::fstatat(m_folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_dev == m_device &&
+         info.st_ino == m_inode;
+}
+
+void FileSaver::RemoveIfFirstOpened(const char* name) {
+  if (IsFirstOpened(name)) ::unlinkat(m_folder, name, 0);
+}
+
+FileSaver::Failure FileSaver::Write(std::string_view bytes) {
+  if (m_mode == Mode::Closed) return ErrnoText(EBADF);
+  if (m_mode == Mode::InPlace) {
+    m_pending.append(bytes);
+    return std::nullopt;
+  }
+  while (!bytes.empty()) {
+    const ssize_t written = m_calls.Write(m_writeTo, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      const int error = written < 0 ? errno : EIO;
+      Discard();
+      return ErrnoText(error);
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return std::nullopt;
+}
+
+FileSaver::Failure FileSaver::Commit() {
+  Failure failure;
+  switch (m_mode) {
+    case Mode::Closed:
+      return ErrnoText(EBADF);
+    case Mode::Replace:
+      failure = CommitReplace();
+      break;
+    case Mode::InPlace:
+      failure = CommitInPlace();
+      break;
+    case Mode::Direct:
+      break;
+  }
+  if (!failure) m_created = false;  // complete: it stays
+  Discard();
+  return failure;
+}
+
+FileSaver::Failure FileSaver::CommitReplace() {
+  // A late write error (a full disk under delayed allocation) shows only here.
+  if (m_calls.Fsync(m_writeTo) != 0) return ErrnoText(errno);
+  if (!IsFirstOpened(m_name.c_str())) return kMovedReason;
+  if (m_calls.RenameAt(m_folder, m_temporary.c_str(), m_folder, m_name.c_str()) != 0) {
+    return ErrnoText(errno);
+  }
+  m_temporary.clear();
+  m_created = false;
+  // The new file is in place; a folder that cannot be synced may still lose it in a crash.
+  if (m_calls.Fsync(m_folder) != 0) return ErrnoText(errno);
+  return std::nullopt;
+}
+
+FileSaver::Failure FileSaver::CommitInPlace() {
+  // The earlier content, whole, before any of it is overwritten. The file is read through the
+  // descriptor's own entry, not its name.
+  const std::string self = "/proc/self/fd/" + std::to_string(m_target);
+  int reader = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
+  if (reader < 0) return ErrnoText(errno);
+  int backup = ::memfd_create("tavo-earlier", MFD_CLOEXEC);
+  const int backupError = errno;
+  const bool copied = backup >= 0 && CopyContent(reader, backup);
+  const int copyError = errno;
+  CloseFd(reader);
+  if (!copied) {
+    CloseFd(backup);
+    return ErrnoText(backup < 0 ? backupError : copyError);
+  }
+  const off_t earlierSize = ::lseek(backup, 0, SEEK_END);
+
+  Failure failure = WriteAt(m_target, m_pending, 0);
+  if (!failure && m_calls.Ftruncate(m_target, static_cast<off_t>(m_pending.size())) != 0) {
+    failure = ErrnoText(errno);
+  }
+  if (!failure && m_calls.Fsync(m_target) != 0) failure = ErrnoText(errno);
+  if (failure && PutBack(backup, earlierSize)) *failure += kNotPutBackReason;
+  CloseFd(backup);
+  return failure;
+}
+
+FileSaver::Failure FileSaver::WriteAt(int fd, std::string_view bytes, off_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t written = m_calls.PWrite(fd, bytes.data(), bytes.size(), offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return ErrnoText(written < 0 ? errno : EIO);
+    bytes.remove_prefix(static_cast<size_t>(written));
+    offset += written;
+  }
+  return std::nullopt;
+}
+
+// Writes the earlier content back over the target; the failure when it could not.
+FileSaver::Failure FileSaver::PutBack(int backup, off_t size) {
+  std::vector<char> chunk(kCopyChunk);
+  for (off_t offset = 0; offset < size;) {
+    const ssize_t read = ::pread(backup, chunk.data(), chunk.size(), offset);
+    if (read <= 0) return ErrnoText(read < 0 ? errno : EIO);
+    if (Failure failure = WriteAt(m_target, std::string_view(chunk.data(), read), offset)) {
+      return failure;
+    }
+    offset += read;
+  }
+  if (m_calls.Ftruncate(m_target, size) != 0 || m_calls.Fsync(m_target) != 0) {
+    return ErrnoText(errno);
+  }
+  return std::nullopt;
+}
+
+void FileSaver::Discard() {
+  if (m_folder >= 0 && !m_temporary.empty()) ::unlinkat(m_folder, m_temporary.c_str(), 0);
+  if (m_folder >= 0 && m_created) RemoveIfFirstOpened(m_name.c_str());
+  CloseAll();
+}
+
+void FileSaver::CloseAll() {
+  if (m_writeTo != m_target && m_writeTo > STDERR_FILENO) ::close(m_writeTo);
+  m_writeTo = -1;
+  CloseFd(m_target);
+  CloseFd(m_folder);
+  m_mode = Mode::Closed;
+  m_name.clear();
+  m_temporary.clear();
+  m_created = false;
+  m_pending.clear();
+}

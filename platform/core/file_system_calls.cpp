@@ -1,0 +1,21 @@
+// FileSystemCalls: the real system calls.
+#include "platform/core/file_system_calls.h"
+
+#include <stdio.h>
+#include <unistd.h>
+
+ssize_t FileSystemCalls::Write(int fd, const void* data, std::size_t size) {
+  return ::write(fd, data, size);
+}
+
+ssize_t FileSystemCalls::PWrite(int fd, const void* data, std::size_t size, off_t offset) {
+  return ::pwrite(fd, data, size, offset);
+}
+
+int FileSystemCalls::Ftruncate(int fd, off_t size) { return ::ftruncate(fd, size); }
+
+int FileSystemCalls::Fsync(int fd) { return ::fsync(fd); }
+
+int FileSystemCalls::RenameAt(int fromFolder, const char* from, int toFolder, const char* to) {
+  return ::renameat(fromFolder, from, toFolder, to);
+}

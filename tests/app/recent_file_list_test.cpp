@@ -1,0 +1,84 @@
+// CRecentFileList: what a settings file may hold that is no path, and how the menu shows a
+// long one.
+#include "app/recent_file_list.h"
+
+#include <gtest/gtest.h>
+
+#include <limits.h>
+#include <QSettings>
+#include <string>
+
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+struct StoredEntry {
+  const char* name;
+  QVariant value;
+  bool kept;
+};
+
+QString PathOfBytes(qsizetype bytes) { return QStringLiteral("/") + QString(bytes - 1, u'a'); }
+
+TEST(CRecentFileListTest, LoadingDropsWhatCannotBeAPath) {
+  const StoredEntry kEntries[] = {
+      {"plain", QStringLiteral("/home/user/热水.txt"), true},
+      {"longest path", PathOfBytes(PATH_MAX - 1), true},
+      {"one byte too long", PathOfBytes(PATH_MAX), false},
+      // Three bytes a character: short in characters, too long in bytes.
+      {"too long in bytes", QStringLiteral("/") + QString(PATH_MAX / 3, QChar(u'\u70ED')), false},
+      {"a megabyte", PathOfBytes(1024 * 1024), false},
+      {"relative", QStringLiteral("report.txt"), false},
+      {"with a NUL", QStringLiteral("/tmp/a") + QChar(u'\0') + QStringLiteral("b"), false},
+      {"a list", QStringList{QStringLiteral("/a"), QStringLiteral("/b")}, false},
+      {"empty", QString(), false},
+  };
+  for (const StoredEntry& entry : kEntries) {
+    SCOPED_TRACE(entry.name);
+    ScratchFolder folder;
+    QSettings settings(QString::fromStdString(folder.Path("tavo.ini")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Recent File List/File1"), entry.value);
+    settings.setValue(QStringLiteral("Recent File List/File2"), QStringLiteral("/kept.txt"));
+    settings.sync();
+    QSettings reread(QString::fromStdString(folder.Path("tavo.ini")), QSettings::IniFormat);
+
+    CRecentFileList list(4);
+    list.ReadList(reread);
+    QStringList expected{QStringLiteral("/kept.txt")};
+    if (entry.kept) expected.prepend(entry.value.toString());
+    EXPECT_EQ(list.Entries(), expected);
+  }
+}
+
+struct MenuCase {
+  QString path;
+  QString shown;
+};
+
+TEST(CRecentFileListTest, TheMenuShortensALongNameInTheMiddle) {
+  const QString head = QStringLiteral("/home/user/") + QString(19, u'h');  // 30 characters
+  const QString tail = QString(29, u't') + QStringLiteral(".txt");         // 33 characters
+  const QString wide = QString::fromUtf8("😀");                             // two UTF-16 units
+  const MenuCase kCases[] = {
+      {QStringLiteral("/home/user/r.txt"), QStringLiteral("/home/user/r.txt")},
+      {QStringLiteral("/a&b/r.txt"), QStringLiteral("/a&&b/r.txt")},
+      {head + QStringLiteral("m") + tail, head + QStringLiteral("m") + tail},  // 64: whole
+      {head + QString(1000, u'm') + tail, head + QChar(u'\u2026') + tail},
+      {head + QString(100, u'm') + QStringLiteral("&") + tail.mid(1),
+       head + QChar(u'\u2026') + QStringLiteral("&&") + tail.mid(1)},
+      {QString(40, QChar(u'\u70ED')).replace(0, 1, QStringLiteral("/")) + QString(40, u'x'),
+       QStringLiteral("/") + QString(29, QChar(u'\u70ED')) + QChar(u'\u2026') + QString(33, u'x')},
+  };
+  for (const MenuCase& c : kCases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(CRecentFileList::MenuName(c.path), c.shown);
+  }
+  // A character outside the basic plane is kept whole on either side of the cut.
+  QString astral;
+  for (int i = 0; i < 70; ++i) astral += wide;
+  const QString shown = CRecentFileList::MenuName(astral);
+  EXPECT_EQ(shown.toUcs4().size(), 64);
+  EXPECT_EQ(shown, QString(astral.left(60)) + QChar(u'\u2026') + astral.right(66));
+}
+
+}  // namespace

@@ -1,0 +1,387 @@
+// `tavo-calc hotwater --report TARGET` against every kind of target a user or another user can
+// put there: the exit status, and afterwards the target's bytes, inode, owner, links, mode, ACL
+// and attributes, and what else is in its folder.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/scratch_folder.h"
+
+extern char** environ;
+
+namespace {
+
+const std::string kEarlier = "the earlier file\r\n";
+const std::string kReportCommand = "'" TAVO_CALC_PATH "' hotwater --max-hourly-flow 10 --report ";
+
+// Runs a shell command line; its exit status (a signal shows as 128 + its number).
+int Shell(const std::string& command) {
+  const int raw = std::system(command.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// Everything of a file that a save must keep, as one text to compare.
+std::string Properties(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "missing";
+  std::string text = "owner " + std::to_string(info.st_uid) + " group " +
+                     std::to_string(info.st_gid) + " mode " + std::to_string(info.st_mode) +
+                     " links " + std::to_string(info.st_nlink) + "\n";
+  const std::string dump = testing::TempDir() + "tavo-properties-" + std::to_string(::getpid());
+  Shell("cd \"$(dirname " + Quoted(path) + ")\" && { getfacl -n --omit-header -- \"$(basename " +
+        Quoted(path) + ")\"; getfattr -d -- \"$(basename " + Quoted(path) + ")\"; } >" +
+        Quoted(dump) + " 2>/dev/null");
+  text += ReadBytes(dump);
+  std::remove(dump.c_str());
+  return text;
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+bool IsRoot() { return ::geteuid() == 0; }
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// What a case sets up: the --report argument and what the shell adds around the command.
+struct Prepared {
+  std::string target;
+  std::string checked;        // the file whose bytes and properties are checked afterwards
+  std::string prefix = "";    // shell words before the command
+  std::string redirect = "";  // replaces the default redirection of stdout
+  std::string skip = "";      // why the case cannot run here
+};
+
+enum class Bytes { Report, Earlier, EarlierThenReport };
+enum class Inode { Same, New, Any };
+
+struct TargetCase {
+  const char* name;
+  std::function<Prepared(const ScratchFolder&)> prepare;
+  int status;
+  Bytes bytes;
+  Inode inode;
+  std::vector<std::string> entries;  // the scratch folder's afterwards
+  const char* message = "";          // a part of stderr, for a failure
+};
+
+const std::string kLongName = [] {
+  std::string name;
+  for (int i = 0; i < 85; ++i) name += "热";  // 255 bytes
+  return name;
+}();
+
+Prepared Earlier(const ScratchFolder& f, const std::string& name) {
+  WriteBytes(f.Path(name), kEarlier);
+  return {f.Path(name), f.Path(name)};
+}
+
+const TargetCase kTargets[] = {
+    {"plain file",
+     [](const ScratchFolder& f) { return Earlier(f, "r.txt"); },
+     0,
+     Bytes::Report,
+     Inode::New,
+     {"r.txt"}},
+    {"new file",
+     [](const ScratchFolder& f) {
+       return Prepared{f.Path("r.txt"), f.Path("r.txt")};
+     },
+     0,
+     Bytes::Report,
+     Inode::Any,
+     {"r.txt"}},
+    {"symlink to a file",
+     [](const ScratchFolder& f) {
+       Earlier(f, "r.txt");
+       ::symlink("r.txt", f.Path("link").c_str());
+       return Prepared{f.Path("link"), f.Path("r.txt")};
+     },
+     0,
+     Bytes::Report,
+     Inode::New,
+     {"link", "r.txt"}},
+    {"dangling symlink",
+     [](const ScratchFolder& f) {
+       ::symlink("gone.txt", f.Path("link").c_str());
+       return Prepared{f.Path("link"), f.Path("link")};
+     },
+     1,
+     Bytes::Earlier,
+     Inode::Any,
+     {"link"},
+     "不能打开文件"},
+    {"symlink loop",
+     [](const ScratchFolder& f) {
+       ::symlink("b", f.Path("a").c_str());
+       ::symlink("a", f.Path("b").c_str());
+       return Prepared{f.Path("a"), f.Path("a")};
+     },
+     1,
+     Bytes::Earlier,
+     Inode::Any,
+     {"a", "b"},
+     "Too many levels of symbolic links"},
+    {"hard links",
+     [](const ScratchFolder& f) {
+       Prepared run = Earlier(f, "r.txt");
+       ::link(f.Path("r.txt").c_str(), f.Path("h.txt").c_str());
+       return run;
+     },
+     0,
+     Bytes::Report,
+     Inode::Same,
+     {"h.txt", "r.txt"}},
+    {"another owner's file",
+     [](const ScratchFolder& f) {
+       Prepared run = Earlier(f, "r.txt");
+       if (!IsRoot() || ::chown(run.target.c_str(), 65534, 65534) != 0) {
+         run.skip = "needs root to give the file to nobody";
+       }
+       return run;
+     },
+     0,
+     Bytes::Report,
+     Inode::Same,
+     {"r.txt"}},
+    {"ACL entry and attribute",
+     [](const ScratchFolder& f) {
+       Prepared run = Earlier(f, "r.txt");
+       if (Shell("setfacl -m u:65534:rw " + Quoted(run.target) + " && setfattr -n user.origin -v " +
+                 "kept " + Quoted(run.target) + " 2>/dev/null") != 0) {
+         run.skip = "setfacl/setfattr missing or not supported here (packages acl, attr)";
+       }
+       return run;
+     },
+     0,
+     Bytes::Report,
+     Inode::New,
+     {"r.txt"}},
+    {"writable file in an unwritable folder, as nobody",
+     [](const ScratchFolder& f) {
+       ::mkdir(f.Path("sub").c_str(), 0755);
+       Prepared run = Earlier(f, "sub/r.txt");
+       run.prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+       if (!IsRoot() || ::chown(run.target.c_str(), 65534, 65534) != 0 ||
+           ::chmod(f.Path("").c_str(), 0755) != 0 || Shell("command -v setpriv >/dev/null") != 0) {
+         run.skip = "needs root and setpriv to run as nobody";
+       }
+       return run;
+     },
+     0,
+     Bytes::Report,
+     Inode::Same,
+     {"sub"}},
+    {"name of 255 bytes",
+     [](const ScratchFolder& f) { return Earlier(f, kLongName); },
+     0,
+     Bytes::Report,
+     Inode::New,
+     {kLongName}},
+    {"name that is not UTF-8",
+     [](const ScratchFolder& f) { return Earlier(f, "\xFF.txt"); },
+     0,
+     Bytes::Report,
+     Inode::New,
+     {"\xFF.txt"}},
+    {"GBK name under a GBK locale",
+     [](const ScratchFolder& f) {
+       Prepared run = Earlier(f, "\xC8\xC8\xCB\xAE.txt");
+       run.prefix = "LC_ALL=zh_CN.GBK ";
+       return run;
+     },
+     0,
+     Bytes::Report,
+     Inode::New,
+     {"\xC8\xC8\xCB\xAE.txt"}},
+    {"standard output appended to a file",
+     [](const ScratchFolder& f) {
+       Prepared run = Earlier(f, "log.txt");
+       run.redirect = " >>" + Quoted(run.target);
+       run.target = "/dev/stdout";
+       return run;
+     },
+     0,
+     Bytes::EarlierThenReport,
+     Inode::Same,
+     {"log.txt"}},
+    {"FIFO without a reader",
+     [](const ScratchFolder& f) {
+       ::mkfifo(f.Path("fifo").c_str(), 0600);
+       return Prepared{f.Path("fifo"), f.Path("fifo"), "timeout 20 "};
+     },
+     1,
+     Bytes::Earlier,
+     Inode::Same,
+     {"fifo"},
+     "管道没有读取者"},
+    {"file-size limit",
+     [](const ScratchFolder& f) {
+       Prepared run = Earlier(f, "r.txt");
+       run.prefix = "ulimit -f 1; ";
+       return run;
+     },
+     1,
+     Bytes::Earlier,
+     Inode::Same,
+     {"r.txt"},
+     "File too large"},
+};
+
+class ReportTargetTest : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(Shell(kReportCommand + Quoted(streams.Path("reference.txt")) + " >/dev/null"), 0);
+    report = ReadBytes(streams.Path("reference.txt"));
+    ASSERT_GT(report.size(), 1024u);
+  }
+
+  // Runs the case in folder; false when it was skipped.
+  bool Check(const TargetCase& c, const ScratchFolder& folder) {
+    const Prepared run = c.prepare(folder);
+    if (!run.skip.empty()) {
+      std::cout << "skipped \"" << c.name << "\": " << run.skip << "\n";
+      return false;
+    }
+    const bool existed = ::access(run.checked.c_str(), F_OK) == 0;
+    const std::string properties = Properties(run.checked);
+    const ino_t inode = InodeOf(run.checked);
+    const std::string err = streams.Path("stderr");
+    const std::string redirect =
+        run.redirect.empty() ? " >" + Quoted(streams.Path("stdout")) : run.redirect;
+    const int status =
+        Shell(run.prefix + kReportCommand + Quoted(run.target) + redirect + " 2>" + Quoted(err));
+
+    EXPECT_EQ(status, c.status) << ReadBytes(err);
+    EXPECT_NE(ReadBytes(err).find(c.message), std::string::npos) << ReadBytes(err);
+    if (c.bytes == Bytes::Report) EXPECT_EQ(ReadBytes(run.checked), report);
+    if (c.bytes == Bytes::Earlier && existed && !std::filesystem::is_fifo(run.checked)) {
+      EXPECT_EQ(ReadBytes(run.checked), kEarlier);
+    }
+    if (c.bytes == Bytes::EarlierThenReport) {
+      EXPECT_EQ(ReadBytes(run.checked).rfind(kEarlier + report, 0), 0u);
+    }
+    if (c.inode == Inode::Same) EXPECT_EQ(InodeOf(run.checked), inode);
+    if (c.inode == Inode::New) EXPECT_NE(InodeOf(run.checked), inode);
+    if (existed) EXPECT_EQ(Properties(run.checked), properties);
+    EXPECT_EQ(folder.Entries(), c.entries);
+    return true;
+  }
+
+  ScratchFolder streams;  // the reference report and the command's output, apart from the target
+  std::string report;
+};
+
+TEST_F(ReportTargetTest, EveryKindOfTargetKeepsWhatItHad) {
+  for (const TargetCase& c : kTargets) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    Check(c, folder);
+    if (std::string(c.name).find("unwritable") != std::string::npos) {
+      EXPECT_EQ(Names(folder.Path("sub")), std::vector<std::string>{"r.txt"});
+    }
+  }
+}
+
+TEST_F(ReportTargetTest, AFullFileSystemKeepsTheEarlierFile) {
+  ScratchFolder folder;
+  const std::string mountPoint = folder.Path("small");
+  ::mkdir(mountPoint.c_str(), 0755);
+  if (::mount("tavo", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): " << std::strerror(errno);
+  }
+  const std::string path = mountPoint + "/r.txt";
+  WriteBytes(path, kEarlier);
+  // Fill what is left: a block or two of free space, less than the report needs.
+  Shell("head -c 1M /dev/zero >" + Quoted(mountPoint + "/filler") + " 2>/dev/null");
+  const ino_t inode = InodeOf(path);
+
+  const int status =
+      Shell(kReportCommand + Quoted(path) + " >/dev/null 2>" + Quoted(streams.Path("stderr")));
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(ReadBytes(streams.Path("stderr")).find("No space left on device"), std::string::npos);
+  EXPECT_EQ(ReadBytes(path), kEarlier);
+  EXPECT_EQ(InodeOf(path), inode);
+  EXPECT_EQ(Names(mountPoint), (std::vector<std::string>{"filler", "r.txt"}));
+  ::umount2(mountPoint.c_str(), MNT_DETACH);
+}
+
+TEST_F(ReportTargetTest, AClosedPipeIsAReportedFailure) {
+  // Both the report and the results go to a pipe whose reader has gone.
+  for (const char* report : {"/dev/stdout", "/dev/null"}) {
+    SCOPED_TRACE(report);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    const std::string err = streams.Path("stderr");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const char* argv[] = {TAVO_CALC_PATH, "hotwater", "--max-hourly-flow", "10", "--report",
+                          report,         nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(
+        posix_spawn(&pid, TAVO_CALC_PATH, &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    int raw = 0;
+    ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+    ASSERT_TRUE(WIFEXITED(raw)) << "died of signal " << WTERMSIG(raw);
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_FALSE(ReadBytes(err).empty());
+  }
+}
+
+TEST_F(ReportTargetTest, AnotherUsersSymlinkInASharedFolderIsRefusedAsTheShellIsRefused) {
+  if (ReadBytes("/proc/sys/fs/protected_symlinks") != "1\n") {
+    GTEST_SKIP() << "fs.protected_symlinks is off on this system: the kernel follows any link";
+  }
+  if (!IsRoot()) GTEST_SKIP() << "needs root to plant a link owned by nobody";
+  ScratchFolder folder;
+  const std::string shared = folder.Path("shared");
+  ::mkdir(shared.c_str(), 0777);
+  ::chmod(shared.c_str(), 01777);
+  ::chmod(folder.Path("").c_str(), 0755);
+  const std::string victim = folder.Path("victim.txt");
+  WriteBytes(victim, kEarlier);
+  const std::string link = shared + "/r.txt";
+  ::symlink(victim.c_str(), link.c_str());
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  const ino_t inode = InodeOf(victim);
+
+  EXPECT_NE(Shell("echo x >" + Quoted(link) + " 2>/dev/null"), 0);
+  EXPECT_EQ(Shell(kReportCommand + Quoted(link) + " >/dev/null 2>/dev/null"), 1);
+  EXPECT_EQ(ReadBytes(victim), kEarlier);
+  EXPECT_EQ(InodeOf(victim), inode);
+  EXPECT_EQ(Names(shared), std::vector<std::string>{"r.txt"});
+}
+
+}  // namespace
