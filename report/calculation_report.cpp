@@ -12,15 +12,17 @@ constexpr const char* kNotSavedMessage = "计算结果未能存盘。";
 
 void AppendHourlyHeat(std::string& out, const HotWaterDesign& d) {
   out += kRule;
-  out += "热水计算\n";
-  out += "计算参数：\n";
+  out +=
+      "热水计算\n"
+      "计算参数：\n";
   out += Format("最大时用水量:%7.3f m3/h   热水温度:%4.1f度   冷水温度:%4.1f度\n",
                 d.m_maxHourlyFlow, d.m_hotTemp, d.m_coldTemp);
   out += kRule;
-  out += "1、小时耗热量计算\n";
-  out += "\t计算公式：Q=c*m*Δt/3600  [kW]\n";
-  out += "\t其中 c为水的比热，4.19kJ/kg°C\n";
-  out += "\tm：热水用量[kg]   Δt冷热水温差\n";
+  out +=
+      "1、小时耗热量计算\n"
+      "\t计算公式：Q=c*m*Δt/3600  [kW]\n"
+      "\t其中 c为水的比热，4.19kJ/kg°C\n"
+      "\tm：热水用量[kg]   Δt冷热水温差\n";
   out += Format("\tQ= 4.19*1000*%6.3f*(%4.1f-%4.1f)/3600\n", d.m_maxHourlyFlow, d.m_hotTemp,
                 d.m_coldTemp);
   out += Format("\t =%8.3f kW\n", d.m_hourlyHeat);
@@ -31,8 +33,9 @@ void AppendMediumConsumption(std::string& out, const HotWaterDesign& d, double l
   if (d.m_mediumKind == 0) {
     out += "\t采用蒸汽作为热媒\n";
     out += Format("\t蒸汽压力%4.2f MPa   汽化潜热:%7.1fkJ/kg\n", d.m_steamPressure, latentHeat);
-    out += "\t计算公式 G=1.15*3600*Q/Δi  [kg/h]\n";
-    out += "\t其中 Q为小时耗热量[kW]  Δi为汽化潜热[kJ/kg]\n";
+    out +=
+        "\t计算公式 G=1.15*3600*Q/Δi  [kg/h]\n"
+        "\t其中 Q为小时耗热量[kW]  Δi为汽化潜热[kJ/kg]\n";
     out += Format("\tG=1.15*3600*%7.2f/%7.1f\n", d.m_hourlyHeat, latentHeat);
     out += Format("\t =%8.2f kg/h\n", d.m_mediumConsumption);
     return;
@@ -40,21 +43,23 @@ void AppendMediumConsumption(std::string& out, const HotWaterDesign& d, double l
   out += "\t采用高温热水作为热媒: ";
   out += Format("\t进水温度：%4.1f", d.m_mediumInTemp);
   out += Format("  出水温度：%4.1f\n", d.m_mediumOutTemp);
-  out += "\t计算公式 G=1.15*3600*Q/(c*Δt)  (L/h)\n";
-  out += "\t其中 Q为小时耗热量[kW]  c=4.19kJ/kg.C  Δt为温度差\n";
+  out +=
+      "\t计算公式 G=1.15*3600*Q/(c*Δt)  (L/h)\n"
+      "\t其中 Q为小时耗热量[kW]  c=4.19kJ/kg.C  Δt为温度差\n";
   out += Format("\tG=1.15*3600*%7.2f/(4.19*", d.m_hourlyHeat);
   out += Format("%4.1f)\n", double{d.m_mediumInTemp} - double{d.m_mediumOutTemp});
   out += Format("\t =%8.2f L/h\n", d.m_mediumConsumption);
 }
 
 void AppendTransferArea(std::string& out, const HotWaterDesign& d, double tempDifference) {
-  out += "3、计算热交换面积\n";
-  out += "\t计算公式：F=C*Q/(ε*K*Δt) [m2]\n";
-  out += "\t其中 C热为系统热损失系数，一般采用1.1~1.2\n";
-  out += "\t     Q为小时耗热量[W]\n";
-  out += "\t    ε为水垢和热媒不均匀影响传热效率的系数，一般采用0.6~0.8\n";
-  out += "\t     K为传热系数[W/m2°C]\n";
-  out += "\t    Δt热媒与被加热水的计算温差[°C]\n";
+  out +=
+      "3、计算热交换面积\n"
+      "\t计算公式：F=C*Q/(ε*K*Δt) [m2]\n"
+      "\t其中 C热为系统热损失系数，一般采用1.1~1.2\n"
+      "\t     Q为小时耗热量[W]\n"
+      "\t    ε为水垢和热媒不均匀影响传热效率的系数，一般采用0.6~0.8\n"
+      "\t     K为传热系数[W/m2°C]\n"
+      "\t    Δt热媒与被加热水的计算温差[°C]\n";
   out += Format("\t经计算Δt=%4.1f\n", tempDifference);
   out += Format("\tF=%4.2f*%7.0f/(%4.2f*%5.1f*%4.1f)\n", d.m_lossFactor,
                 double{d.m_hourlyHeat} * 1000, d.m_scaleFactor, d.m_transferCoeff, tempDifference);
@@ -63,12 +68,13 @@ void AppendTransferArea(std::string& out, const HotWaterDesign& d, double tempDi
 
 void AppendCirculation(std::string& out, const HotWaterDesign& d, double systemFlow,
                        double extraFlow) {
-  out += "\n4、计算循环流量\n";
-  out += "(1)、系统循环流量\n";
-  out += "\t计算公式：Qx=3.6*Qs/(c*Δt)  [m3/h]\n";
-  out += "\t其中 Qs为配水管道热损失[kW]，一般取小时耗热量的5~10%\n";
-  out += "\t     c为水的比热，4.19kJ/kg°C\n";
-  out += "\t    Δt配水管道热水温度差，一般取5~15°C\n";
+  out +=
+      "\n4、计算循环流量\n"
+      "(1)、系统循环流量\n"
+      "\t计算公式：Qx=3.6*Qs/(c*Δt)  [m3/h]\n"
+      "\t其中 Qs为配水管道热损失[kW]，一般取小时耗热量的5~10%\n"
+      "\t     c为水的比热，4.19kJ/kg°C\n"
+      "\t    Δt配水管道热水温度差，一般取5~15°C\n";
   out += Format("\tQx=3.6*%7.2f*%4.2f/(4.19*%4.1f)=%6.2f m3/h\n", d.m_hourlyHeat,
                 double{d.m_pipeLossPercent} * 0.01, d.m_pipeTempDrop, systemFlow);
   out += "(2)、循环附加流量\n";
@@ -80,12 +86,13 @@ void AppendCirculation(std::string& out, const HotWaterDesign& d, double systemF
 }
 
 void AppendFuelConsumption(std::string& out, const HotWaterDesign& d, const FuelEntry& fuel) {
-  out += "\n5、计算燃料耗量\n";
-  out += "\t计算公式：Gr=Q/H*E\n";
-  out += "\t其中 Q小时耗热量 [W]\n";
-  out += "\t     H为燃料发热连量 [W]\n";
-  out += "\t     E为加热器效率\n";
-  out += "\t计算结果:";
+  out +=
+      "\n5、计算燃料耗量\n"
+      "\t计算公式：Gr=Q/H*E\n"
+      "\t其中 Q小时耗热量 [W]\n"
+      "\t     H为燃料发热连量 [W]\n"
+      "\t     E为加热器效率\n"
+      "\t计算结果:";
   out += Format("Gr=%7.0f/(%7.1f*%4.1f)\n", double{d.m_hourlyHeat} * 1000, d.m_calorificValue,
                 d.m_heaterEfficiency);
   out += std::string("\t") + fuel.reportLabel;
