@@ -217,8 +217,8 @@ void PrintOrifice(const std::string& name, OrificePlateDesign d) {
   line.Stored("Dj", d.m_orificeDiameter);
   line.Stored("H", d.m_headLoss);
   line.Stored("q", d.m_flow);
-  if (const std::optional<float> inner = LookupInnerDiameter(d.m_downstreamDN)) {
-    const float v = FlowVelocity(d.m_flow, *inner);
+  if (const NominalDiameter* downstream = FindNominalDiameter(d.m_downstreamDN)) {
+    const float v = FlowVelocity(d.m_flow, downstream->inner);
     line.Stored("v", v);
     line.Working("A'", BoreFactor(d.m_headLoss, v));
   }
