@@ -19,14 +19,9 @@ constexpr int kSteam = 0;
 constexpr int kHotWater = 1;
 constexpr std::size_t kInputCount = 16;  // a power of two, cycled through by the timed loops
 
-constexpr int kFuelIndex = 0;
-
-// The run as the dialog and tavo-calc start it when no report is asked for. The whole result is
-// returned, not its working values alone, so that the timed loop copies nothing the baseline
-// does not.
-HotWaterRunResult RunHotWater(HotWaterDesign& d) {
-  return RunHotWaterCalculation(d, nullptr, kFuelIndex);
-}
+// The run as the dialog and tavo-calc start it; a report, when asked for, is composed afterwards
+// from what it returns.
+HotWaterWorking RunHotWater(HotWaterDesign& d) { return RunHotWaterCalculation(d); }
 
 // Varied designs, so that neither the compiler nor the branch predictor sees one fixed case:
 // both heaters, steam pressures across the table, a range of flows and temperatures.
@@ -114,7 +109,7 @@ bool HotWaterBaselineAgrees() {
   for (const HotWaterDesign& input : HotWaterCheckCases()) {
     HotWaterDesign staged = input;
     HotWaterDesign inline_ = input;
-    const HotWaterWorking a = RunHotWater(staged).working;
+    const HotWaterWorking a = RunHotWater(staged);
     const HotWaterWorking b = RunHotWaterBaseline(inline_);
     if (!SameBits(staged, inline_) || !SameWorking(a, b)) return false;
   }
@@ -172,6 +167,21 @@ void BM_OrificeBaseline(benchmark::State& state, int solveFor) {
            [](OrificePlateDesign& d) { return CalculateOrificeBaseline(d); });
 }
 
+// What keeps the library's runs level with their baselines, each found by these measurements;
+// measure again after changing any of them.
+// - The five stages (hotwater/hot_water_stages.h) and the steam-table lookup (steam_table.h) are
+//   defined inline in their headers, so that RunHotWaterCalculation compiles into one stretch of
+//   arithmetic instead of a call per stage, the lookup included in every steam run.
+// - Stage 2 fills the run's optional steam value in place: an optional returned and then copied
+//   passes through memory in pieces that the copy reads back whole, a store-forwarding stall on
+//   every run.
+// - The run calls nothing the compiler cannot see into; the report is composed after it, from
+//   what it returned. An opaque call that merely may happen between the stages makes every
+//   later stage read the record back from memory instead of taking each stored value straight
+//   on from the stage before.
+// - FindNominalDiameter (orifice/nominal_diameter_table.h) is inline and hands the calculation
+//   the table entry itself: a pointer stays in a register where an optional float would pass
+//   through memory.
 BENCHMARK_CAPTURE(BM_HotWaterRun, steam, kSteam);
 BENCHMARK_CAPTURE(BM_HotWaterBaseline, steam, kSteam);
 BENCHMARK_CAPTURE(BM_HotWaterRun, hot_water, kHotWater);

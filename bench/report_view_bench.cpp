@@ -32,7 +32,7 @@ public:
 const QString& ReportPath() {
   static QTemporaryDir folder;
   static const QString path = [] {
-    QFile golden(QStringLiteral(TAVO_SOURCE_DIR "/tests/hotwater/golden/steam_storage_coal.txt"));
+    QFile golden(QStringLiteral(TAVO_SOURCE_DIR "/tests/report/golden/steam_storage_coal.txt"));
     golden.open(QIODevice::ReadOnly);
     const QByteArray one = golden.readAll();
     QByteArray bytes;

@@ -2,10 +2,10 @@
 #include "cli/hot_water_command.h"
 
 #include "cli/json_writer.h"
-#include "hotwater/calculation_report.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
 #include "hotwater/input_ranges.h"
+#include "report/calculation_report.h"
 
 namespace {
 
@@ -288,20 +288,17 @@ ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWate
 }
 
 int RunHotWaterCommand(const HotWaterRequest& request, std::ostream& out, std::ostream& err) {
-  std::optional<CalculationReport> report;
-  if (request.reportPath) {
-    report.emplace();
-    if (!report->OpenPath(*request.reportPath)) {
-      err << "tavo-calc hotwater: " << report->ErrorText() << '\n';
-      return 1;
-    }
+  CalculationReport report;
+  if (request.reportPath && !report.Open(*request.reportPath)) {
+    err << "tavo-calc hotwater: " << report.ErrorText() << '\n';
+    return 1;
   }
   HotWaterRequest done = request;
-  const HotWaterRunResult run =
-      RunHotWaterCalculation(done.design, report ? &*report : nullptr, request.fuel);
-  out << (request.json ? Json(done, run.working) + "\n" : Readable(done));
-  if (report && !run.reportWritten) {
-    err << "tavo-calc hotwater: " << report->ErrorText() << '\n';
+  const HotWaterWorking working = RunHotWaterCalculation(done.design);
+  const bool reportWritten = request.reportPath && report.Write(done.design, working, request.fuel);
+  out << (request.json ? Json(done, working) + "\n" : Readable(done));
+  if (request.reportPath && !reportWritten) {
+    err << "tavo-calc hotwater: " << report.ErrorText() << '\n';
     return 1;
   }
   return 0;

@@ -2,11 +2,11 @@
 #include "dialogs/hot_water_dlg.h"
 
 #include "dialogs/parameter_notes.h"
-#include "hotwater/calculation_report.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
 #include "hotwater/input_ranges.h"
 #include "platform/gui/cdata_exchange.h"
+#include "report/calculation_report.h"
 #include "res/hot_water_template.h"
 
 CHotWaterDlg::CHotWaterDlg(UiService& ui, CWnd* parent) : CDialog(kHotWaterTemplate, ui, parent) {
@@ -103,14 +103,27 @@ void CHotWaterDlg::CalculateHotWater() {
 void CHotWaterDlg::RunCalculation() {
   const bool withReport = m_saveReport != 0;
   CalculationReport report;
-  if (withReport && !report.Open(Ui(), this)) return;  // cancelled, or "不能打开文件" shown
+  if (withReport && !OpenReport(report)) return;  // cancelled, or "不能打开文件" shown
 
-  const HotWaterRunResult run =
-      RunHotWaterCalculation(*this, withReport ? &report : nullptr, m_fuelList.GetCurSel());
+  const int fuelIndex = m_fuelList.GetCurSel();
+  const HotWaterWorking working = RunHotWaterCalculation(*this);
+  const bool reportWritten = withReport && report.Write(*this, working, fuelIndex);
   UpdateData(false);
   // The results stand; only the file is missing, and the earlier one is intact.
-  if (withReport && !run.reportWritten) MessageBox(report.ErrorText());
-  if (withReport && run.reportWritten) m_writtenReport = report.PathName();
+  if (withReport && !reportWritten) MessageBox(report.ErrorText());
+  if (reportWritten) m_writtenReport = report.PathName();
+}
+
+bool CHotWaterDlg::OpenReport(CalculationReport& report) {
+  const SaveFileRequest request{.defaultExtension = "txt",
+                                .initialName = "*.txt",
+                                .hideReadOnly = true,
+                                .overwritePrompt = true};
+  const std::optional<std::string> path = Ui().ChooseSaveFile(this, request);
+  if (!path) return false;
+  if (report.Open(*path)) return true;
+  MessageBox("不能打开文件");
+  return false;
 }
 
 void CHotWaterDlg::OnParameterNotes() {

@@ -8,6 +8,7 @@
 #include "platform/gui/clist_box.h"
 #include "platform/gui/cstatic.h"
 
+class CalculationReport;
 class CDataExchange;
 class UiService;
 
@@ -41,6 +42,9 @@ private:
   void EnableMediumFields(bool steam);
   // The run's stages, with the calculation report when one was asked for and could be opened.
   void RunCalculation();
+  // Asks for the report's file in the save dialog and opens it. False when the user chose
+  // nothing (nothing touched) or the file cannot be opened ("不能打开文件" then shown).
+  bool OpenReport(CalculationReport& report);
 
   CStatic m_unitLabel;  // 1026, the unit beside the fuel consumption
   CListBox m_fuelList;  // 1024

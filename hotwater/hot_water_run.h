@@ -2,18 +2,9 @@
 // and the benchmarks.
 #pragma once
 
-#include "hotwater/calculation_report.h"
 #include "hotwater/hot_water_design.h"
 #include "hotwater/hot_water_stages.h"
 
-struct HotWaterRunResult {
-  HotWaterWorking working;     // Ts and Δi (steam only), Δt, Qx, Qf and their sum
-  bool reportWritten = false;  // a report was given and its Close succeeded
-};
-
-// Runs stages 1..5 on d, storing the five results. When report is non-null it must have been
-// opened: each section is written right after its stage (section 5 labelled by fuelIndex, the
-// fuel list's selection) and the report is closed. A report not written leaves reportWritten
-// false; report->ErrorText() then says why, for the caller to show.
-HotWaterRunResult RunHotWaterCalculation(HotWaterDesign& d, CalculationReport* report,
-                                         int fuelIndex);
+// Runs stages 1..5 on d, storing the five results, and gives the working values of the run
+// (Ts and Δi for steam, Δt, Qx, Qf and their sum). Writes nothing anywhere else.
+HotWaterWorking RunHotWaterCalculation(HotWaterDesign& d);

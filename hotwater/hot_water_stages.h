@@ -11,10 +11,8 @@
 // its formula, and rounds its result to float when storing it; later stages read the stored
 // float. Nothing is guarded: a division by zero or the logarithm of a non-positive number
 // gives the IEEE infinity or NaN, which is stored like any other value.
-//
-// The stages are defined here, inline, so that a run compiles into one stretch of arithmetic
-// instead of a call per stage. Their results are bit-exact only under -ffp-contract=off, which
-// the build sets for every target.
+// Their results are bit-exact only under -ffp-contract=off, which the build sets for every
+// target.
 
 struct CirculationFlows {
   double system;  // Qx, m3/h
@@ -52,9 +50,7 @@ inline void ComputeHourlyHeat(HotWaterDesign& d) {
 
 // Stage 2: heating-medium consumption G into m_mediumConsumption (kg/h of steam, L/h of hot
 // water). Sets `steam` to the saturated steam (Ts, Δi) when the medium is steam and empties it
-// with hot water. The run builds the working values in place through this form: an optional
-// returned and then copied passes through memory in pieces that the copy reads back whole, a
-// store-forwarding stall on every run.
+// with hot water, whatever it held before.
 inline void ComputeMediumConsumption(HotWaterDesign& d, std::optional<SaturatedSteam>& steam) {
   using namespace hot_water_constants;
   const double q = d.m_hourlyHeat;
@@ -68,13 +64,6 @@ inline void ComputeMediumConsumption(HotWaterDesign& d, std::optional<SaturatedS
   const double tout = d.m_mediumOutTemp;
   d.m_mediumConsumption =
       static_cast<float>((q * kSteamFactor) / ((tin - tout) * kWaterHeatCapacity));
-}
-
-// Stage 2 as a value: the saturated steam when the medium is steam, nothing with hot water.
-inline std::optional<SaturatedSteam> ComputeMediumConsumption(HotWaterDesign& d) {
-  std::optional<SaturatedSteam> steam;
-  ComputeMediumConsumption(d, steam);
-  return steam;
 }
 
 // Stage 3: heat-transfer area F (m2) into m_transferArea. `steam` is what stage 2 yielded:

@@ -37,8 +37,7 @@ struct SaturatedSteam {
 };
 
 // Clamps to the first row at or below 0.1 MPa absolute (and for NaN), to the last row at or
-// above 1.0 MPa absolute, and interpolates linearly in between. Defined here so that a run
-// inlines it with the stages: the lookup is part of every steam run's arithmetic.
+// above 1.0 MPa absolute, and interpolates linearly in between.
 inline SaturatedSteam LookupSaturatedSteam(double gaugePressure) {  // MPa gauge
   constexpr double kAtmosphere = 0.1;  // MPa: absolute = gauge + one atmosphere
   const double p = gaugePressure + kAtmosphere;

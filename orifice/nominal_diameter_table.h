@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 struct NominalDiameter {
   int nominal;  // nominal size, mm, as the user types it
@@ -25,19 +24,10 @@ inline constexpr std::array<NominalDiameter, 12> NominalDiameterTable{{
     {200, 198.0f},
 }};
 
-// The entry of exactly that nominal size, or nullptr; no nearest size is ever chosen. The
-// calculation works from the entry itself: it is defined here so that it inlines into each
-// caller, and a pointer stays in a register where an optional float would pass through memory.
+// The entry of exactly that nominal size, or nullptr; no nearest size is ever chosen.
 constexpr const NominalDiameter* FindNominalDiameter(int nominal) {
   for (const NominalDiameter& entry : NominalDiameterTable) {
     if (entry.nominal == nominal) return &entry;
   }
   return nullptr;
-}
-
-// The inner diameter (mm) of exactly that nominal size.
-constexpr std::optional<float> LookupInnerDiameter(int nominal) {
-  const NominalDiameter* entry = FindNominalDiameter(nominal);
-  if (!entry) return std::nullopt;
-  return entry->inner;
 }

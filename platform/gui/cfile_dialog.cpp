@@ -28,7 +28,3 @@ int CFileDialog::DoModal() {
 }
 
 std::string CFileDialog::GetPathName() const { return m_path; }
-
-std::string CFileDialog::GetFileName() const {
-  return QFileInfo(QString::fromStdString(m_path)).fileName().toStdString();
-}

@@ -19,7 +19,6 @@ public:
   // IDOK when a name was chosen, IDCANCEL otherwise.
   int DoModal();
   std::string GetPathName() const;  // full path of the chosen file
-  std::string GetFileName() const;  // its name without the folder
 
 private:
   SaveFileRequest m_request;

@@ -30,8 +30,8 @@
 namespace {
 
 // A report of the hot-water tool, GBK with CR LF line ends.
-const QString kGolden = QDir::cleanPath(
-    QStringLiteral(TAVO_TEST_DATA_DIR "/../hotwater/golden/steam_storage_coal.txt"));
+const QString kGolden =
+    QDir::cleanPath(QStringLiteral(TAVO_TEST_DATA_DIR "/../report/golden/steam_storage_coal.txt"));
 
 class NoOpenChooser : public OpenFileChooser {
 public:

@@ -13,6 +13,7 @@
 
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_design.h"
+#include "hotwater/hot_water_run.h"
 #include "hotwater/hot_water_stages.h"
 #include "orifice/calculate_orifice.h"
 #include "orifice/nominal_diameter_table.h"
@@ -81,18 +82,8 @@ const FloatField kHotWaterFloats[] = {
 };
 constexpr std::size_t kHotWaterInputs = 14;  // the inputs lead the list, the results follow
 
-HotWaterWorking RunHotWater(HotWaterDesign& d) {
-  HotWaterWorking w;
-  ComputeHourlyHeat(d);
-  ComputeMediumConsumption(d, w.steam);
-  w.tempDifference = ComputeTransferArea(d, w.steam);
-  w.circulation = ComputeCirculation(d);
-  ComputeFuelConsumption(d);
-  return w;
-}
-
 void PrintHotWater(const std::string& name, HotWaterDesign d) {
-  const HotWaterWorking w = RunHotWater(d);
+  const HotWaterWorking w = RunHotWaterCalculation(d);
   Line line("hotwater " + name);
   line.Item("medium", FieldTextFromInt(d.m_mediumKind));
   line.Item("heater", FieldTextFromInt(d.m_heaterKind));
@@ -226,8 +217,8 @@ void PrintOrifice(const std::string& name, OrificePlateDesign d) {
   line.Stored("Dj", d.m_orificeDiameter);
   line.Stored("H", d.m_headLoss);
   line.Stored("q", d.m_flow);
-  if (const std::optional<float> inner = LookupInnerDiameter(d.m_downstreamDN)) {
-    const float v = FlowVelocity(d.m_flow, *inner);
+  if (const NominalDiameter* downstream = FindNominalDiameter(d.m_downstreamDN)) {
+    const float v = FlowVelocity(d.m_flow, downstream->inner);
     line.Stored("v", v);
     line.Working("A'", BoreFactor(d.m_headLoss, v));
   }

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "hotwater/calculation_report.h"
 #include "hotwater/hot_water_run.h"
+#include "report/calculation_report.h"
 #include "tests/cli/json_text.h"
 #include "tests/support/outside_range.h"
 #include "tests/support/scratch_folder.h"
@@ -242,7 +242,7 @@ TEST(HotWaterRun, JsonOfTenCubicMetresAnHour) {
 
   // The working values: the doubles of the run, written so that they read back exactly.
   HotWaterDesign d = ParsedOrFail({"--max-hourly-flow", "10"}).design;
-  const HotWaterWorking w = RunHotWaterCalculation(d, nullptr, 0).working;
+  const HotWaterWorking w = RunHotWaterCalculation(d);
   ASSERT_TRUE(w.steam.has_value());
   const struct {
     const char* key;
@@ -348,8 +348,9 @@ TEST(HotWaterRun, ReadableLinesCarryTheFormsLabelsAndUnits) {
 std::string ReferenceReport(const ScratchFolder& folder, HotWaterDesign d, int fuel) {
   const std::string path = folder.Path("reference.txt");
   CalculationReport report;
-  EXPECT_TRUE(report.OpenPath(path));
-  EXPECT_TRUE(RunHotWaterCalculation(d, &report, fuel).reportWritten);
+  EXPECT_TRUE(report.Open(path));
+  const HotWaterWorking w = RunHotWaterCalculation(d);
+  EXPECT_TRUE(report.Write(d, w, fuel)) << report.ErrorText();
   return ReadBytes(path);
 }
 

@@ -1,4 +1,5 @@
-// Tests of the five hot-water stages: the worked examples exactly, and the IEEE edge cases.
+// Tests of the five hot-water stages and the run through them: the worked examples exactly, and
+// the IEEE edge cases.
 #include "hotwater/hot_water_stages.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+
+#include "hotwater/hot_water_run.h"
 
 namespace {
 
@@ -343,16 +346,6 @@ const StageCase kEdgeCases[] = {
      .pumpFlow = Exactly(0.9999999708662739)},
 };
 
-HotWaterWorking RunStages(HotWaterDesign& d) {
-  HotWaterWorking w;
-  ComputeHourlyHeat(d);
-  w.steam = ComputeMediumConsumption(d);
-  w.tempDifference = ComputeTransferArea(d, w.steam);
-  w.circulation = ComputeCirculation(d);
-  ComputeFuelConsumption(d);
-  return w;
-}
-
 // The stages change the five results and nothing else of the record.
 void ExpectOnlyResultsChanged(const HotWaterDesign& before, const HotWaterDesign& after) {
   HotWaterDesign expected = before;
@@ -371,7 +364,7 @@ void RunCase(const StageCase& c) {
   d.m_maxHourlyFlow = 10;
   c.setup(d);
   const HotWaterDesign before = d;
-  const HotWaterWorking w = RunStages(d);
+  const HotWaterWorking w = RunHotWaterCalculation(d);
 
   Check("Q", d.m_hourlyHeat, c.hourlyHeat);
   Check("G", d.m_mediumConsumption, c.mediumConsumption);
@@ -405,9 +398,9 @@ TEST(HotWaterStages, DivisionsByZeroAndOddInputsFollowIeee) {
   for (const StageCase& c : kEdgeCases) RunCase(c);
 }
 
-// The in-place form of stage 2 overwrites whatever the working value held before: an earlier
-// steam run's Ts and Δi must not survive into a hot-water run, nor into a run at another pressure.
-TEST(HotWaterStages, MediumConsumptionInPlaceReplacesAnEarlierSteamValue) {
+// Stage 2 overwrites whatever the working value held before: an earlier steam run's Ts and Δi
+// must not survive into a hot-water run, nor into a run at another pressure.
+TEST(HotWaterStages, MediumConsumptionReplacesAnEarlierSteamValue) {
   const SaturatedSteam earlier{1.0, 2.0};
   for (int medium : {0, 1}) {
     SCOPED_TRACE(medium);
@@ -416,12 +409,13 @@ TEST(HotWaterStages, MediumConsumptionInPlaceReplacesAnEarlierSteamValue) {
     d.m_maxHourlyFlow = 10;
     d.m_mediumKind = medium;
     ComputeHourlyHeat(d);
-    HotWaterDesign byValue = d;
-    const std::optional<SaturatedSteam> expected = ComputeMediumConsumption(byValue);
+    HotWaterDesign fresh = d;
+    std::optional<SaturatedSteam> expected;
+    ComputeMediumConsumption(fresh, expected);
 
     std::optional<SaturatedSteam> steam = earlier;
     ComputeMediumConsumption(d, steam);
-    EXPECT_EQ(d.m_mediumConsumption, byValue.m_mediumConsumption);
+    EXPECT_EQ(d.m_mediumConsumption, fresh.m_mediumConsumption);
     ASSERT_EQ(steam.has_value(), medium == 0);
     if (steam) {
       EXPECT_EQ(steam->saturationTemp, expected->saturationTemp);

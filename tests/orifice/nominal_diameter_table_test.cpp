@@ -15,7 +15,10 @@ TEST(NominalDiameterTable, HoldsTheTwelveSizesInAscendingOrder) {
     SCOPED_TRACE(expected[i].nominal);
     EXPECT_EQ(NominalDiameterTable[i].nominal, expected[i].nominal);
     EXPECT_EQ(NominalDiameterTable[i].inner, expected[i].inner);
-    EXPECT_EQ(LookupInnerDiameter(expected[i].nominal), expected[i].inner);
+    const NominalDiameter* entry = FindNominalDiameter(expected[i].nominal);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry, &NominalDiameterTable[i]);
+    EXPECT_EQ(entry->inner, expected[i].inner);
   }
 }
 
@@ -23,7 +26,7 @@ TEST(NominalDiameterTable, SizesNotInTheTableHaveNoInnerDiameter) {
   // 65 lies between 50 and 70, 175 between 150 and 200; no nearest size is taken.
   for (int nominal : {65, 0, 250, -150, 14, 16, 175, 201}) {
     SCOPED_TRACE(nominal);
-    EXPECT_FALSE(LookupInnerDiameter(nominal).has_value());
+    EXPECT_EQ(FindNominalDiameter(nominal), nullptr);
   }
 }
 

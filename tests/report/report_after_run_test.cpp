@@ -1,11 +1,12 @@
-// Tests of the run: the same results whether or not it writes a report.
-#include "hotwater/hot_water_run.h"
+// Tests that a report written after a run changes nothing of what the run left.
+#include "report/calculation_report.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <limits>
 
+#include "hotwater/hot_water_run.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -60,24 +61,24 @@ HotWaterDesign Design(const RunCase& c) {
   return d;
 }
 
-// The run without a report is compiled apart from the run that writes one; the report must not
-// change a bit of the record or of the working values.
-TEST(RunHotWaterCalculation, WithAndWithoutReportGivesTheSameResults) {
+// The report is composed from the finished record and working values; composing and writing it
+// must not change a bit of either, so the results shown are those of a run without a report.
+TEST(ReportAfterRun, LeavesTheRecordAndTheWorkingValuesAsTheRunLeftThem) {
   for (const RunCase& c : kCases) {
     SCOPED_TRACE(c.name);
     HotWaterDesign unreported = Design(c);
-    const HotWaterRunResult plain = RunHotWaterCalculation(unreported, nullptr, 0);
-    EXPECT_FALSE(plain.reportWritten);
+    const HotWaterWorking plain = RunHotWaterCalculation(unreported);
 
     ScratchFolder folder;
     CalculationReport report;
-    ASSERT_TRUE(report.OpenPath(folder.Path("r.txt")));
+    ASSERT_TRUE(report.Open(folder.Path("r.txt")));
     HotWaterDesign reported = Design(c);
-    const HotWaterRunResult written = RunHotWaterCalculation(reported, &report, 0);
-    EXPECT_TRUE(written.reportWritten) << report.ErrorText();
+    const HotWaterWorking working = RunHotWaterCalculation(reported);
+    EXPECT_TRUE(report.Write(reported, working, 0)) << report.ErrorText();
+    EXPECT_TRUE(ComposeCalculationReport(reported, working, 0).has_value());
 
     EXPECT_TRUE(SameBits(reported, unreported));
-    ExpectSameWorking(written.working, plain.working);
+    ExpectSameWorking(working, plain);
   }
 }
 

@@ -1,12 +1,10 @@
-// Tests of the calculation report: whole files against checked copies, the lines of the known
-// cases, the file's bytes, and choosing, opening and failing through the user-answer seam.
-#include "hotwater/calculation_report.h"
+// Tests of the calculation report: whole texts and files against checked copies, the lines of
+// the known cases, the file's bytes, and the ways writing it fails.
+#include "report/calculation_report.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -39,7 +37,7 @@ HotWaterDesign Design(int mediumKind, int heaterKind, int fuelIndex) {
 }
 
 struct GoldenCase {
-  const char* file;  // in tests/hotwater/golden
+  const char* file;  // in tests/report/golden
   int mediumKind;
   int heaterKind;
   int fuelIndex;
@@ -52,14 +50,15 @@ const GoldenCase kGoldenCases[] = {
     {"hot_water_instantaneous_coal.txt", kHotWater, kInstantaneous, 0},
 };
 
-// Runs the calculation with a report written to a fresh file; the report's bytes, or nothing
+// Runs the calculation, then writes its report to a fresh file; the report's bytes, or nothing
 // when the report was not written.
 std::optional<std::string> ReportOf(HotWaterDesign d, int fuelIndex) {
   ScratchFolder folder;
   const std::string path = folder.Path("r.txt");
   CalculationReport report;
-  if (!report.OpenPath(path)) return std::nullopt;
-  if (!RunHotWaterCalculation(d, &report, fuelIndex).reportWritten) return std::nullopt;
+  if (!report.Open(path)) return std::nullopt;
+  const HotWaterWorking w = RunHotWaterCalculation(d);
+  if (!report.Write(d, w, fuelIndex)) return std::nullopt;
   return ReadBytes(path);
 }
 
@@ -85,6 +84,7 @@ std::string GoldenPath(const char* file) {
   return std::string(TAVO_TEST_DATA_DIR) + "/golden/" + file;
 }
 
+// The file written, and the text composed without a file, against each checked copy.
 void ExpectEveryGoldenReport() {
   for (const GoldenCase& c : kGoldenCases) {
     SCOPED_TRACE(c.file);
@@ -93,6 +93,13 @@ void ExpectEveryGoldenReport() {
     const std::string golden = ReadBytes(GoldenPath(c.file));
     ASSERT_FALSE(golden.empty()) << "missing " << GoldenPath(c.file);
     EXPECT_EQ(*bytes, golden);
+
+    HotWaterDesign d = Design(c.mediumKind, c.heaterKind, c.fuelIndex);
+    const HotWaterWorking w = RunHotWaterCalculation(d);
+    const std::optional<std::string> text = ComposeCalculationReport(d, w, c.fuelIndex);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->find('\r'), std::string::npos) << "the text has plain \\n line ends";
+    EXPECT_EQ(FileBytes(*text), golden);
   }
 }
 
@@ -242,13 +249,13 @@ TEST(CalculationReportTest, AFailedReportIsReportedAndKeepsTheEarlierFile) {
     SCOPED_TRACE(c.name);
     HotWaterDesign d = Design(kSteam, kStorage, 0);
     CalculationReport report;
-    report.OpenPath(c.target);
-    const HotWaterRunResult run = RunHotWaterCalculation(d, &report, c.fuelIndex);
-    EXPECT_FALSE(run.reportWritten);
+    report.Open(c.target);
+    const HotWaterWorking w = RunHotWaterCalculation(d);
+    EXPECT_FALSE(report.Write(d, w, c.fuelIndex));
     EXPECT_EQ(report.ErrorText(), c.message);
-    // The calculation itself is not cut short by the report's failure.
+    // The results are those of a run without a report.
     HotWaterDesign unreported = Design(kSteam, kStorage, 0);
-    RunHotWaterCalculation(unreported, nullptr, c.fuelIndex);
+    RunHotWaterCalculation(unreported);
     EXPECT_EQ(d.m_fuelConsumption, unreported.m_fuelConsumption);
     EXPECT_EQ(d.m_circulationFlow, unreported.m_circulationFlow);
     EXPECT_EQ(ReadBytes(path), kEarlier);
@@ -256,93 +263,17 @@ TEST(CalculationReportTest, AFailedReportIsReportedAndKeepsTheEarlierFile) {
   }
 }
 
-// Answers the save dialog from a script and records every request and message box.
-class FakeUiService : public UiService {
-public:
-  struct Box {
-    CWnd* owner;
-    std::string text;
-    std::string caption;
-    unsigned style;
-  };
-
-  explicit FakeUiService(std::optional<std::string> answer) : m_answer(std::move(answer)) {}
-
-  void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
-                  unsigned style) override {
-    boxes.push_back({owner, text, caption, style});
+// An index outside the fuel list gives no text at all, whichever run it follows.
+TEST(CalculationReportTest, NoTextForAFuelOutsideTheCatalogue) {
+  for (const GoldenCase& c : kGoldenCases) {
+    SCOPED_TRACE(c.file);
+    HotWaterDesign d = Design(c.mediumKind, c.heaterKind, c.fuelIndex);
+    const HotWaterWorking w = RunHotWaterCalculation(d);
+    for (int fuelIndex : {-1, static_cast<int>(FuelCatalogue.size()), 1000}) {
+      SCOPED_TRACE(fuelIndex);
+      EXPECT_FALSE(ComposeCalculationReport(d, w, fuelIndex).has_value());
+    }
   }
-  void FieldPrompt(CWnd*, const std::string& text) override { prompts.push_back(text); }
-  std::optional<std::string> ChooseSaveFile(CWnd* owner, const SaveFileRequest& request) override {
-    saveOwners.push_back(owner);
-    saveRequests.push_back(request);
-    return m_answer;
-  }
-
-  std::vector<Box> boxes;
-  std::vector<std::string> prompts;
-  std::vector<CWnd*> saveOwners;
-  std::vector<SaveFileRequest> saveRequests;
-
-private:
-  std::optional<std::string> m_answer;
-};
-
-CWnd* const kOwner = reinterpret_cast<CWnd*>(0x1000);  // only ever passed on, never used
-
-void ExpectTheReportRequest(const FakeUiService& ui) {
-  ASSERT_EQ(ui.saveRequests.size(), 1u);
-  EXPECT_EQ(ui.saveOwners[0], kOwner);
-  EXPECT_EQ(ui.saveRequests[0].defaultExtension, "txt");
-  EXPECT_EQ(ui.saveRequests[0].initialName, "*.txt");
-  EXPECT_TRUE(ui.saveRequests[0].hideReadOnly);
-  EXPECT_TRUE(ui.saveRequests[0].overwritePrompt);
-}
-
-TEST(CalculationReportOpenTest, CancelTouchesNothing) {
-  ScratchFolder folder;
-  FakeUiService ui(std::nullopt);
-  CalculationReport report;
-  EXPECT_FALSE(report.Open(ui, kOwner));
-  ExpectTheReportRequest(ui);
-  EXPECT_TRUE(ui.boxes.empty());
-  EXPECT_TRUE(folder.Entries().empty());
-}
-
-TEST(CalculationReportOpenTest, AFileThatCannotBeOpenedIsTold) {
-  ScratchFolder folder;
-  WriteBytes(folder.Path("r.txt"), "earlier");
-  for (const std::string& target : {folder.Path("missing/r.txt"), folder.Path("")}) {
-    SCOPED_TRACE(target);
-    FakeUiService ui(target);
-    CalculationReport report;
-    EXPECT_FALSE(report.Open(ui, kOwner));
-    ExpectTheReportRequest(ui);
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].owner, kOwner);
-    EXPECT_EQ(ui.boxes[0].text, "不能打开文件");
-    EXPECT_EQ(ui.boxes[0].caption, "");
-    EXPECT_EQ(ui.boxes[0].style, MB_OK);
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.txt"});
-    EXPECT_EQ(ReadBytes(folder.Path("r.txt")), "earlier");
-  }
-}
-
-TEST(CalculationReportOpenTest, TheChosenPathReceivesTheReport) {
-  ScratchFolder folder;
-  const std::string path = folder.Path("chosen.txt");
-  const std::filesystem::path workingFolder = std::filesystem::current_path();
-  FakeUiService ui(path);
-  CalculationReport report;
-  ASSERT_TRUE(report.Open(ui, kOwner));
-  ExpectTheReportRequest(ui);
-  EXPECT_TRUE(ui.boxes.empty());
-  EXPECT_EQ(std::filesystem::current_path(), workingFolder);
-
-  HotWaterDesign d = Design(kHotWater, kInstantaneous, 0);
-  EXPECT_TRUE(RunHotWaterCalculation(d, &report, 0).reportWritten) << report.ErrorText();
-  EXPECT_EQ(ReadBytes(path), ReadBytes(GoldenPath("hot_water_instantaneous_coal.txt")));
-  EXPECT_EQ(report.ErrorText(), "");
 }
 
 }  // namespace
