@@ -14,7 +14,8 @@ InformationOptions::InformationOptions() {
   // that the start-up passes over.
   m_parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
                       QStringLiteral("Displays this help and exits.")});
-  m_parser.addOption({QStringLiteral("version"), QStringLiteral("Displays the version and exits.")});
+  m_parser.addOption(
+      {QStringLiteral("version"), QStringLiteral("Displays the version and exits.")});
   m_parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A file to open as the (empty) document."),
                                  QStringLiteral("[file]"));
@@ -33,8 +34,8 @@ QString InformationOptions::Text(Request request) const {
     case Request::Help:
       return m_parser.helpText();
     case Request::Version:
-      return QString::fromUtf8(kApplicationTitle) + QLatin1Char(' ') + QString::fromUtf8(kVersionText) +
-             QLatin1Char('\n');
+      return QString::fromUtf8(kApplicationTitle) + QLatin1Char(' ') +
+             QString::fromUtf8(kVersionText) + QLatin1Char('\n');
     case Request::None:
       break;
   }
