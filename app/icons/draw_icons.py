@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws tavo's icons and toolbar strip as 16-colour indexed PNGs (plus a transparent index).
+"""Draws tavo's icons: the program's own 16-colour images and toolbar strip (indexed PNGs with a
+transparent index), and the desktop's application icon in full colour at every hicolor size
+plus a scalable SVG of the same drawing (in hicolor/).
 
 Run from anywhere; writes next to this script. Only the standard library is needed, so the
 images can be redrawn on any machine and the output is byte-for-byte reproducible.
@@ -24,23 +26,40 @@ CODES = {'.': TRANSPARENT, 'k': 0, 'r': 1, 'g': 2, 'o': 3, 'n': 4, 'p': 5, 't': 
          'a': 8, 'R': 9, 'G': 10, 'Y': 11, 'B': 12, 'M': 13, 'C': 14, 'w': 15}
 
 
+def png_chunk(kind, data):
+    body = kind + data
+    return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
+
+
+def write_file(path, data):
+    full = os.path.join(HERE, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, 'wb') as f:
+        f.write(data)
+
+
 def write_png(path, rows):
     height, width = len(rows), len(rows[0])
     assert all(len(r) == width for r in rows), path
     raw = b''.join(b'\0' + bytes(r) for r in rows)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
-
     png = b'\x89PNG\r\n\x1a\n'
-    png += chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 3, 0, 0, 0))
-    png += chunk(b'PLTE', b''.join(bytes(c) for c in PALETTE))
-    png += chunk(b'tRNS', bytes([255] * TRANSPARENT + [0]))
-    png += chunk(b'IDAT', zlib.compress(raw, 9))
-    png += chunk(b'IEND', b'')
-    with open(os.path.join(HERE, path), 'wb') as f:
-        f.write(png)
+    png += png_chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 3, 0, 0, 0))
+    png += png_chunk(b'PLTE', b''.join(bytes(c) for c in PALETTE))
+    png += png_chunk(b'tRNS', bytes([255] * TRANSPARENT + [0]))
+    png += png_chunk(b'IDAT', zlib.compress(raw, 9))
+    png += png_chunk(b'IEND', b'')
+    write_file(path, png)
+
+
+def write_rgba_png(path, rows):
+    """rows of (r, g, b, a) tuples, 8 bits each."""
+    height, width = len(rows), len(rows[0])
+    raw = b''.join(b'\0' + b''.join(bytes(p) for p in r) for r in rows)
+    png = b'\x89PNG\r\n\x1a\n'
+    png += png_chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0))
+    png += png_chunk(b'IDAT', zlib.compress(raw, 9))
+    png += png_chunk(b'IEND', b'')
+    write_file(path, png)
 
 
 def from_art(art):
@@ -261,11 +280,124 @@ def document_icon(size):
     return outlined(size, on_page, page_fill)
 
 
+# The full-colour application icon: the drop of icon 128, shaded, over the same red band. One
+# description, in the unit square, serves the SVG and the rasters.
+DROP_CX, DROP_CY, DROP_R, DROP_TOP = 0.5, 0.64, 0.30, 0.06
+OUTLINE = (0x0B, 0x3D, 0x91)
+LIGHT_BLUE, DEEP_BLUE = (0x6C, 0xC4, 0xF5), (0x12, 0x5A, 0xC0)
+HIGHLIGHT = (0xFF, 0xFF, 0xFF, 0.75)  # colour, opacity
+HIGHLIGHT_SPOT = (0.40, 0.58, 0.09, 0.11)  # centre x, y; radii x, y
+BAND, BAND_EDGE = (0xE8, 0x40, 0x20), (0x9A, 0x1E, 0x0C)
+BAND_RECT = (0.125, 0.875, 0.75, 0.085)  # x, y, width, height
+HICOLOR_SIZES = (16, 24, 32, 48, 64, 128, 256)
+SUPERSAMPLING = 4  # per axis
+
+
+def drop_tangent():
+    """Where the sides from the top point touch the round bottom, right of the axis: (x, y)."""
+    cos_a = DROP_R / (DROP_CY - DROP_TOP)
+    sin_a = math.sqrt(1 - cos_a * cos_a)
+    return DROP_CX + DROP_R * sin_a, DROP_CY - DROP_R * cos_a
+
+
+def drop_distance(x, y):
+    """Signed distance to the drop's edge (negative inside): the round bottom united with the
+    triangle of the top point and the two tangent points."""
+    circle = math.hypot(x - DROP_CX, y - DROP_CY) - DROP_R
+    tx, ty = drop_tangent()
+    dx, dy = tx - DROP_CX, ty - DROP_TOP
+    length = math.hypot(dx, dy)
+    right = ((x - DROP_CX) * dy - (y - DROP_TOP) * dx) / length
+    left = ((DROP_CX - x) * dy - (y - DROP_TOP) * dx) / length
+    triangle = max(left, right, y - ty)
+    return min(circle, triangle)
+
+
+def mix(a, b, t):
+    return tuple(p + (q - p) * t for p, q in zip(a, b))
+
+
+def icon_sample(x, y, outline):
+    """(r, g, b, a) of the full-colour icon at one point, components 0..1 for a."""
+    bx, by, bw, bh = BAND_RECT
+    if bx <= x <= bx + bw and by <= y <= by + bh:
+        edge = min(x - bx, bx + bw - x, y - by, by + bh - y) < outline
+        return (BAND_EDGE if edge else BAND) + (1.0,)
+    d = drop_distance(x, y)
+    if d > outline / 2:
+        return (0, 0, 0, 0.0)
+    if d > -outline / 2:
+        return OUTLINE + (1.0,)
+    # Lit from the upper left; the SVG's gradient runs the same way.
+    colour = mix(LIGHT_BLUE, DEEP_BLUE, min(1.0, max(0.0, (x - 0.2) * 0.5 + (y - 0.2) * 0.9)))
+    hx, hy, rx, ry = HIGHLIGHT_SPOT
+    if ((x - hx) / rx) ** 2 + ((y - hy) / ry) ** 2 <= 1:
+        colour = mix(colour, HIGHLIGHT[:3], HIGHLIGHT[3])
+    return colour + (1.0,)
+
+
+def full_colour_icon(size):
+    # At small sizes the outline stays at least a pixel wide, so that the drop keeps its edge.
+    outline = max(1 / 32, 1.2 / size)
+    n = SUPERSAMPLING
+    rows = []
+    for j in range(size):
+        row = []
+        for i in range(size):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sj in range(n):
+                for si in range(n):
+                    r, g, b, a = icon_sample((i + (si + 0.5) / n) / size,
+                                             (j + (sj + 0.5) / n) / size, outline)
+                    acc = [acc[0] + r * a, acc[1] + g * a, acc[2] + b * a, acc[3] + a]
+            alpha = acc[3] / (n * n)
+            if alpha == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append(tuple(round(c / acc[3]) for c in acc[:3]) + (round(alpha * 255),))
+        rows.append(row)
+    return rows
+
+
+def hex_colour(c):
+    return '#%02x%02x%02x' % c
+
+
+def icon_svg():
+    s = 256
+    r = DROP_R * s
+    top, cx = DROP_TOP * s, DROP_CX * s
+    tx, ty = (v * s for v in drop_tangent())
+    bx, by, bw, bh = (v * s for v in BAND_RECT)
+    hx, hy, rx, ry = (v * s for v in HIGHLIGHT_SPOT)
+    stroke = s / 32
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{s}" height="{s}" viewBox="0 0 {s} {s}">
+  <title>tavo</title>
+  <defs>
+    <linearGradient id="water" gradientUnits="userSpaceOnUse" x1="51" y1="51" x2="172" y2="269">
+      <stop offset="0" stop-color="{hex_colour(LIGHT_BLUE)}"/>
+      <stop offset="1" stop-color="{hex_colour(DEEP_BLUE)}"/>
+    </linearGradient>
+  </defs>
+  <path d="M {cx:g},{top:g} L {tx:.3f},{ty:.3f} A {r:g} {r:g} 0 1 1 {2 * cx - tx:.3f},{ty:.3f} Z"
+        fill="url(#water)" stroke="{hex_colour(OUTLINE)}" stroke-width="{stroke:g}"/>
+  <ellipse cx="{hx:g}" cy="{hy:g}" rx="{rx:g}" ry="{ry:g}" fill="{hex_colour(HIGHLIGHT[:3])}"
+           fill-opacity="{HIGHLIGHT[3]:g}"/>
+  <rect x="{bx + stroke / 2:g}" y="{by + stroke / 2:g}" width="{bw - stroke:g}" height="{bh - stroke:g}"
+        fill="{hex_colour(BAND)}" stroke="{hex_colour(BAND_EDGE)}" stroke-width="{stroke:g}"/>
+</svg>
+"""
+
+
 def main():
     write_png('toolbar.png', toolbar_strip())
     for size in (32, 16):
         write_png(f'icon128_{size}.png', app_icon(size))
         write_png(f'icon129_{size}.png', document_icon(size))
+    for size in HICOLOR_SIZES:
+        write_rgba_png(f'hicolor/tavo_{size}.png', full_colour_icon(size))
+    write_file('hicolor/tavo.svg', icon_svg().encode('utf-8'))
 
 
 if __name__ == '__main__':
