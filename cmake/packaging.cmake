@@ -4,10 +4,6 @@ if(TARGET tavo-calc)
   install(TARGETS tavo-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-# The package's revision; the version before it is the project's.
-set(TAVO_DEBIAN_REVISION 1)
-set(TAVO_DEBIAN_VERSION ${PROJECT_VERSION}-${TAVO_DEBIAN_REVISION})
-
 # The changelog's latest entry names the version the package carries.
 set(TAVO_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
 file(STRINGS ${TAVO_DEBIAN_DIR}/changelog changelog_head LIMIT_COUNT 1)

@@ -16,6 +16,7 @@ packages=(
   fonts-wqy-microhei locales
   g++-aarch64-linux-gnu qemu-user
   acl attr util-linux
+  python3 lintian desktop-file-utils appstream
 )
 
 missing=()
