@@ -17,7 +17,7 @@ InformationOptions::InformationOptions() {
   m_parser.addOption(
       {QStringLiteral("version"), QStringLiteral("Displays the version and exits.")});
   m_parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A file to open as the (empty) document."),
+                                 QStringLiteral("A calculation report to show."),
                                  QStringLiteral("[file]"));
 }
 

@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """The bash completion of tavo-calc against the program's --help: it offers every tool, every
 option of each tool and every value with a fixed choice, and nothing the program does not know.
-The options every command shares are those of the manual page's OPTIONS section.
 
-Usage: completion_test.py TAVO_CALC COMPLETION_SCRIPT MAN_PAGE"""
+Usage: completion_test.py TAVO_CALC COMPLETION_SCRIPT"""
 import os
 import subprocess
 import sys
@@ -45,20 +44,20 @@ def check_equal(words, offered, expected):
                         f'expected {sorted(expected)}')
 
 
-def main(tavo_calc, script, page):
-    # "--" ends the options; it is documented, not offered.
-    shared = set(help_text.man_sections(page).get('OPTIONS', {})) - {'--'}
+def main(tavo_calc, script):
     top_help = help_text.help_text(tavo_calc)
     tools = help_text.tools(top_help)
+    # "--" ends the options; it is explained, not offered.
     top_options = set(help_text.help_options(top_help)) - {'--'}
-    if not top_options <= shared:
-        failures.append(f'tavo-calc --help lists {sorted(top_options - shared)} beyond the shared options')
-    check_equal([''], completions(script, ''), tools | shared)
-    check_equal(['-'], completions(script, '-'), shared)
+    check_equal([''], completions(script, ''), tools | top_options)
+    check_equal(['-'], completions(script, '-'), top_options)
+    check_equal(['--', ''], completions(script, '--', ''), tools)
+    for tool in sorted(tools):
+        check_equal(['--', tool, '-'], completions(script, '--', tool, '-'), set())
 
     for tool in sorted(tools):
         listed = help_text.help_options(help_text.help_text(tavo_calc, tool))
-        expected = (set(listed) - {'--'}) | shared
+        expected = set(listed) - {'--'}
         for prefix in ('-', '--', '--h'):
             words = [tool, prefix]
             check_equal(words, completions(script, *words),

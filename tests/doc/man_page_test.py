@@ -37,12 +37,14 @@ def main(tavo_calc, page):
     check(tools == documented_tools,
           f'tools in --help {sorted(tools)}, with a section of options {sorted(documented_tools)}')
 
-    # The options every command knows are documented once; every one a help lists is there.
-    for name in help_text.help_options(top_help):
+    # The options of tavo-calc itself, which the tools share in part, are documented once.
+    known = set(help_text.help_options(top_help))
+    for name in known:
         check(name in shared, f'tavo-calc --help lists {name}, the OPTIONS section does not')
 
     for tool in sorted(tools):
         listed = help_text.help_options(help_text.help_text(tavo_calc, tool))
+        known |= set(listed)
         own = sections.get(f'{tool.upper()} OPTIONS', {})
         for name, option in listed.items():
             if name in shared and name not in own:
@@ -55,6 +57,9 @@ def main(tavo_calc, page):
                       f'--help {sorted(value_words(option))}')
         for name in own:
             check(name in listed, f'the manual page documents {tool} {name}, --help does not list it')
+
+    for name in shared:
+        check(name in known, f'the OPTIONS section documents {name}, no --help lists it')
 
     # The statuses the help explains are those the page explains.
     explained = top_help.split('exit status:', 1)[-1]
