@@ -70,7 +70,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The libraries (C and C++ runtimes, Qt, X11) as dpkg-shlibdeps finds them in the programs;
 # besides them what no program links: Qt's X11 platform plugin, Qt's own translations of its
-# dialogs, and a CJK font, without which every Chinese text draws as boxes. One entry a package, so that more can join the list.
+# dialogs, and a CJK font, without which every Chinese text draws as boxes. One entry a package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(TAVO_DEBIAN_DEPENDS "qt6-qpa-plugins" "qt6-translations-l10n" "fonts-wqy-microhei | fonts-noto-cjk")
 list(JOIN TAVO_DEBIAN_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
