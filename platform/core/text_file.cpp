@@ -2,8 +2,6 @@
 // bytes into the file.
 #include "platform/core/text_file.h"
 
-#include <optional>
-
 #include "platform/core/gbk.h"
 
 namespace {
@@ -23,6 +21,10 @@ std::string WithCrLf(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::string> TextFileBytes(std::string_view utf8) {
+  return Utf8ToGbk(WithCrLf(utf8));
+}
+
 CStdioFile::CStdioFile() = default;
 CStdioFile::~CStdioFile() = default;
 
@@ -35,7 +37,7 @@ bool CStdioFile::Open(const std::string& path) {
 
 void CStdioFile::WriteString(std::string_view utf8) {
   if (!m_saver.IsOpen()) return;
-  const std::optional<std::string> bytes = Utf8ToGbk(WithCrLf(utf8));
+  const std::optional<std::string> bytes = TextFileBytes(utf8);
   if (!bytes) {
     Fail(kCannotWrite, "文本中有GBK不能表示的字符");
     return;

@@ -1,12 +1,17 @@
 // CStdioFile: the text file the calculation report is written to (GBK, CR LF line ends), which
-// replaces an existing file only once it is complete.
+// replaces an existing file only once it is complete; TextFileBytes: the bytes it holds.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/core/file_saver.h"
 #include "platform/core/file_system_calls.h"
+
+// The bytes a text file holds for a UTF-8 text: GBK, each "\n" as CR LF. Nothing when the text
+// is not valid UTF-8 or holds a character that GBK cannot represent.
+std::optional<std::string> TextFileBytes(std::string_view utf8);
 
 class CStdioFile {
 public:

@@ -1,12 +1,15 @@
 // tavo_arch_cases: runs a fixed table of hot-water and orifice cases and prints, one line per
-// case, the bits of every float of the record and of every working double, and their texts. The
-// suite builds it natively and for ARM64 and compares the two outputs byte for byte.
+// case, the bits of every float of the record and of every working double, and their texts; after
+// each hot-water case its report, as text and as the bytes of its file. The suite builds it
+// natively and for ARM64 and compares the two outputs byte for byte.
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +22,8 @@
 #include "orifice/nominal_diameter_table.h"
 #include "platform/core/field_text.h"
 #include "platform/core/format.h"
+#include "platform/core/text_file.h"
+#include "report/calculation_report.h"
 
 namespace {
 
@@ -82,7 +87,39 @@ const FloatField kHotWaterFloats[] = {
 };
 constexpr std::size_t kHotWaterInputs = 14;  // the inputs lead the list, the results follow
 
-void PrintHotWater(const std::string& name, HotWaterDesign d) {
+// The report's lines, each behind "| ", then its file's bytes in hexadecimal; "none" where the
+// run has no report or the report no bytes.
+void PrintReport(const HotWaterDesign& d, const HotWaterWorking& w, int fuel) {
+  const std::optional<std::string> text = ComposeCalculationReport(d, w, fuel);
+  if (!text) {
+    std::printf("report none\n");
+    return;
+  }
+  std::string lines;
+  for (std::size_t start = 0; start < text->size();) {
+    const std::size_t end = std::min(text->find('\n', start), text->size());
+    lines += "| ";
+    lines.append(*text, start, end - start);
+    lines += '\n';
+    start = end + 1;
+  }
+  std::fputs(lines.c_str(), stdout);
+  const std::optional<std::string> bytes = TextFileBytes(*text);
+  if (!bytes) {
+    std::printf("file none\n");
+    return;
+  }
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex = "file ";
+  for (const char c : *bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0xf];
+  }
+  std::printf("%s\n", hex.c_str());
+}
+
+void PrintHotWater(const std::string& name, HotWaterDesign d, int fuel) {
   const HotWaterWorking w = RunHotWaterCalculation(d);
   Line line("hotwater " + name);
   line.Item("medium", FieldTextFromInt(d.m_mediumKind));
@@ -97,6 +134,7 @@ void PrintHotWater(const std::string& name, HotWaterDesign d) {
   line.Working("Qf", w.circulation.extra);
   line.Working("Qp", w.circulation.pump);
   line.Print();
+  PrintReport(d, w, fuel);
 }
 
 // The opening values with Qmax = 10 m3/h, the given medium, heater and fuel (its presets).
@@ -172,7 +210,7 @@ void HotWaterCases() {
     for (int heater : {0, 1}) {
       for (int fuel = 0; fuel < static_cast<int>(FuelCatalogue.size()); ++fuel) {
         PrintHotWater(Format("medium %d heater %d fuel %d", medium, heater, fuel),
-                      HotWaterBase(medium, heater, fuel));
+                      HotWaterBase(medium, heater, fuel), fuel);
       }
     }
   }
@@ -184,14 +222,17 @@ void HotWaterCases() {
     for (int heater : {0, 1}) {
       HotWaterDesign d = HotWaterBase(0, heater, 0);
       d.m_steamPressure = p;
-      PrintHotWater(Format("steam at %s heater %d", FieldTextFromFloat(p).c_str(), heater), d);
+      PrintHotWater(Format("steam at %s heater %d", FieldTextFromFloat(p).c_str(), heater), d, 0);
     }
   }
   for (const HotWaterEdge& e : kHotWaterEdges) {
     HotWaterDesign d = HotWaterBase(e.medium, e.heater, 0);
     e.change(d);
-    PrintHotWater(e.name, d);
+    PrintHotWater(e.name, d, 0);
   }
+  // A fuel the list does not hold: the run has no report.
+  PrintHotWater("fuel outside the list", HotWaterBase(0, 0, 0),
+                static_cast<int>(FuelCatalogue.size()));
   // Each input in turn infinite or NaN of either sign, on both media with the instantaneous
   // heater, whose logarithm meets them.
   const float nonFinite[] = {kInf, -kInf, kNaN, kNegativeNaN};
@@ -202,7 +243,7 @@ void HotWaterCases() {
         d.*kHotWaterFloats[i].member = v;
         PrintHotWater(Format("medium %d %s %s%s", medium, kHotWaterFloats[i].key,
                              std::signbit(v) ? "-" : "+", std::isnan(v) ? "nan" : "inf"),
-                      d);
+                      d, 0);
       }
     }
   }
@@ -330,7 +371,7 @@ void SweepCases() {
     d.m_mediumOutTemp = s.Typed(0, 100, 10);
     d.m_mediumInTemp = s.Typed(0, 200, 10);
     d.m_steamPressure = s.Typed(-1, 2, 1000000);
-    PrintHotWater(Format("sweep %d", i), d);
+    PrintHotWater(Format("sweep %d", i), d, fuel);
   }
   const int sizes = static_cast<int>(NominalDiameterTable.size());
   for (int i = 0; i < 1000; ++i) {

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Builds the cross-architecture cases for ARM64 (this project's own CMake files and options, the
-# ARM64 toolchain), runs them under qemu-aarch64 and compares their output byte for byte with
-# the native program's. Without the cross compiler or the emulator the check fails when CI=true
-# and is skipped (exit 77) elsewhere.
-# Usage: compare_arm64.sh SOURCE_DIR NATIVE_CASES WORK_DIR BUILD_TYPE
+# Builds the cross-architecture cases and tavo-calc for ARM64 (this project's own CMake files and
+# options, the ARM64 toolchain), runs them under qemu-aarch64 and compares, byte for byte with the
+# native programs, the cases' output and each command line of tavo_calc_commands.txt: its output,
+# its messages, its exit status and the report file it writes. Without the cross compiler, the
+# emulator or the ARM64 GBK converter the check fails when CI=true and is skipped (exit 77)
+# elsewhere.
+# Usage: compare_arm64.sh SOURCE_DIR NATIVE_CASES NATIVE_TAVO_CALC WORK_DIR BUILD_TYPE
 set -euo pipefail
-src=$1 native=$2 work=$3 build_type=$4
+src=$(realpath "$1") native_cases=$(realpath "$2") native_calc=$(realpath "$3")
+work=$(realpath -m "$4") build_type=$5
 
 missing=()
 command -v aarch64-linux-gnu-g++ >/dev/null || missing+=(g++-aarch64-linux-gnu)
 command -v qemu-aarch64 >/dev/null || missing+=(qemu-user)
+# The report file is GBK: a static ARM64 program loads glibc's converter module from here.
+[ -e /usr/lib/aarch64-linux-gnu/gconv/GBK.so ] || missing+=(libc6:arm64)
 if ((${#missing[@]})); then
   message="the ARM64 check needs the packages ${missing[*]} (scripts/setup.sh installs them)"
   if [ "${CI:-}" = true ]; then
@@ -30,13 +35,50 @@ run() {
 }
 run cmake -S "$src" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/cmake/aarch64-linux-gnu.cmake" \
   -DTAVO_CORE_ONLY=ON -DCMAKE_BUILD_TYPE="$build_type"
-run cmake --build "$work" --target tavo_arch_cases -j 4
+run cmake --build "$work" --target tavo_arch_cases tavo-calc -j 4
 
-"$native" >"$work/native.txt"
-qemu-aarch64 "$work/tests/arch/tavo_arch_cases" >"$work/arm64.txt"
-if ! cmp -s "$work/native.txt" "$work/arm64.txt"; then
-  echo "ARM64 and x86-64 differ (< native, > ARM64):" >&2
-  diff "$work/native.txt" "$work/arm64.txt" | head -n 40 >&2
+# Prints what the differing outputs hold, and fails.
+differ() {
+  echo "ARM64 and x86-64 differ in $1 (< native, > ARM64):" >&2
+  diff "$2" "$3" | head -n 40 >&2
   exit 1
-fi
-echo "ARM64 and native agree bit for bit on $(wc -l <"$work/native.txt") cases"
+}
+
+"$native_cases" >"$work/native.txt"
+qemu-aarch64 "$work/tests/arch/tavo_arch_cases" >"$work/arm64.txt"
+cmp -s "$work/native.txt" "$work/arm64.txt" || differ "the cases" "$work/native.txt" "$work/arm64.txt"
+
+# Runs every command line of the table with the given program, each in a fresh empty folder,
+# and writes what it gave: output, messages, exit status, the files it left and the report's
+# bytes.
+transcript() {
+  local folder=$work/runs/$1
+  shift
+  local n=0 line args status
+  while IFS= read -r line; do
+    [[ -z $line || $line == \#* ]] && continue
+    read -ra args <<<"$line"
+    n=$((n + 1))
+    rm -rf "$folder" && mkdir -p "$folder"
+    status=0
+    (cd "$folder" && "$@" "${args[@]}" >out 2>err) || status=$?
+    echo "\$ tavo-calc $line"
+    cat "$folder/out"
+    echo "stderr:"
+    cat "$folder/err"
+    echo "status $status"
+    echo "left behind:" $(cd "$folder" && ls -A | grep -vx -e out -e err)
+    if [ -e "$folder/report.txt" ]; then
+      echo "report.txt:"
+      od -An -tx1 -v "$folder/report.txt"
+    fi
+  done <"$src/tests/arch/tavo_calc_commands.txt"
+  echo "$n command lines"
+}
+transcript native "$native_calc" >"$work/native_calc.txt"
+transcript arm64 qemu-aarch64 "$work/cli/tavo-calc" >"$work/arm64_calc.txt"
+cmp -s "$work/native_calc.txt" "$work/arm64_calc.txt" ||
+  differ "tavo-calc" "$work/native_calc.txt" "$work/arm64_calc.txt"
+
+echo "ARM64 and native agree bit for bit on $(grep -cE '^(hotwater|orifice) ' "$work/native.txt") cases" \
+  "and $(tail -n 1 "$work/native_calc.txt")"

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,27 @@ TEST(CStdioFileTest, WritesGbkWithCrLfAndNothingElse) {
             "C\t\xA6\xC5");
   EXPECT_EQ(file.ErrorText(), "");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.txt"});
+}
+
+// The bytes the file gets are the bytes TextFileBytes gives, so that what is compared without a
+// file is what a file holds.
+TEST(CStdioFileTest, HoldsTheTextFileBytes) {
+  const std::string texts[] = {"", "\n", "热水计算\n\t经计算Δt=33.7\n°C\tε", "no end of line"};
+  ScratchFolder folder;
+  const std::string path = folder.Path("r.txt");
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(path));
+    file.WriteString(text);
+    ASSERT_TRUE(file.Close()) << file.ErrorText();
+    const std::optional<std::string> bytes = TextFileBytes(text);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(ReadBytes(path), *bytes);
+  }
+  EXPECT_EQ(TextFileBytes("Δ\n"), "\xA6\xA4\r\n");
+  EXPECT_EQ(TextFileBytes("no GBK: \xF0\x9F\x98\x80"), std::nullopt);
+  EXPECT_EQ(TextFileBytes("not UTF-8: \xFF"), std::nullopt);
 }
 
 TEST(CStdioFileTest, WritesBytesAsTheyStand) {
