@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -119,10 +120,16 @@ bool CarryProperties(int from, const struct stat& original, int to) {
 }
 
 // A short name, so that a temporary beside a name of the longest length still fits.
-std::string TemporaryName() {
+// Without the kernel's randomness, the clock and the attempt still make successive tries differ.
+std::string TemporaryName(int attempt) {
   constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char random[6] = {};
-  ::getrandom(random, sizeof random, 0);  // should it fail, the name is tried anyway, O_EXCL
+  if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+    const auto seed = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count() + attempt);
+    for (std::size_t i = 0; i < sizeof random; ++i)
+      random[i] = static_cast<unsigned char>(seed >> (7 * i));
+  }
   std::string name = ".tv";
   for (const unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
   return name;
@@ -242,7 +249,7 @@ bool FileSaver::MakeTemporaryCopy() {
   int fd = -1;
   std::string name;
   for (int i = 0; i < kAttempts && fd < 0; ++i) {
-    name = TemporaryName();
+    name = TemporaryName(i);
     fd = ::openat(m_folder, name.c_str(), kCreateNew, 0600);
     if (fd < 0 && errno != EEXIST) break;
   }

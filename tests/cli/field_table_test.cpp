@@ -72,9 +72,15 @@ void ExpectRowsWhole(const Tool<Request>& tool) {
     EXPECT_EQ(field.label.empty(), field.role == FieldRole::Setting);
     EXPECT_EQ(field.access.read == nullptr, field.role == FieldRole::Setting);
     EXPECT_EQ(field.access.write == nullptr, result);
-    if (input || result) EXPECT_TRUE(keys.insert(field.key).second) << "key twice";
-    if (!result) EXPECT_TRUE(names.insert(field.option.name).second) << "option twice";
-    if (input || result) EXPECT_TRUE(FindField(tool.fields, field.key) == &field);
+    if (input || result) {
+      EXPECT_TRUE(keys.insert(field.key).second) << "key twice";
+    }
+    if (!result) {
+      EXPECT_TRUE(names.insert(field.option.name).second) << "option twice";
+    }
+    if (input || result) {
+      EXPECT_TRUE(FindField(tool.fields, field.key) == &field);
+    }
   }
 }
 

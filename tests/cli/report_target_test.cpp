@@ -120,7 +120,7 @@ const TargetCase kTargets[] = {
     {"symlink to a file",
      [](const ScratchFolder& f) {
        Earlier(f, "r.txt");
-       ::symlink("r.txt", f.Path("link").c_str());
+       EXPECT_EQ(::symlink("r.txt", f.Path("link").c_str()), 0);
        return Prepared{f.Path("link"), f.Path("r.txt")};
      },
      0,
@@ -129,7 +129,7 @@ const TargetCase kTargets[] = {
      {"link", "r.txt"}},
     {"dangling symlink",
      [](const ScratchFolder& f) {
-       ::symlink("gone.txt", f.Path("link").c_str());
+       EXPECT_EQ(::symlink("gone.txt", f.Path("link").c_str()), 0);
        return Prepared{f.Path("link"), f.Path("link")};
      },
      1,
@@ -139,8 +139,8 @@ const TargetCase kTargets[] = {
      "不能打开文件"},
     {"symlink loop",
      [](const ScratchFolder& f) {
-       ::symlink("b", f.Path("a").c_str());
-       ::symlink("a", f.Path("b").c_str());
+       EXPECT_EQ(::symlink("b", f.Path("a").c_str()), 0);
+       EXPECT_EQ(::symlink("a", f.Path("b").c_str()), 0);
        return Prepared{f.Path("a"), f.Path("a")};
      },
      1,
@@ -151,7 +151,7 @@ const TargetCase kTargets[] = {
     {"hard links",
      [](const ScratchFolder& f) {
        Prepared run = Earlier(f, "r.txt");
-       ::link(f.Path("r.txt").c_str(), f.Path("h.txt").c_str());
+       EXPECT_EQ(::link(f.Path("r.txt").c_str(), f.Path("h.txt").c_str()), 0);
        return run;
      },
      0,
@@ -280,16 +280,24 @@ protected:
 
     EXPECT_EQ(status, c.status) << ReadBytes(err);
     EXPECT_NE(ReadBytes(err).find(c.message), std::string::npos) << ReadBytes(err);
-    if (c.bytes == Bytes::Report) EXPECT_EQ(ReadBytes(run.checked), report);
+    if (c.bytes == Bytes::Report) {
+      EXPECT_EQ(ReadBytes(run.checked), report);
+    }
     if (c.bytes == Bytes::Earlier && existed && !std::filesystem::is_fifo(run.checked)) {
       EXPECT_EQ(ReadBytes(run.checked), kEarlier);
     }
     if (c.bytes == Bytes::EarlierThenReport) {
       EXPECT_EQ(ReadBytes(run.checked).rfind(kEarlier + report, 0), 0u);
     }
-    if (c.inode == Inode::Same) EXPECT_EQ(InodeOf(run.checked), inode);
-    if (c.inode == Inode::New) EXPECT_NE(InodeOf(run.checked), inode);
-    if (existed) EXPECT_EQ(Properties(run.checked), properties);
+    if (c.inode == Inode::Same) {
+      EXPECT_EQ(InodeOf(run.checked), inode);
+    }
+    if (c.inode == Inode::New) {
+      EXPECT_NE(InodeOf(run.checked), inode);
+    }
+    if (existed) {
+      EXPECT_EQ(Properties(run.checked), properties);
+    }
     EXPECT_EQ(folder.Entries(), c.entries);
     return true;
   }
@@ -373,7 +381,7 @@ TEST_F(ReportTargetTest, AnotherUsersSymlinkInASharedFolderIsRefusedAsTheShellIs
   const std::string victim = folder.Path("victim.txt");
   WriteBytes(victim, kEarlier);
   const std::string link = shared + "/r.txt";
-  ::symlink(victim.c_str(), link.c_str());
+  EXPECT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
   ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
   const ino_t inode = InodeOf(victim);
 

@@ -77,7 +77,9 @@ TEST(FileSaverTest, AFailedStepKeepsTheEarlierFile) {
     ScratchFolder folder;
     const std::string path = folder.Path("r.txt");
     WriteBytes(path, kEarlier);
-    if (fault.inPlace) ASSERT_EQ(::link(path.c_str(), folder.Path("link").c_str()), 0);
+    if (fault.inPlace) {
+      ASSERT_EQ(::link(path.c_str(), folder.Path("link").c_str()), 0);
+    }
     const std::vector<std::string> before = folder.Entries();
     struct stat earlier {};
     ::stat(path.c_str(), &earlier);
