@@ -1,4 +1,5 @@
-// The character grid: columns from GBK byte counts, drawing in runs of like characters.
+// The character grid: columns from GBK byte counts, drawing in runs of like characters fitted to
+// their cells.
 #include "platform/gui/column_grid.h"
 
 #include <QPainter>
@@ -61,26 +62,47 @@ double ColumnGrid::Width(const QString& character) const {
   return width;
 }
 
+const QFont& ColumnGrid::SpacedFont(double percent) const {
+  if (percent == 100) return m_font;
+  const auto known = m_spacedFonts.constFind(percent);
+  if (known != m_spacedFonts.constEnd()) return *known;
+  // A percentage of the glyph's own advance means the same on every device (absolute spacing is
+  // scaled once more on a printer). Kerning would move a glyph off its cells.
+  QFont spaced(m_font);
+  spaced.setKerning(false);
+  spaced.setLetterSpacing(QFont::PercentageSpacing, percent);
+  return *m_spacedFonts.insert(percent, spaced);
+}
+
 void ColumnGrid::Draw(QPainter& painter, const QList<GridCharacter>& line, qsizetype from,
                       qsizetype to, QPointF origin) const {
-  // Characters whose advance is exactly their cells (the Latin ones of a fixed-pitch font) are
-  // drawn together as one text, with far fewer draws and the same places; any other one alone,
-  // centred in its cells.
-  painter.setFont(m_font);
+  // Like characters in a row (the same columns, the same advance: the Latin ones of a fixed-pitch
+  // font, the Chinese ones of its fallback) go out as one text, each glyph's advance fitted to
+  // its cells and the run moved by half the gap, so that each glyph is centred in its cells. One
+  // text per run rather than per character, and a font set only when it changes, keep a long
+  // report's pages few draws.
   const double baseline = origin.y() + m_ascent;
+  double fontPercent = 0;
   for (qsizetype i = from; i < to;) {
     const GridCharacter& first = line[i];
-    const double width = Width(first.text);
-    const double gap = first.width * m_cell - width;
     qsizetype end = i + 1;
+    if (first.text == u"\t") {
+      i = end;
+      continue;
+    }
+    const double width = Width(first.text);
+    const double cells = first.width * m_cell;
     QString run = first.text;
-    while (gap == 0 && end < to && line[end].text != u"\t" &&
-           line[end].width * m_cell == Width(line[end].text)) {
+    while (width > 0 && end < to && line[end].width == first.width && line[end].text != u"\t" &&
+           Width(line[end].text) == width) {
       run += line[end].text;
       ++end;
     }
-    if (first.text != u"\t")
-      painter.drawText(QPointF(origin.x() + first.column * m_cell + gap / 2, baseline), run);
+    const double percent = width > 0 ? 100 * cells / width : 100;
+    if (percent != fontPercent) painter.setFont(SpacedFont(percent));
+    fontPercent = percent;
+    painter.drawText(QPointF(origin.x() + first.column * m_cell + (cells - width) / 2, baseline),
+                     run);
     i = end;
   }
 }

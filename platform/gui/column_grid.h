@@ -45,6 +45,8 @@ private:
   int Advance(int column, char32_t codePoint) const;
   int ColumnsOf(char32_t codePoint) const;
   double Width(const QString& character) const;
+  // The font whose glyph advances are the given percentage of the plain font's.
+  const QFont& SpacedFont(double percent) const;
 
   QFont m_font;
   QFontMetricsF m_metrics;
@@ -55,4 +57,6 @@ private:
   mutable QStringEncoder m_gbk;
   mutable QHash<char32_t, int> m_columns;
   mutable QHash<QString, double> m_widths;
+  // By the percentage of its spacing.
+  mutable QHash<double, QFont> m_spacedFonts;
 };
