@@ -3,9 +3,12 @@
 
 #include <QFileDialog>
 
+#include "app/shell_translation.h"
+#include "res/shell_resource_ids.h"
+
 std::optional<QString> QtOpenFileChooser::ChooseOpenFile(QWidget* owner) {
-  const QString path = QFileDialog::getOpenFileName(owner, QStringLiteral("Open"), QString(),
-                                                    QStringLiteral("All Files (*)"));
+  const QString path = QFileDialog::getOpenFileName(owner, ShellResString(IDS_OPEN_CAPTION),
+                                                    QString(), ShellResString(IDS_OPEN_FILTER));
   if (path.isEmpty()) return std::nullopt;
   return path;
 }

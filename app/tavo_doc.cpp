@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString kUntitled = QStringLiteral("Untitled");
-
 QString ReasonOf(const FileReadResult& read) {
   switch (read.error) {
     case FileReadError::IsFolder:
@@ -39,11 +37,13 @@ std::string FileName(const QString& path) { return QFile::encodeName(path).toStd
 
 }  // namespace
 
-CTavoDoc::CTavoDoc() : m_title(kUntitled) {}
+QString CTavoDoc::GetTitle() const {
+  return m_title.isEmpty() ? ShellResString(IDS_UNTITLED) : m_title;
+}
 
 bool CTavoDoc::OnNewDocument() {
   m_pathName.clear();
-  m_title = kUntitled;
+  m_title.clear();
   m_bytes.clear();
   m_lines.clear();
   return true;

@@ -8,8 +8,6 @@
 
 class CTavoDoc {
 public:
-  CTavoDoc();
-
   // The empty document, without a file.
   bool OnNewDocument();
   // Reads the file as GBK text. Refuses a folder, a file that cannot be read, one that is not
@@ -20,7 +18,8 @@ public:
 
   void SetPathName(const QString& path);
   const QString& GetPathName() const { return m_pathName; }
-  const QString& GetTitle() const { return m_title; }
+  // The file's name; for the empty document, "Untitled" in the shell's language.
+  QString GetTitle() const;
 
   // The text's lines, without their line ends (CR LF or LF).
   const QStringList& Lines() const { return m_lines; }
@@ -32,7 +31,7 @@ private:
   bool Fail(const QString& text);
 
   QString m_pathName;
-  QString m_title;
+  QString m_title;      // empty for the empty document
   std::string m_bytes;  // GBK, with the file's own line ends
   QStringList m_lines;
   QString m_errorText;

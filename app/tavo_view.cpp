@@ -17,8 +17,10 @@
 
 #include "app/printer_settings.h"
 #include "app/report_pages.h"
+#include "app/shell_translation.h"
 #include "platform/gui/column_grid.h"
 #include "platform/gui/ui_service.h"
+#include "res/shell_resource_ids.h"
 
 namespace {
 
@@ -191,7 +193,7 @@ void CTavoView::OnFilePrint() {
   QPrintDialog dialog(&printer, window());
   if (dialog.exec() != QDialog::Accepted) return;
   if (!PrintPages(printer)) {
-    m_ui.MessageBox(nullptr, "Printing could not be started.", "", MB_OK);
+    m_ui.MessageBox(nullptr, ShellResString(IDS_PRINT_NOT_STARTED).toStdString(), "", MB_OK);
   }
 }
 

@@ -61,12 +61,18 @@ inline constexpr int ID_INDICATOR_REC = 59141;
 inline constexpr int IDS_APP_TITLE = 57344;
 inline constexpr int IDS_IDLE_MESSAGE = 57345;
 inline constexpr int IDS_PREVIEW_CLOSE = 61445;
+inline constexpr int IDS_UNTITLED = 61440;
 
 // The document's messages: a file that will not open, and why.
 inline constexpr int IDS_CANNOT_OPEN_FILE = 200;
 inline constexpr int IDS_FILE_IS_FOLDER = 201;
 inline constexpr int IDS_FILE_TOO_LARGE = 202;
 inline constexpr int IDS_FILE_NOT_GBK_TEXT = 203;
+
+// The open dialog's caption and file filter, and a printer that would not start.
+inline constexpr int IDS_OPEN_CAPTION = 204;
+inline constexpr int IDS_OPEN_FILTER = 205;
+inline constexpr int IDS_PRINT_NOT_STARTED = 206;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 66> StringTable{{
+inline constexpr std::array<StringResource, 70> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -87,10 +87,14 @@ inline constexpr std::array<StringResource, 66> StringTable{{
     {IDS_SC_RESTORE, TAVO_TRANSLATE_NOOP("Shell", "Restore the window to normal size")},
     {IDS_SC_TASKLIST, TAVO_TRANSLATE_NOOP("Shell", "Activate Task List")},
     {IDS_PREVIEW_CLOSE, TAVO_TRANSLATE_NOOP("Shell", "Close print preview mode\nCancel Preview")},
+    {IDS_UNTITLED, TAVO_TRANSLATE_NOOP("Shell", "Untitled")},
     {IDS_CANNOT_OPEN_FILE, TAVO_TRANSLATE_NOOP("Shell", "Cannot open the file \"%1\".\n%2")},
     {IDS_FILE_IS_FOLDER, TAVO_TRANSLATE_NOOP("Shell", "It is a folder.")},
     {IDS_FILE_TOO_LARGE, TAVO_TRANSLATE_NOOP("Shell", "It is larger than 16 MiB.")},
     {IDS_FILE_NOT_GBK_TEXT, TAVO_TRANSLATE_NOOP("Shell", "It is not GBK text.")},
+    {IDS_OPEN_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Open")},
+    {IDS_OPEN_FILTER, TAVO_TRANSLATE_NOOP("Shell", "All Files (*)")},
+    {IDS_PRINT_NOT_STARTED, TAVO_TRANSLATE_NOOP("Shell", "Printing could not be started.")},
 }};
 
 // The string with this id; empty when the table has none (the two tools have no prompt).

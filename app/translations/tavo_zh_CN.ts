@@ -320,6 +320,10 @@ Cancel Preview</source>
 取消预览</translation>
     </message>
     <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
         <source>tavo Version 1.0</source>
         <translation>tavo 1.0 版</translation>
     </message>
@@ -352,6 +356,18 @@ Cancel Preview</source>
     <message>
         <source>It is not GBK text.</source>
         <translation>它不是 GBK 文本。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Printing could not be started.</source>
+        <translation>无法开始打印。</translation>
     </message>
 </context>
 </TS>

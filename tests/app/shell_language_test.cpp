@@ -8,10 +8,14 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -23,8 +27,11 @@
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "app/open_file_chooser.h"
+#include "app/qt_open_file_chooser.h"
 #include "app/shell_translation.h"
+#include "app/single_doc_template.h"
 #include "app/tavo_app.h"
+#include "app/tavo_view.h"
 #include "platform/gui/qt_ui_service.h"
 #include "res/about_template.h"
 #include "res/main_menu.h"
@@ -104,6 +111,10 @@ struct ShellTexts {
   std::string aboutOk;
   std::string saveButton;
   std::string cancelButton;
+  std::string openCaption;
+  QStringList openFilters;
+  std::string untitled;  // the name the save dialog offers for the empty document
+  std::string printNotStarted;
 };
 
 const ShellTexts kChinese{
@@ -121,6 +132,10 @@ const ShellTexts kChinese{
     "确定",
     "保存(&S)",
     "取消",
+    "打开",
+    {"所有文件 (*)"},
+    "无标题",
+    "无法开始打印。",
 };
 
 const ShellTexts kEnglish{
@@ -138,6 +153,10 @@ const ShellTexts kEnglish{
     "OK",
     "&Save",
     "Cancel",
+    "Open",
+    {"All Files (*)"},
+    "Untitled",
+    "Printing could not be started.",
 };
 
 // The application as it starts, which installs the translation for the user's locale.
@@ -198,6 +217,41 @@ protected:
     EXPECT_EQ(cancel, expected.cancelButton);
   }
 
+  // The open dialog, the empty document's name in the save dialog, and the message of a printer
+  // that will not start after the print dialog was accepted.
+  void ExpectDocumentTexts(const ShellTexts& expected) {
+    std::string caption;
+    QStringList filters;
+    WhenModalAppears([&](QWidget* window) {
+      auto* dialog = qobject_cast<QFileDialog*>(window);
+      ASSERT_NE(dialog, nullptr);
+      caption = dialog->windowTitle().toStdString();
+      filters = dialog->nameFilters();
+      dialog->reject();
+    });
+    QtOpenFileChooser chooser;
+    EXPECT_EQ(chooser.ChooseOpenFile(nullptr), std::nullopt);
+    EXPECT_EQ(caption, expected.openCaption);
+    EXPECT_EQ(filters, expected.openFilters);
+
+    ui.AnswerSaveWithCancel();
+    app.MainFrame()->CommandAction(ID_FILE_SAVE_AS)->trigger();
+    ASSERT_EQ(ui.SaveRequests().size(), 1u);
+    EXPECT_EQ(ui.SaveRequests().front().request.initialName, expected.untitled);
+
+    WhenModalAppears([](QWidget* window) {
+      auto* dialog = qobject_cast<QPrintDialog*>(window);
+      ASSERT_NE(dialog, nullptr);
+      dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+      dialog->printer()->setOutputFileName(QDir::temp().filePath("no such folder/x/printed.pdf"));
+      // Past the dialog's own check of the file, as a printer that fails only once it starts.
+      dialog->done(QDialog::Accepted);
+    });
+    app.DocTemplate().View()->OnFilePrint();
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages().front().text, expected.printNotStarted);
+  }
+
   ScriptedUiService ui;
   NoOpenFile noOpenFile;
   CTavoApp app{ui, noOpenFile};
@@ -208,6 +262,7 @@ class ChineseShell : public ShellLanguageTest {};
 TEST_F(ChineseShell, MenusPromptsAboutBoxAndQtDialogsAreInChinese) {
   ExpectShell(kChinese);
   ExpectSaveDialogButtons(kChinese);
+  ExpectDocumentTexts(kChinese);
 }
 
 class EnglishShell : public ShellLanguageTest {};
@@ -215,6 +270,7 @@ class EnglishShell : public ShellLanguageTest {};
 TEST_F(EnglishShell, EveryShellTextStaysAsItIs) {
   ExpectShell(kEnglish);
   ExpectSaveDialogButtons(kEnglish);
+  ExpectDocumentTexts(kEnglish);
 }
 
 }  // namespace
