@@ -27,6 +27,7 @@
 #include "app/shell_translation.h"
 #include "dialogs/hot_water_dlg.h"
 #include "dialogs/orifice_plate_dlg.h"
+#include "platform/gui/png_image.h"
 #include "platform/gui/ui_service.h"
 #include "res/main_accelerators.h"
 #include "res/main_menu.h"
@@ -102,10 +103,8 @@ QSize DefaultFrameSize() {
 
 CMainFrame::CMainFrame(UiService& ui) : m_ui(ui) {
   InitShellResources();
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/icon128_16.png"));
-  icon.addFile(QStringLiteral(":/icons/icon128_32.png"));
-  setWindowIcon(icon);
+  setWindowIcon(PngIcon(
+      {QStringLiteral(":/icons/icon128_16.png"), QStringLiteral(":/icons/icon128_32.png")}));
   resize(DefaultFrameSize());
 
   createActions();
@@ -211,7 +210,7 @@ void CMainFrame::createToolBar() {
   m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
   m_toolBar->setMovable(true);
   m_toolBar->setFloatable(true);
-  const QPixmap strip(QStringLiteral(":/icons/toolbar.png"));
+  const QPixmap strip = ReadPng(QStringLiteral(":/icons/toolbar.png"));
   int image = 0;
   for (int id : MainToolbar) {
     if (id == ID_SEPARATOR) {

@@ -2,12 +2,12 @@
 #include "platform/gui/control_widgets.h"
 
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "platform/gui/notifying_list_widget.h"
+#include "platform/gui/png_image.h"
 #include "platform/gui/template_radio_button.h"
 
 namespace {
@@ -74,10 +74,8 @@ QWidget* CreateListBox(const ControlTemplate& control, QWidget* parent) {
 // (":/icons/icon<name>_16.png", "_32.png").
 QWidget* CreateIcon(const ControlTemplate& control, QWidget* parent) {
   auto* label = new QLabel(parent);
-  QIcon icon;
-  for (const char* size : {"_16.png", "_32.png"}) {
-    icon.addFile(QStringLiteral(":/icons/icon") + TextOf(control) + QLatin1String(size));
-  }
+  const QString stem = QStringLiteral(":/icons/icon") + TextOf(control);
+  const QIcon icon = PngIcon({stem + QStringLiteral("_16.png"), stem + QStringLiteral("_32.png")});
   label->setPixmap(icon.pixmap(kIconPixels, kIconPixels));
   return label;
 }
