@@ -11,6 +11,18 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
+# FreeType's auto-hinter, which draws the glyphs at small sizes, sets its alignment zones and
+# stem widths for Chinese from these characters of the font itself (its standard characters and
+# its top and bottom blue-zone strings); without them in the font, the same glyph would come
+# out hinted differently from the original font's.
+AUTOHINTER_REFERENCE = (
+    "田囗"
+    "他们你來們到和地对對就席我时時會来為能舰說说这這齊"
+    "军同已愿既星是景民照现現理用置要軍那配里開雷露面顾"
+    "个为人他以们你來個們到和大对對就我时時有来為要說说"
+    "主些因它想意理生當看着置者自著裡过还进進過道還里面"
+)
+
 # Name records that carry the family's name; a modified font must not use the original's.
 FAMILY_NAME_IDS = (1, 3, 4, 6, 16, 18)
 
@@ -40,6 +52,7 @@ def main(argv):
         return 2
     source_font, output_font, family = argv[1:4]
     text = characters_beyond_ascii(argv[4:])
+    glyphs = "".join(sorted(set(text + AUTOHINTER_REFERENCE)))
     options = subset.Options()
     options.font_number = 0
     options.name_IDs = ["*"]
@@ -47,7 +60,7 @@ def main(argv):
     options.notdef_outline = True
     font = subset.load_font(source_font, options)
     subsetter = subset.Subsetter(options)
-    subsetter.populate(text=text)
+    subsetter.populate(text=glyphs)
     subsetter.subset(font)
     missing = [ch for ch in text if ord(ch) not in font.getBestCmap()]
     rename(font, family)
