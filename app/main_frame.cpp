@@ -15,12 +15,14 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
 
+#include "app/frame_placement.h"
 #include "app/lock_key_state.h"
 #include "app/recent_file_list.h"
 #include "app/shell_resources.h"
@@ -112,6 +114,7 @@ CMainFrame::CMainFrame(UiService& ui) : m_ui(ui) {
   createToolBar();
   createStatusBar();
   setAcceptDrops(true);
+  RestorePlacement();
   qApp->installEventFilter(this);
 }
 
@@ -314,6 +317,18 @@ void CMainFrame::ShowDisabledItemPrompt(QObject* watched, const QMouseEvent& mov
 void CMainFrame::ShowPrompt(const QString& prompt) {
   m_messagePane->setText(prompt.isEmpty() && m_openMenus == 0 ? ShellResString(IDS_IDLE_MESSAGE)
                                                               : prompt);
+}
+
+void CMainFrame::RestorePlacement() {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+  RestoreFramePlacement(*this, QSettings(), screens);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  QSettings settings;
+  SaveFramePlacement(*this, settings);
+  QMainWindow::closeEvent(event);
 }
 
 bool CMainFrame::event(QEvent* event) {
