@@ -20,6 +20,8 @@ QIcon QtImages(const char* stem, std::initializer_list<int> sizes) {
 
 }  // namespace
 
+ShellStyle::ShellStyle(QStyle* base) : QProxyStyle(base) {}
+
 QIcon ShellStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                const QWidget* widget) const {
   const Qt::LayoutDirection direction =

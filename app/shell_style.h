@@ -8,6 +8,10 @@
 // here the same images of Qt's own resources are read as PNG.
 class ShellStyle : public QProxyStyle {
 public:
+  // Takes over the base style (the application's own, as it stands), so that no second style
+  // is built for it.
+  explicit ShellStyle(QStyle* base);
+
   QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
 };

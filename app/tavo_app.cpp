@@ -42,7 +42,7 @@ bool CTavoApp::InitInstance(const QStringList& arguments) {
   QCoreApplication::setOrganizationName(QString::fromUtf8(kRegistryKey));
   QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   m_translation = std::make_unique<ShellTranslation>(QLocale::system());
-  QApplication::setStyle(new ShellStyle);
+  QApplication::setStyle(new ShellStyle(QApplication::style()));
   QApplication::setFont(WithCjkFallback(QApplication::font()));
   {
     QSettings settings;
