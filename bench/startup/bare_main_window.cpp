@@ -20,6 +20,10 @@ QString Text(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A command's string: its status-bar prompt, then after a line end its tooltip.
+QString Prompt(int id) { return Text(LoadResString(id)).section(QLatin1Char('\n'), 0, 0); }
+QString Tooltip(int id) { return Text(LoadResString(id)).section(QLatin1Char('\n'), 1); }
+
 void AddMenus(QMainWindow& window) {
   for (const PopupTemplate& popup : MainMenu) {
     QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(popup.text));
@@ -27,7 +31,7 @@ void AddMenus(QMainWindow& window) {
       if (item.kind == MenuItemKind::Separator) {
         menu->addSeparator();
       } else {
-        menu->addAction(QString::fromUtf8(item.text))->setStatusTip(Text(CommandPrompt(item.id)));
+        menu->addAction(QString::fromUtf8(item.text))->setStatusTip(Prompt(item.id));
       }
     }
   }
@@ -45,7 +49,7 @@ void AddToolBar(QMainWindow& window) {
     }
     const QPixmap button =
         strip.copy(image++ * kToolbarButtonWidth, 0, kToolbarButtonWidth, kToolbarButtonHeight);
-    bar->addAction(QIcon(button), Text(CommandTooltip(id)));
+    bar->addAction(QIcon(button), Tooltip(id));
   }
 }
 
