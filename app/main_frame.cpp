@@ -15,18 +15,21 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
 
+#include "app/frame_placement.h"
 #include "app/lock_key_state.h"
 #include "app/recent_file_list.h"
 #include "app/shell_resources.h"
 #include "app/shell_translation.h"
 #include "dialogs/hot_water_dlg.h"
 #include "dialogs/orifice_plate_dlg.h"
+#include "platform/gui/png_image.h"
 #include "platform/gui/ui_service.h"
 #include "res/main_accelerators.h"
 #include "res/main_menu.h"
@@ -102,10 +105,8 @@ QSize DefaultFrameSize() {
 
 CMainFrame::CMainFrame(UiService& ui) : m_ui(ui) {
   InitShellResources();
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/icon128_16.png"));
-  icon.addFile(QStringLiteral(":/icons/icon128_32.png"));
-  setWindowIcon(icon);
+  setWindowIcon(PngIcon(
+      {QStringLiteral(":/icons/icon128_16.png"), QStringLiteral(":/icons/icon128_32.png")}));
   resize(DefaultFrameSize());
 
   createActions();
@@ -113,6 +114,7 @@ CMainFrame::CMainFrame(UiService& ui) : m_ui(ui) {
   createToolBar();
   createStatusBar();
   setAcceptDrops(true);
+  RestorePlacement();
   qApp->installEventFilter(this);
 }
 
@@ -211,7 +213,7 @@ void CMainFrame::createToolBar() {
   m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
   m_toolBar->setMovable(true);
   m_toolBar->setFloatable(true);
-  const QPixmap strip(QStringLiteral(":/icons/toolbar.png"));
+  const QPixmap strip = ReadPng(QStringLiteral(":/icons/toolbar.png"));
   int image = 0;
   for (int id : MainToolbar) {
     if (id == ID_SEPARATOR) {
@@ -315,6 +317,18 @@ void CMainFrame::ShowDisabledItemPrompt(QObject* watched, const QMouseEvent& mov
 void CMainFrame::ShowPrompt(const QString& prompt) {
   m_messagePane->setText(prompt.isEmpty() && m_openMenus == 0 ? ShellResString(IDS_IDLE_MESSAGE)
                                                               : prompt);
+}
+
+void CMainFrame::RestorePlacement() {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+  RestoreFramePlacement(*this, QSettings(), screens);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  QSettings settings;
+  SaveFramePlacement(*this, settings);
+  QMainWindow::closeEvent(event);
 }
 
 bool CMainFrame::event(QEvent* event) {

@@ -44,6 +44,7 @@ public:
 
 protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -53,6 +54,8 @@ private:
   void createMenus();
   void createToolBar();
   void createStatusBar();
+  // The size, place and state the window was last closed with, where there are any.
+  void RestorePlacement();
   QAction* createAction(int id, const char* text);
   QMenu* addPopup(const PopupTemplate& popup);
   void ShowPrompt(const QString& prompt);

@@ -2,13 +2,16 @@
 #include "app/tavo_app.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QSettings>
 
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
+#include "app/shell_style.h"
 #include "app/single_doc_template.h"
+#include "platform/gui/dialog_font.h"
 #include "res/shell_resource_ids.h"
 
 QString WelcomeCaption() {
@@ -39,6 +42,8 @@ bool CTavoApp::InitInstance(const QStringList& arguments) {
   QCoreApplication::setOrganizationName(QString::fromUtf8(kRegistryKey));
   QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   m_translation = std::make_unique<ShellTranslation>(QLocale::system());
+  QApplication::setStyle(new ShellStyle(QApplication::style()));
+  QApplication::setFont(WithCjkFallback(QApplication::font()));
   {
     QSettings settings;
     m_recentFiles.ReadList(settings);

@@ -19,6 +19,7 @@
 #include "app/report_pages.h"
 #include "app/shell_translation.h"
 #include "platform/gui/column_grid.h"
+#include "platform/gui/dialog_font.h"
 #include "platform/gui/ui_service.h"
 #include "res/shell_resource_ids.h"
 
@@ -43,7 +44,8 @@ CTavoView::CTavoView(UiService& ui, PrinterSettings& printer, QWidget* parent)
     : QAbstractScrollArea(parent),
       m_ui(ui),
       m_printer(printer),
-      m_grid(std::make_unique<ColumnGrid>(QFontDatabase::systemFont(QFontDatabase::FixedFont))) {
+      m_grid(std::make_unique<ColumnGrid>(
+          WithCjkFallback(QFontDatabase::systemFont(QFontDatabase::FixedFont)))) {
   // A document window's client area is the window colour, not the frame's grey.
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);

@@ -191,6 +191,19 @@ BENCHMARK_CAPTURE(BM_OrificeBaseline, bore, 0);
 BENCHMARK_CAPTURE(BM_Orifice, head_loss, 1);
 BENCHMARK_CAPTURE(BM_OrificeBaseline, head_loss, 1);
 
+// Run in the default order, one after the other, the pairs drift apart with the machine by 10
+// to 30 %; interleaved at random and repeated, their medians can be compared. Flags given on the
+// command line come later and win.
+std::vector<char*> WithDefaultFlags(int argc, char** argv) {
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  static char repetitions[] = "--benchmark_repetitions=20";
+  static char aggregates[] = "--benchmark_report_aggregates_only=true";
+  std::vector<char*> args{argv[0], interleave, repetitions, aggregates};
+  args.insert(args.end(), argv + 1, argv + argc);
+  args.push_back(nullptr);
+  return args;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,8 +216,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orifice baseline differs from CalculateOrifice\n");
     return 1;
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::vector<char*> args = WithDefaultFlags(argc, argv);
+  int count = static_cast<int>(args.size()) - 1;
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

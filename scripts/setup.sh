@@ -13,7 +13,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool poppler-utils
-  fonts-wqy-microhei locales
+  fonts-wqy-microhei python3-fonttools locales dbus-daemon
   g++-aarch64-linux-gnu qemu-user
   acl attr util-linux
   python3 lintian desktop-file-utils appstream

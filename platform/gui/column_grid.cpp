@@ -13,7 +13,7 @@ constexpr char32_t kTab = U'\t';
 }  // namespace
 
 ColumnGrid::ColumnGrid(const QFont& font, QPaintDevice* device)
-    : m_font(font), m_metrics(font, device), m_gbk("GBK", QStringConverter::Flag::Stateless) {
+    : m_font(font), m_metrics(font, device) {
   // Wide enough for a Latin character, and for half of a Chinese one.
   m_cell = std::max(m_metrics.horizontalAdvance(u'0'), m_metrics.horizontalAdvance(u'汉') / 2);
   m_lineHeight = m_metrics.lineSpacing();
@@ -24,10 +24,11 @@ int ColumnGrid::ColumnsOf(char32_t codePoint) const {
   if (codePoint < 0x80) return 1;
   const auto known = m_columns.constFind(codePoint);
   if (known != m_columns.constEnd()) return *known;
-  m_gbk.resetState();
-  const QByteArray bytes = m_gbk.encode(QString::fromUcs4(&codePoint, 1));
+  if (!m_gbk) m_gbk.emplace("GBK", QStringConverter::Flag::Stateless);
+  m_gbk->resetState();
+  const QByteArray bytes = m_gbk->encode(QString::fromUcs4(&codePoint, 1));
   // A character GBK cannot represent would be written as one "?".
-  const int columns = !m_gbk.isValid() || m_gbk.hasError() || bytes.size() != 2 ? 1 : 2;
+  const int columns = !m_gbk->isValid() || m_gbk->hasError() || bytes.size() != 2 ? 1 : 2;
   m_columns.insert(codePoint, columns);
   return columns;
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringEncoder>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -54,7 +55,8 @@ private:
   double m_lineHeight = 0;
   double m_ascent = 0;
   // Both looked up once per character: a report has few distinct ones.
-  mutable QStringEncoder m_gbk;
+  // Opened at the first character beyond ASCII: opening it loads the converter library (ICU).
+  mutable std::optional<QStringEncoder> m_gbk;
   mutable QHash<char32_t, int> m_columns;
   mutable QHash<QString, double> m_widths;
   // By the percentage of its spacing.

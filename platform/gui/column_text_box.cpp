@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/gui/column_grid.h"
+#include "platform/gui/dialog_font.h"
 #include "platform/gui/ui_service.h"
 
 namespace {
@@ -23,7 +24,8 @@ constexpr int kIconPixels = 32;
 class ColumnTextView : public QWidget {
 public:
   ColumnTextView(const QString& text, QWidget* parent)
-      : QWidget(parent), m_grid(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
+      : QWidget(parent),
+        m_grid(WithCjkFallback(QFontDatabase::systemFont(QFontDatabase::FixedFont))) {
     QStringList lines = text.split(u'\n');
     if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();  // after the last line end
     for (const QString& line : lines) m_lines.append(m_grid.LayOut(line));

@@ -1,13 +1,13 @@
 // The widget that stands for each kind of template control, with the control's styles applied.
 #include "platform/gui/control_widgets.h"
 
-#include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "platform/gui/notifying_list_widget.h"
+#include "platform/gui/png_image.h"
+#include "platform/gui/template_group_box.h"
 #include "platform/gui/template_radio_button.h"
 
 namespace {
@@ -46,18 +46,6 @@ QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent) {
   return label;
 }
 
-// The frame's top line runs through the middle of the title, as on the platform, so that
-// controls placed a few units below the rectangle's top sit inside the frame; Qt's own styles
-// may put the title above the frame instead.
-QWidget* CreateGroupBox(const ControlTemplate& control, QWidget* parent) {
-  auto* box = new QGroupBox(TextOf(control), parent);
-  box->setStyleSheet(QStringLiteral(
-      "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
-      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-      " left: 0.5em; padding: 0 2px; }"));
-  return box;
-}
-
 QWidget* CreateListBox(const ControlTemplate& control, QWidget* parent) {
   auto* list = new NotifyingListWidget(parent);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -74,10 +62,8 @@ QWidget* CreateListBox(const ControlTemplate& control, QWidget* parent) {
 // (":/icons/icon<name>_16.png", "_32.png").
 QWidget* CreateIcon(const ControlTemplate& control, QWidget* parent) {
   auto* label = new QLabel(parent);
-  QIcon icon;
-  for (const char* size : {"_16.png", "_32.png"}) {
-    icon.addFile(QStringLiteral(":/icons/icon") + TextOf(control) + QLatin1String(size));
-  }
+  const QString stem = QStringLiteral(":/icons/icon") + TextOf(control);
+  const QIcon icon = PngIcon({stem + QStringLiteral("_16.png"), stem + QStringLiteral("_32.png")});
   label->setPixmap(icon.pixmap(kIconPixels, kIconPixels));
   return label;
 }
@@ -92,7 +78,7 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent) {
     case ControlKind::Static:
       return CreateStatic(control, parent);
     case ControlKind::GroupBox:
-      return CreateGroupBox(control, parent);
+      return new TemplateGroupBox(TextOf(control), parent);
     case ControlKind::RadioButton:
       return new TemplateRadioButton(TextOf(control), parent);
     case ControlKind::ListBox:

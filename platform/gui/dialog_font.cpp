@@ -1,8 +1,9 @@
-// The font of a dialog template, as this platform has it.
+// The font of a dialog template, as this platform has it, and tavo's own CJK glyphs behind it.
 #include "platform/gui/dialog_font.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QStringList>
 #include <array>
 
@@ -28,7 +29,27 @@ double DesktopFontScale() {
   return desktopPoints > 0 ? desktopPoints / kCustomaryDesktopPoints : 1.0;
 }
 
+// The family of the embedded font; empty if the font database refused it.
+QString RegisterEmbeddedCjkFont() {
+  // An uncompressed resource: the data is used where it lies, without a copy.
+  const QResource resource(QStringLiteral(":/fonts/tavo_cjk.ttf"));
+  const int id = QFontDatabase::addApplicationFontFromData(resource.uncompressedData());
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  return families.isEmpty() ? QString() : families.first();
+}
+
 }  // namespace
+
+QFont WithCjkFallback(QFont font) {
+  // The font database belongs to the process; the font enters it once.
+  static const QString cjkFamily = RegisterEmbeddedCjkFont();
+  if (cjkFamily.isEmpty()) return font;
+  QStringList families = font.families();
+  if (families.isEmpty()) families << font.family();
+  if (!families.contains(cjkFamily)) families << cjkFamily;
+  font.setFamilies(families);
+  return font;
+}
 
 QFont DialogFont(const char* faceName, int pointSize) {
   const QString face = QString::fromUtf8(faceName != nullptr ? faceName : "");
@@ -37,5 +58,5 @@ QFont DialogFont(const char* faceName, int pointSize) {
     font.setFamilies(QStringList{face});
   }
   if (pointSize > 0) font.setPointSizeF(pointSize * DesktopFontScale());
-  return font;
+  return WithCjkFallback(font);
 }

@@ -1,4 +1,4 @@
-// The font of a dialog template, as this platform has it.
+// The font of a dialog template, as this platform has it, and tavo's own CJK glyphs behind it.
 #pragma once
 
 #include <QFont>
@@ -6,5 +6,10 @@
 // The Windows dialog faces ("System", "MS Sans Serif", "MS Shell Dlg", ...) and any face this
 // system lacks become the platform's general user-interface font; a face it has is used as
 // named. The point size is the template's, scaled by the desktop's general font size (the
-// application font) against the customary 9 points.
+// application font) against the customary 9 points. The embedded CJK family stands behind it.
 QFont DialogFont(const char* faceName, int pointSize);
+
+// The font with the embedded CJK family behind its own families: tavo's texts draw with the
+// embedded glyphs, and any other character (a file name, a text of Qt's own dialogs) falls back
+// to the system's fonts as before.
+QFont WithCjkFallback(QFont font);

@@ -1,0 +1,116 @@
+// The main window reopens with the size, place and state it was closed with; a place on no
+// screen, a value that cannot be read and a first start keep the window as it was built.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/frame_placement.h"
+#include "app/main_frame.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_ui_service.h"
+
+namespace {
+
+const QList<QRect> kScreens = {QRect(0, 0, 1280, 1024), QRect(1280, 0, 1024, 768)};
+
+class FramePlacementTest : public ::testing::Test {
+protected:
+  QSettings Settings() const {
+    return QSettings(QString::fromStdString(m_folder.Path("placement.ini")), QSettings::IniFormat);
+  }
+  QSize FirstStartSize() const {
+    return QGuiApplication::primaryScreen()->availableGeometry().size() * 3 / 4;
+  }
+
+  ScratchFolder m_folder;
+  ScriptedUiService m_ui;
+};
+
+struct KeptState {
+  const char* name;
+  QRect geometry;
+  bool maximized;
+  bool toolbarShown;
+  bool statusBarShown;
+};
+
+TEST_F(FramePlacementTest, ANewWindowTakesWhatTheLastOneKept) {
+  const KeptState cases[] = {
+      {"plain, on the first screen", {100, 80, 500, 400}, false, true, true},
+      {"on the second screen", {1400, 50, 640, 480}, false, true, true},
+      {"maximized", {120, 90, 520, 410}, true, true, true},
+      {"without toolbar", {30, 40, 700, 500}, false, false, true},
+      {"without status bar", {30, 40, 700, 500}, false, true, false},
+  };
+  for (const KeptState& kept : cases) {
+    SCOPED_TRACE(kept.name);
+    {
+      CMainFrame closing(m_ui);
+      closing.setGeometry(kept.geometry);
+      if (kept.maximized) closing.setWindowState(Qt::WindowMaximized);
+      closing.ToolBar()->setVisible(kept.toolbarShown);
+      closing.StatusBar()->setVisible(kept.statusBarShown);
+      QSettings settings = Settings();
+      SaveFramePlacement(closing, settings);
+    }
+    CMainFrame opening(m_ui);
+    RestoreFramePlacement(opening, Settings(), kScreens);
+    EXPECT_EQ(opening.normalGeometry(), kept.geometry);
+    EXPECT_EQ(opening.isMaximized(), kept.maximized);
+    EXPECT_EQ(opening.ToolBar()->isVisibleTo(&opening), kept.toolbarShown);
+    EXPECT_EQ(opening.StatusBar()->isVisibleTo(&opening), kept.statusBarShown);
+  }
+}
+
+TEST_F(FramePlacementTest, APlaceOnNoScreenIsIgnoredButTheSizeIsKept) {
+  for (const QRect& kept :
+       {QRect(5000, 100, 500, 400), QRect(-900, -700, 600, 450), QRect(100, 2000, 500, 400)}) {
+    SCOPED_TRACE(kept.x());
+    Settings().setValue(QStringLiteral("MainFrame/Geometry"), kept);
+    CMainFrame opening(m_ui);
+    const QPoint built = opening.pos();
+    RestoreFramePlacement(opening, Settings(), kScreens);
+    EXPECT_EQ(opening.size(), kept.size());
+    EXPECT_EQ(opening.pos(), built);
+  }
+}
+
+TEST_F(FramePlacementTest, NothingKeptOrNothingReadableKeepsTheFirstStartSize) {
+  for (const char* value : {"", "not a rectangle", "@Rect(0 0 -5 -5)"}) {
+    SCOPED_TRACE(value);
+    QSettings settings = Settings();
+    settings.clear();
+    if (*value != '\0') settings.setValue(QStringLiteral("MainFrame/Geometry"), value);
+    settings.setValue(QStringLiteral("MainFrame/Bars"), QByteArray("garbage"));
+    settings.sync();
+    CMainFrame opening(m_ui);
+    RestoreFramePlacement(opening, Settings(), kScreens);
+    EXPECT_EQ(opening.size(), FirstStartSize());
+    EXPECT_FALSE(opening.isMaximized());
+    EXPECT_TRUE(opening.ToolBar()->isVisibleTo(&opening));
+    EXPECT_TRUE(opening.StatusBar()->isVisibleTo(&opening));
+  }
+}
+
+TEST_F(FramePlacementTest, ClosingTheWindowKeepsItsPlaceForTheNextStart) {
+  const QRect kept = QRect(QPoint(40, 30), FirstStartSize() / 2);
+  {
+    CMainFrame closing(m_ui);
+    closing.setGeometry(kept);
+    closing.ToolBar()->setVisible(false);
+    ASSERT_TRUE(closing.close());
+  }
+  CMainFrame opening(m_ui);
+  EXPECT_EQ(opening.normalGeometry(), kept);
+  EXPECT_FALSE(opening.ToolBar()->isVisibleTo(&opening));
+  QSettings().remove(QStringLiteral("MainFrame"));  // the other tests start as on a first start
+  CMainFrame fresh(m_ui);
+  EXPECT_EQ(fresh.size(), FirstStartSize());
+  EXPECT_TRUE(fresh.ToolBar()->isVisibleTo(&fresh));
+}
+
+}  // namespace
