@@ -1,6 +1,7 @@
 // The hot-water tool of tavo-calc over RunHotWaterCalculation.
 #include "cli/hot_water_command.h"
 
+#include "cli/batch_run.h"
 #include "cli/json_writer.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
@@ -156,6 +157,11 @@ const HotWaterField kFields[] = {
     {.role = FieldRole::Setting,
      .option = {"--json", ValueKind::Flag, "print JSON instead of the readable form"},
      .access = {nullptr, [](HotWaterRequest& r, const OptionValue&) { r.json = true; }}},
+    kBatchField<HotWaterRequest>,
+    kReportDirField<HotWaterRequest>,
+    kEncodingField<HotWaterRequest>,
+    kOutputEncodingField<HotWaterRequest>,
+    kBomField<HotWaterRequest>,
     {.role = FieldRole::Result,
      .key = "hourlyHeat",
      .label = "耗热量:",
@@ -225,8 +231,8 @@ const HotWaterField& FieldOf(std::string_view key) {
   return *FindField<HotWaterRequest>(kFields, key);  // the layouts name only rows of the table
 }
 
-std::string Json(const HotWaterRequest& done, const HotWaterWorking& w) {
-  JsonWriter json;
+// The members of the run's JSON object.
+void AddRunJson(JsonWriter& json, const HotWaterRequest& done, const HotWaterWorking& w) {
   json.BeginObject("inputs");
   for (std::string_view key : kJsonInputs) AddJson(json, FieldOf(key), done);
   json.EndObject();
@@ -248,7 +254,6 @@ std::string Json(const HotWaterRequest& done, const HotWaterWorking& w) {
   json.Add("extraCirculation", w.circulation.extra);
   json.Add("pumpCirculation", w.circulation.pump);
   json.EndObject();
-  return json.Finish();
 }
 
 std::string Readable(const HotWaterRequest& done) {
@@ -269,6 +274,21 @@ std::string FuelList() {
   return list;
 }
 
+CaseRun<HotWaterRequest> RunBatchCase(const HotWaterRequest& request, JsonWriter* json) {
+  HotWaterCase run = RunHotWaterCase(request);
+  if (json && run.computed) AddRunJson(*json, run.done, run.working);
+  return {std::move(run.done), run.computed, std::move(run.reportError)};
+}
+
+const BatchTool<HotWaterRequest> kBatchTool{
+    .name = "hotwater",
+    .fields = kFields,
+    .resultKeys = kResultKeys,
+    .completeInputs = ApplyFuel,
+    .setReportPath = [](HotWaterRequest& r, std::string path) { r.reportPath = std::move(path); },
+    .run = RunBatchCase,
+};
+
 }  // namespace
 
 std::span<const Field<HotWaterRequest>> HotWaterFields() { return kFields; }
@@ -283,25 +303,44 @@ ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWate
                                  std::string& error) {
   ApplyOpeningValues(request.design);
   const ParseStatus status = ParseFields<HotWaterRequest>(args, kFields, request, error);
-  if (status == ParseStatus::Run) ApplyFuel(request);
+  if (status != ParseStatus::Run) return status;
+  error = BatchOptionsProblem(request.batch, request.reportPath.has_value());
+  if (!error.empty()) return ParseStatus::Invalid;
+  ApplyFuel(request);
   return status;
 }
 
-int RunHotWaterCommand(const HotWaterRequest& request, std::ostream& out, std::ostream& err) {
+HotWaterCase RunHotWaterCase(const HotWaterRequest& request) {
+  HotWaterCase run;
+  run.done = request;
   CalculationReport report;
   if (request.reportPath && !report.Open(*request.reportPath)) {
-    err << "tavo-calc hotwater: " << report.ErrorText() << '\n';
-    return 1;
+    run.reportError = report.ErrorText();
+    return run;
   }
-  HotWaterRequest done = request;
-  const HotWaterWorking working = RunHotWaterCalculation(done.design);
-  const bool reportWritten = request.reportPath && report.Write(done.design, working, request.fuel);
-  out << (request.json ? Json(done, working) + "\n" : Readable(done));
-  if (request.reportPath && !reportWritten) {
-    err << "tavo-calc hotwater: " << report.ErrorText() << '\n';
-    return 1;
+  run.working = RunHotWaterCalculation(run.done.design);
+  run.computed = true;
+  if (request.reportPath && !report.Write(run.done.design, run.working, request.fuel)) {
+    run.reportError = report.ErrorText();
   }
-  return 0;
+  return run;
+}
+
+int RunHotWaterCommand(const HotWaterRequest& request, std::ostream& out, std::ostream& err) {
+  if (request.batch.file) return RunBatch(kBatchTool, request, out, err);
+  const HotWaterCase run = RunHotWaterCase(request);
+  if (run.computed) {
+    if (request.json) {
+      JsonWriter json;
+      AddRunJson(json, run.done, run.working);
+      out << json.Finish() << '\n';
+    } else {
+      out << Readable(run.done);
+    }
+  }
+  if (run.reportError.empty()) return 0;
+  err << "tavo-calc hotwater: " << run.reportError << '\n';
+  return 1;
 }
 
 std::string HotWaterHelp() {

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "cli/batch_options.h"
 #include "cli/field_table.h"
 #include "cli/option_parser.h"
 #include "hotwater/hot_water_design.h"
+#include "hotwater/hot_water_stages.h"
 
 struct HotWaterRequest {
   HotWaterDesign design;  // the dialog's opening values, the fuel's presets, then the options
@@ -19,6 +21,7 @@ struct HotWaterRequest {
   // Typed values of H and E; they win over the fuel's presets whatever the order.
   std::optional<float> calorificValue;
   std::optional<float> heaterEfficiency;
+  BatchOptions batch;
 };
 
 // The tool's table: its inputs and settings in the order of the help, then its results in the
@@ -33,9 +36,20 @@ void ApplyFuel(HotWaterRequest& request);
 ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWaterRequest& request,
                                  std::string& error);
 
+// One case as a single run and a batch run it: the report, when asked for, is opened before
+// anything is computed, and written after the calculation.
+struct HotWaterCase {
+  HotWaterRequest done;  // the request after the run, holding its results
+  HotWaterWorking working;
+  bool computed = false;    // false only when the report could not be opened
+  std::string reportError;  // why the report was not written; empty if it was or none was asked
+};
+HotWaterCase RunHotWaterCase(const HotWaterRequest& request);
+
 // Runs the calculation, writing the report when one was asked for, and prints the results.
 // Gives the exit status: 0, or 1 when the report could not be opened (then nothing is computed
-// or printed) or written (the results are still printed); the message goes to `err`.
+// or printed) or written (the results are still printed); the message goes to `err`. With
+// --batch runs the table's cases instead (see RunBatch).
 int RunHotWaterCommand(const HotWaterRequest& request, std::ostream& out, std::ostream& err);
 
 std::string HotWaterHelp();

@@ -52,10 +52,34 @@ void JsonWriter::Add(std::string_view key, int value) {
   m_text += FieldTextFromInt(value);
 }
 
+void JsonWriter::Add(std::string_view key, long long value) {
+  Key(key);
+  m_text += std::to_string(value);
+}
+
 void JsonWriter::Add(std::string_view key, std::string_view text) {
   Key(key);
   m_text += '"';
   m_text += text;
+  m_text += '"';
+}
+
+void JsonWriter::AddText(std::string_view key, std::string_view text) {
+  Key(key);
+  m_text += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      m_text += '\\';
+      m_text += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr char kHex[] = "0123456789abcdef";
+      m_text += "\\u00";
+      m_text += kHex[static_cast<unsigned char>(c) >> 4];
+      m_text += kHex[c & 0xF];
+    } else {
+      m_text += c;
+    }
+  }
   m_text += '"';
 }
 

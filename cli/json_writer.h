@@ -12,7 +12,10 @@ public:
   void Add(std::string_view key, float value);   // a record field
   void Add(std::string_view key, double value);  // a working value
   void Add(std::string_view key, int value);
+  void Add(std::string_view key, long long value);  // a count
   void Add(std::string_view key, std::string_view text);
+  // A string of the user's (a case's name, a message quoting a cell): escaped as JSON needs.
+  void AddText(std::string_view key, std::string_view text);
   void AddNull(std::string_view key);
   void BeginObject(std::string_view key);
   void EndObject();

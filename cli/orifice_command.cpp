@@ -1,6 +1,7 @@
 // The orifice tool of tavo-calc over CalculateOrifice.
 #include "cli/orifice_command.h"
 
+#include "cli/batch_run.h"
 #include "cli/json_writer.h"
 #include "orifice/calculate_orifice.h"
 
@@ -58,6 +59,10 @@ const OrificeField kFields[] = {
     {.role = FieldRole::Setting,
      .option = {"--json", ValueKind::Flag, "print JSON instead of the readable form"},
      .access = {nullptr, [](OrificeRequest& r, const OptionValue&) { r.json = true; }}},
+    kBatchField<OrificeRequest>,
+    kEncodingField<OrificeRequest>,
+    kOutputEncodingField<OrificeRequest>,
+    kBomField<OrificeRequest>,
 };
 
 // The JSON keeps the record's order: the inputs as given, then the outcome and the two
@@ -87,14 +92,14 @@ const char* OutcomeName(OrificeOutcome outcome) {
   return "";
 }
 
-std::string Json(const OrificeRequest& given, const OrificeRequest& done, OrificeOutcome outcome) {
-  JsonWriter json;
+// The members of the run's JSON object.
+void AddRunJson(JsonWriter& json, const OrificeRequest& given, const OrificeRequest& done,
+                OrificeOutcome outcome) {
   json.BeginObject("inputs");
   for (std::string_view key : kJsonInputs) AddJson(json, FieldOf(key), given);
   json.EndObject();
   json.Add("outcome", OutcomeName(outcome));
   for (std::string_view key : kJsonResults) AddJson(json, FieldOf(key), done);
-  return json.Finish();
 }
 
 // The form's labels and units; the quantity that was found comes last.
@@ -107,6 +112,25 @@ std::string Readable(const OrificeRequest& done) {
   return text + ReadableLine(FieldOf(found), done, "");
 }
 
+CaseRun<OrificeRequest> RunBatchCase(const OrificeRequest& request, JsonWriter* json) {
+  CaseRun<OrificeRequest> run;
+  run.done = request;
+  const OrificeOutcome outcome = CalculateOrifice(run.done.design);
+  run.computed = outcome == OrificeOutcome::Calculated;
+  if (!run.computed) run.error = OrificeOutcomeMessage(outcome);
+  if (json && run.computed) AddRunJson(*json, request, run.done, outcome);
+  return run;
+}
+
+const BatchTool<OrificeRequest> kBatchTool{
+    .name = "orifice",
+    .fields = kFields,
+    .resultKeys = kJsonResults,
+    .completeInputs = [](OrificeRequest&) {},
+    .setReportPath = nullptr,
+    .run = RunBatchCase,
+};
+
 }  // namespace
 
 std::span<const Field<OrificeRequest>> OrificeFields() { return kFields; }
@@ -114,14 +138,20 @@ std::span<const Field<OrificeRequest>> OrificeFields() { return kFields; }
 ParseStatus ParseOrificeCommand(std::span<const std::string_view> args, OrificeRequest& request,
                                 std::string& error) {
   ApplyOpeningValues(request.design);
-  return ParseFields<OrificeRequest>(args, kFields, request, error);
+  const ParseStatus status = ParseFields<OrificeRequest>(args, kFields, request, error);
+  if (status != ParseStatus::Run) return status;
+  error = BatchOptionsProblem(request.batch, false);
+  return error.empty() ? status : ParseStatus::Invalid;
 }
 
 int RunOrificeCommand(const OrificeRequest& request, std::ostream& out, std::ostream& err) {
+  if (request.batch.file) return RunBatch(kBatchTool, request, out, err);
   OrificeRequest done = request;
   const OrificeOutcome outcome = CalculateOrifice(done.design);
   if (request.json) {
-    out << Json(request, done, outcome) << '\n';
+    JsonWriter json;
+    AddRunJson(json, request, done, outcome);
+    out << json.Finish() << '\n';
   } else if (outcome == OrificeOutcome::Calculated) {
     out << Readable(done);
   }

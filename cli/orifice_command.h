@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/batch_options.h"
 #include "cli/field_table.h"
 #include "cli/option_parser.h"
 #include "orifice/orifice_plate_design.h"
@@ -13,6 +14,7 @@
 struct OrificeRequest {
   OrificePlateDesign design;  // the dialog's opening values, then the options
   bool json = false;
+  BatchOptions batch;
 };
 
 // The tool's table: its inputs and settings in the order of the help, which is the form's.
@@ -23,7 +25,8 @@ ParseStatus ParseOrificeCommand(std::span<const std::string_view> args, OrificeR
                                 std::string& error);
 
 // Calculates and prints; gives the exit status: 0, or 1 when a diameter is not in the table
-// (its message then goes to `err`; with JSON the object still goes to `out`).
+// (its message then goes to `err`; with JSON the object still goes to `out`). With --batch
+// runs the table's cases instead (see RunBatch).
 int RunOrificeCommand(const OrificeRequest& request, std::ostream& out, std::ostream& err);
 
 std::string OrificeHelp();

@@ -1,11 +1,13 @@
 // Utf8ToGbk on glibc's iconv ("GBK"). The UTF-8 is checked here first, so that what is refused
 // does not rest on iconv's decoder: glibc drops the tag characters U+E0000..U+E007F without an
-// error, which would put a text into the file that is not the one given.
+// error, which would put a text into the file that is not the one given. GbkToUtf8 the other
+// way on the same converter, for the tables tavo-calc reads.
 #include "platform/core/gbk.h"
 
 #include <iconv.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -52,7 +54,7 @@ bool IsConvertibleUtf8(std::string_view text) {
 
 class Converter {
 public:
-  Converter() : m_cd(::iconv_open("GBK", "UTF-8")) {}
+  Converter(const char* to, const char* from) : m_cd(::iconv_open(to, from)) {}
   ~Converter() {
     if (Valid()) ::iconv_close(m_cd);
   }
@@ -61,15 +63,15 @@ public:
 
   bool Valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
-  std::optional<std::string> Convert(std::string_view utf8) {
-    // A GBK character never takes more bytes than its UTF-8 form.
-    std::string out(utf8.size(), '\0');
-    char* in = const_cast<char*>(utf8.data());
-    size_t inLeft = utf8.size();
+  // room: the most bytes the text can take in the other encoding.
+  std::optional<std::string> Convert(std::string_view text, size_t room) {
+    std::string out(room, '\0');
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
     char* outPos = out.data();
     size_t outLeft = out.size();
     if (::iconv(m_cd, &in, &inLeft, &outPos, &outLeft) == static_cast<size_t>(-1)) {
-      return std::nullopt;  // a character GBK cannot represent
+      return std::nullopt;  // a character the other encoding cannot represent, or invalid input
     }
     if (inLeft != 0) return std::nullopt;
     out.resize(out.size() - outLeft);
@@ -84,7 +86,34 @@ private:
 
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   if (!IsConvertibleUtf8(utf8)) return std::nullopt;
-  Converter converter;
+  Converter converter("GBK", "UTF-8");
   if (!converter.Valid()) return std::nullopt;
-  return converter.Convert(utf8);
+  return converter.Convert(utf8, utf8.size());  // no GBK character is longer than in UTF-8
+}
+
+std::optional<std::string> GbkToUtf8(std::string_view gbk) {
+  Converter converter("UTF-8", "GBK");
+  if (!converter.Valid()) return std::nullopt;
+  // Two GBK bytes give at most three of UTF-8, one at most one.
+  return converter.Convert(gbk, gbk.size() * 3 / 2 + 1);
+}
+
+bool IsUtf8(std::string_view bytes) {
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  while (!bytes.empty()) {
+    // Eight ASCII bytes at a time: most of a table is.
+    uint64_t eight = 0;
+    if (bytes.size() >= sizeof eight) {
+      std::memcpy(&eight, bytes.data(), sizeof eight);
+      if ((eight & kHighBits) == 0) {
+        bytes.remove_prefix(sizeof eight);
+        continue;
+      }
+    }
+    char32_t codePoint = 0;
+    const size_t length = DecodeOne(bytes, codePoint);
+    if (length == 0) return false;
+    bytes.remove_prefix(length);
+  }
+  return true;
 }

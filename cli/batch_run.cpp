@@ -1,0 +1,45 @@
+// The parts of a batch run that are the same for every tool: the header's and the report
+// folder's checks.
+#include "cli/batch_run.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += text;
+  return quoted += '"';
+}
+
+std::string Listed(std::span<const std::string_view> names) {
+  std::string list;
+  for (std::string_view name : names) list += (list.empty() ? "" : ", ") + std::string(name);
+  return list;
+}
+
+}  // namespace
+
+std::string HeaderProblem(const std::vector<std::string>& header,
+                          std::span<const std::string_view> known) {
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    if (std::find(known.begin(), known.end(), header[i]) == known.end()) {
+      return "unknown column " + Quoted(header[i]) + "; accepts " + Listed(known);
+    }
+    if (std::find(header.begin(), header.begin() + i, header[i]) != header.begin() + i) {
+      return "the column " + Quoted(header[i]) + " is named twice; name each column once";
+    }
+  }
+  return {};
+}
+
+bool IsReportFolder(const std::string& path, std::string& error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    error = "--report-dir: " + Quoted(path) + " is not a folder";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,245 @@
+// RunBatch: a tool of tavo-calc over a table of cases, one row read, computed and written after
+// another; what differs between the tools comes in through BatchTool.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch_options.h"
+#include "cli/batch_table.h"
+#include "cli/csv_cell.h"
+#include "cli/field_table.h"
+#include "cli/json_writer.h"
+#include "cli/report_names.h"
+#include "cli/tavo_calc.h"
+
+template <class Request>
+struct CaseRun {
+  Request done;           // the request after the run, holding its results
+  bool computed = false;  // the results stand
+  std::string error;      // why the case failed or its report was not written; empty if neither
+};
+
+template <class Request>
+struct BatchTool {
+  std::string_view name;  // as on the command line
+  std::span<const Field<Request>> fields;
+  std::span<const std::string_view> resultKeys;  // the output's result columns, by JSON key
+  void (*completeInputs)(Request& request);      // after a row's cells are set
+  void (*setReportPath)(Request& request, std::string path);  // null for a tool without reports
+  // Runs one case as a single run does; `json`, when given, gets that run's JSON members.
+  CaseRun<Request> (*run)(const Request& request, JsonWriter* json);
+};
+
+// The header's complaint, or empty when every column is known and named once.
+std::string HeaderProblem(const std::vector<std::string>& header,
+                          std::span<const std::string_view> known);
+
+// Whether path is a folder reports can go into; `error` says why not.
+bool IsReportFolder(const std::string& path, std::string& error);
+
+namespace batch_detail {
+
+inline constexpr std::string_view kNameColumn = "name";
+
+template <class Request>
+std::string_view ColumnName(const Field<Request>& field) {
+  return field.option.name.substr(2);  // without the "--"
+}
+
+template <class Request>
+std::vector<const Field<Request>*> InputFields(std::span<const Field<Request>> fields) {
+  std::vector<const Field<Request>*> inputs;
+  for (const Field<Request>& field : fields) {
+    if (field.role == FieldRole::Input) inputs.push_back(&field);
+  }
+  return inputs;
+}
+
+template <class Request>
+class Batch {
+public:
+  Batch(const BatchTool<Request>& tool, const Request& defaults, std::ostream& out,
+        std::ostream& err)
+      : m_tool(tool),
+        m_defaults(defaults),
+        m_options(defaults.batch),
+        m_table(m_options, out),
+        m_err(err),
+        m_inputs(InputFields(tool.fields)) {}
+
+  int Run() {
+    std::string problem;
+    if (m_options.reportDir && !IsReportFolder(*m_options.reportDir, problem)) {
+      return Refuse(problem);
+    }
+    if (!m_table.Open(problem)) return Refuse(problem);
+    std::vector<std::string> cells;
+    if (!m_table.Next(cells, problem)) {
+      return Refuse(m_table.ReadError().empty() ? "the table is empty: its first row names "
+                                                  "the columns"
+                                                : "cannot read the table: " + m_table.ReadError());
+    }
+    if (problem.empty()) problem = ReadHeader(cells);
+    if (!problem.empty()) return Refuse("the header: " + problem);
+    if (!m_defaults.json) m_table.Write(HeaderLine());
+    bool failed = false;
+    while (m_table.Next(cells, problem)) {
+      const bool blank = cells.size() == 1 && cells.front().empty() && problem.empty();
+      if (!blank && !RunRow(cells, problem)) failed = true;
+    }
+    if (!m_table.ReadError().empty()) {
+      m_err << Prefix() << "the table could not be read to its end: " << m_table.ReadError()
+            << '\n';
+      failed = true;
+    }
+    return failed ? kStatusFailed : kStatusDone;
+  }
+
+private:
+  std::string Prefix() const { return "tavo-calc " + std::string(m_tool.name) + ": "; }
+
+  int Refuse(const std::string& problem) {
+    m_err << Prefix() << problem << '\n';
+    return kStatusBadCommand;
+  }
+
+  std::string ReadHeader(const std::vector<std::string>& header) {
+    std::vector<std::string_view> known{kNameColumn};
+    for (const Field<Request>* input : m_inputs) known.push_back(ColumnName(*input));
+    std::string problem = HeaderProblem(header, known);
+    if (!problem.empty()) return problem;
+    for (const std::string& title : header) {
+      std::optional<Field<Request>>& column = m_columns.emplace_back();
+      for (const Field<Request>* input : m_inputs) {
+        if (ColumnName(*input) != title) continue;
+        column = *input;
+        column->option.name = ColumnName(*input);
+      }
+      if (!column) m_nameColumn = m_columns.size() - 1;
+    }
+    return {};
+  }
+
+  std::string HeaderLine() const {
+    std::string line;
+    AppendCsvCell(line, "row", true);
+    AppendCsvCell(line, kNameColumn);
+    for (const Field<Request>* input : m_inputs) AppendCsvCell(line, ColumnName(*input));
+    for (std::string_view key : m_tool.resultKeys) {
+      const Field<Request>& result = Result(key);
+      if (result.unitOf) {
+        AppendCsvCell(line, key);
+        AppendCsvCell(line, std::string(key) + "Unit");
+      } else if (result.unit.empty()) {
+        AppendCsvCell(line, key);
+      } else {
+        AppendCsvCell(line, std::string(key) + "[" + std::string(result.unit) + "]");
+      }
+    }
+    AppendCsvCell(line, "error");
+    return line;
+  }
+
+  const Field<Request>& Result(std::string_view key) const {
+    return *FindField(m_tool.fields, key);  // the tools name only rows of their tables
+  }
+
+  // Sets the request from the row's cells; the first refusal, or empty.
+  std::string ApplyCells(const std::vector<std::string>& cells, Request& request) const {
+    if (cells.size() != m_columns.size()) {
+      return "the row has " + std::to_string(cells.size()) + " cells where the header has " +
+             std::to_string(m_columns.size());
+    }
+    std::string error;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::optional<Field<Request>>& field = m_columns[i];
+      if (field && !cells[i].empty() && !WriteField(*field, request, cells[i], error)) break;
+    }
+    return error;
+  }
+
+  // Computes and writes one row; false when it failed.
+  bool RunRow(const std::vector<std::string>& cells, std::string error) {
+    const long long row = m_table.Row();
+    const std::string name =
+        m_nameColumn && *m_nameColumn < cells.size() ? cells[*m_nameColumn] : std::string();
+    Request request = m_defaults;
+    if (error.empty()) error = ApplyCells(cells, request);
+    std::optional<CaseRun<Request>> run;
+    JsonWriter json;
+    if (m_defaults.json) {
+      json.AddText("name", name);
+      json.Add("row", row);
+    }
+    if (error.empty()) {
+      m_tool.completeInputs(request);
+      if (m_options.reportDir) {
+        m_tool.setReportPath(request, *m_options.reportDir + "/" + m_reportNames.Take(name, row));
+      }
+      run = m_tool.run(request, m_defaults.json ? &json : nullptr);
+      error = run->error;
+    }
+    if (!m_table.Write(Line(json, row, name, run ? &request : nullptr, run, error))) {
+      error = "the row holds a character that GBK cannot represent";
+      JsonWriter bare;
+      bare.Add("row", row);
+      m_table.Write(Line(bare, row, {}, nullptr, std::nullopt, error));
+    }
+    if (error.empty()) return true;
+    m_err << Prefix() << "row " << row << ": " << error << '\n';
+    return false;
+  }
+
+  // The output's line of a row: its inputs when they were all read, its results when they
+  // stand, and its error.
+  std::string Line(JsonWriter& json, long long row, std::string_view name, const Request* inputs,
+                   const std::optional<CaseRun<Request>>& run, const std::string& error) const {
+    if (m_defaults.json) {
+      if (!error.empty()) json.AddText("error", error);
+      return json.Finish();
+    }
+    const Request* done = run && run->computed ? &run->done : nullptr;
+    std::string line;
+    AppendCsvCell(line, std::to_string(row), true);
+    AppendCsvCell(line, name);
+    for (const Field<Request>* input : m_inputs) {
+      AppendCsvCell(line, inputs ? FieldText(*input, *inputs) : std::string());
+    }
+    for (std::string_view key : m_tool.resultKeys) {
+      const Field<Request>& result = Result(key);
+      AppendCsvCell(line, done ? FieldText(result, *done) : std::string());
+      if (result.unitOf) AppendCsvCell(line, done ? UnitOf(result, *done) : std::string_view());
+    }
+    AppendCsvCell(line, error);
+    return line;
+  }
+
+  const BatchTool<Request>& m_tool;
+  const Request& m_defaults;
+  const BatchOptions& m_options;
+  BatchTable m_table;
+  std::ostream& m_err;
+  std::vector<const Field<Request>*> m_inputs;  // the output's input columns: every input
+  // The table's columns in its order: an input, its option named as the column so that a
+  // refusal names the column; or the name.
+  std::vector<std::optional<Field<Request>>> m_columns;
+  std::optional<std::size_t> m_nameColumn;
+  ReportNames m_reportNames;
+};
+
+}  // namespace batch_detail
+
+// Runs every case of the table named by defaults.batch.file, each from the defaults with its
+// row's cells over them, and writes a line per case to out as it goes; messages go to err.
+// Gives 0 when every case ran, 1 when any failed or any report was not written, 2 when the
+// table cannot be opened or its header is wrong (nothing is then computed).
+template <class Request>
+int RunBatch(const BatchTool<Request>& tool, const Request& defaults, std::ostream& out,
+             std::ostream& err) {
+  return batch_detail::Batch<Request>(tool, defaults, out, err).Run();
+}

@@ -1,0 +1,92 @@
+// The CSV record reader: a small state machine over a buffer refilled by read(2).
+#include "cli/csv_reader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+CsvReader::CsvReader(int fd, std::function<void()> beforeRead)
+    : m_fd(fd), m_beforeRead(std::move(beforeRead)) {}
+
+bool CsvReader::Fill() {
+  if (m_ended) return false;
+  m_beforeRead();
+  m_buffer.resize(kChunkBytes);
+  m_pos = 0;
+  for (;;) {
+    const ssize_t got = ::read(m_fd, m_buffer.data(), m_buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) m_readError = std::generic_category().message(errno);
+    m_buffer.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    m_ended = got <= 0;
+    return got > 0;
+  }
+}
+
+bool CsvReader::Next(std::vector<std::string>& cells) {
+  cells.assign(1, std::string());
+  m_problem.clear();
+  State state = State::CellStart;
+  bool any = false;  // a byte of this record was read
+  for (;;) {
+    if (m_pos == m_buffer.size() && !Fill()) {
+      if (state == State::Quoted) m_problem = "a quoted cell is not closed at the end of the file";
+      return any;
+    }
+    if (!m_started) {
+      m_started = true;
+      // A mark cut across two reads is too rare a case to look for: only a whole one is dropped.
+      if (std::string_view(m_buffer).starts_with(kUtf8Bom)) m_pos = kUtf8Bom.size();
+      continue;
+    }
+    const char c = m_buffer[m_pos++];
+    any = true;
+    std::string& cell = cells.back();
+    switch (state) {
+      case State::Quoted:
+        if (c == '"')
+          state = State::QuoteInQuoted;
+        else
+          cell += c;
+        continue;
+      case State::QuoteInQuoted:
+        if (c == '"') {
+          cell += '"';
+          state = State::Quoted;
+          continue;
+        }
+        if (c != ',' && c != '\n' && c != '\r' && m_problem.empty()) {
+          m_problem = "a quoted cell has text after its closing quote";
+        }
+        break;
+      case State::CellStart:
+        if (c == '"') {
+          state = State::Quoted;
+          continue;
+        }
+        break;
+      case State::Unquoted:
+        break;
+    }
+    // Outside quotes.
+    if (c == ',') {
+      cells.emplace_back();
+      state = State::CellStart;
+    } else if (c == '\n') {
+      if (!cell.empty() && cell.back() == '\r' && state == State::Unquoted) cell.pop_back();
+      return true;
+    } else if (state != State::QuoteInQuoted) {
+      cell += c;
+      state = State::Unquoted;
+    }
+  }
+}

@@ -1,0 +1,71 @@
+// Decoding a table's cells: ASCII passes as it is, the rest through the GBK converter or the
+// UTF-8 check.
+#include "cli/text_decoder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include "platform/core/gbk.h"
+
+namespace {
+
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// How many of the last bytes begin a UTF-8 sequence that the rest of the file completes.
+std::size_t OpenSequenceLength(std::string_view bytes) {
+  for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
+    const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if (c < 0x80) return 0;
+    if (c >= 0xC0) {
+      const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+      return length > back ? back : 0;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool TextDecoder::Decode(std::string& cell) {
+  if (IsAscii(cell)) return true;
+  if (m_encoding == Encoding::Undecided) {
+    m_encoding = IsUtf8(cell) ? Encoding::Utf8 : Encoding::Gbk;
+  }
+  if (m_encoding == Encoding::Utf8) return IsUtf8(cell);
+  std::optional<std::string> text = GbkToUtf8(cell);
+  if (text) cell = std::move(*text);
+  return text.has_value();
+}
+
+std::optional<bool> TextDecoder::FileIsUtf8(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const off_t start = ::lseek(fd, 0, SEEK_CUR);
+  if (start < 0) return std::nullopt;
+  constexpr std::size_t kChunkBytes = 1 << 20;
+  std::vector<char> chunk(kChunkBytes);
+  std::string pending;  // a sequence cut off by the end of the last chunk
+  bool valid = true;
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;  // a failed read shows again, and is reported, when the rows are read
+    pending.append(chunk.data(), static_cast<std::size_t>(got));
+    const std::size_t open = OpenSequenceLength(pending);
+    if (!IsUtf8(std::string_view(pending).substr(0, pending.size() - open))) {
+      valid = false;
+      break;
+    }
+    pending.erase(0, pending.size() - open);
+  }
+  if (::lseek(fd, start, SEEK_SET) != start) return std::nullopt;
+  return valid && pending.empty();
+}
