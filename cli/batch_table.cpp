@@ -59,9 +59,9 @@ bool BatchTable::Next(std::vector<std::string>& cells, std::string& problem) {
   ++m_records;
   problem = m_reader->Problem();
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (!m_decoder->Decode(cells[i]) && problem.empty()) {
-      problem = NotDecodable(i, m_decoder->encoding());
-    }
+    if (m_decoder->Decode(cells[i])) continue;
+    if (problem.empty()) problem = NotDecodable(i, m_decoder->encoding());
+    cells[i].clear();  // bytes that are not text must not reach the output as if they were
   }
   return true;
 }

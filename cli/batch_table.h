@@ -23,7 +23,7 @@ public:
 
   // The next record's cells in UTF-8; false at the end of the table or when it could not be
   // read further (ReadError). `problem` says what is wrong with the record's quoting or its
-  // encoding; empty when nothing is.
+  // encoding (a cell that is not valid text is then left empty); empty when nothing is.
   bool Next(std::vector<std::string>& cells, std::string& problem);
 
   // The number of the record just read: 0 for the header, 1 for the first case. Blank lines

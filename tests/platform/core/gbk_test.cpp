@@ -1,4 +1,5 @@
-// Tests of Utf8ToGbk: the bytes of the report's symbols, and refusal instead of replacement.
+// Tests of the GBK conversions both ways: the bytes of the report's symbols, refusal instead of
+// replacement, and the UTF-8 check.
 #include "platform/core/gbk.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,38 @@ TEST(Utf8ToGbkTest, RefusesWhatItCannotConvertFaithfully) {
   for (const char* text : kRefused) {
     SCOPED_TRACE(text);
     EXPECT_EQ(Utf8ToGbk(text), std::nullopt);
+  }
+}
+
+TEST(GbkToUtf8Test, ReadsBackWhatTheEncoderWrites) {
+  for (const GbkCase& c : kCases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(GbkToUtf8(c.gbk), c.utf8);
+  }
+  EXPECT_EQ(GbkToUtf8("\xD6\xD0"), "中");
+  EXPECT_EQ(GbkToUtf8("\xD6"), std::nullopt);       // a lead byte cut off at the end
+  EXPECT_EQ(GbkToUtf8("a\xFF\xFF"), std::nullopt);  // no character there
+}
+
+TEST(IsUtf8Test, TellsWellFormedUtf8) {
+  const struct {
+    std::string bytes;
+    bool utf8;
+  } kBytes[] = {
+      {"", true},
+      {"plain ASCII", true},
+      {"热水 °Δε 😀", true},
+      {"\xD6\xD0\xCE\xC4", false},  // 中文 in GBK
+      {"\xC0\x80", false},          // an overlong NUL
+      {"\xE0\x80\x80", false},      // an overlong three-byte form
+      {"\xED\xA0\x80", false},      // a surrogate
+      {"\xF4\x90\x80\x80", false},  // beyond U+10FFFF
+      {"\xE4\xB8", false},          // cut off
+      {"\x80", false},              // a continuation byte alone
+  };
+  for (const auto& c : kBytes) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(IsUtf8(c.bytes), c.utf8);
   }
 }
 
