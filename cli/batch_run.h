@@ -70,7 +70,11 @@ public:
         m_options(defaults.batch),
         m_table(m_options, out),
         m_err(err),
-        m_inputs(InputFields(tool.fields)) {}
+        m_inputs(InputFields(tool.fields)) {
+    for (std::string_view key : tool.resultKeys) {
+      m_results.push_back(FindField(tool.fields, key));  // the tools name only their own rows
+    }
+  }
 
   int Run() {
     std::string problem;
@@ -88,7 +92,7 @@ public:
     if (!problem.empty()) return Refuse("the header: " + problem);
     if (!m_defaults.json) m_table.Write(HeaderLine());
     bool failed = false;
-    while (m_table.Next(cells, problem)) {
+    while (!m_table.OutputFailed() && m_table.Next(cells, problem)) {
       const bool blank = cells.size() == 1 && cells.front().empty() && problem.empty();
       if (!blank && !RunRow(cells, problem)) failed = true;
     }
@@ -130,23 +134,19 @@ private:
     AppendCsvCell(line, "row", true);
     AppendCsvCell(line, kNameColumn);
     for (const Field<Request>* input : m_inputs) AppendCsvCell(line, ColumnName(*input));
-    for (std::string_view key : m_tool.resultKeys) {
-      const Field<Request>& result = Result(key);
-      if (result.unitOf) {
+    for (const Field<Request>* result : m_results) {
+      const std::string key(result->key);
+      if (result->unitOf) {
         AppendCsvCell(line, key);
-        AppendCsvCell(line, std::string(key) + "Unit");
-      } else if (result.unit.empty()) {
+        AppendCsvCell(line, key + "Unit");
+      } else if (result->unit.empty()) {
         AppendCsvCell(line, key);
       } else {
-        AppendCsvCell(line, std::string(key) + "[" + std::string(result.unit) + "]");
+        AppendCsvCell(line, key + "[" + std::string(result->unit) + "]");
       }
     }
     AppendCsvCell(line, "error");
     return line;
-  }
-
-  const Field<Request>& Result(std::string_view key) const {
-    return *FindField(m_tool.fields, key);  // the tools name only rows of their tables
   }
 
   // Sets the request from the row's cells; the first refusal, or empty.
@@ -197,23 +197,24 @@ private:
 
   // The output's line of a row: its inputs when they were all read, its results when they
   // stand, and its error.
-  std::string Line(JsonWriter& json, long long row, std::string_view name, const Request* inputs,
-                   const std::optional<CaseRun<Request>>& run, const std::string& error) const {
+  const std::string& Line(JsonWriter& json, long long row, std::string_view name,
+                          const Request* inputs, const std::optional<CaseRun<Request>>& run,
+                          const std::string& error) {
+    std::string& line = m_line;
     if (m_defaults.json) {
       if (!error.empty()) json.AddText("error", error);
-      return json.Finish();
+      return line = json.Finish();
     }
     const Request* done = run && run->computed ? &run->done : nullptr;
-    std::string line;
+    line.clear();
     AppendCsvCell(line, std::to_string(row), true);
     AppendCsvCell(line, name);
     for (const Field<Request>* input : m_inputs) {
       AppendCsvCell(line, inputs ? FieldText(*input, *inputs) : std::string());
     }
-    for (std::string_view key : m_tool.resultKeys) {
-      const Field<Request>& result = Result(key);
-      AppendCsvCell(line, done ? FieldText(result, *done) : std::string());
-      if (result.unitOf) AppendCsvCell(line, done ? UnitOf(result, *done) : std::string_view());
+    for (const Field<Request>* result : m_results) {
+      AppendCsvCell(line, done ? FieldText(*result, *done) : std::string());
+      if (result->unitOf) AppendCsvCell(line, done ? UnitOf(*result, *done) : std::string_view());
     }
     AppendCsvCell(line, error);
     return line;
@@ -224,12 +225,14 @@ private:
   const BatchOptions& m_options;
   BatchTable m_table;
   std::ostream& m_err;
-  std::vector<const Field<Request>*> m_inputs;  // the output's input columns: every input
+  std::vector<const Field<Request>*> m_inputs;   // the output's input columns: every input
+  std::vector<const Field<Request>*> m_results;  // the output's result columns
   // The table's columns in its order: an input, its option named as the column so that a
   // refusal names the column; or the name.
   std::vector<std::optional<Field<Request>>> m_columns;
   std::optional<std::size_t> m_nameColumn;
   ReportNames m_reportNames;
+  std::string m_line;  // kept from row to row, so that its room is
 };
 
 }  // namespace batch_detail

@@ -69,16 +69,14 @@ bool BatchTable::Next(std::vector<std::string>& cells, std::string& problem) {
 const std::string& BatchTable::ReadError() const { return m_reader->ReadError(); }
 
 bool BatchTable::Write(const std::string& line) {
-  std::string bytes;
   if (m_options.outputEncoding == kEncodingGbk) {
-    std::optional<std::string> gbk = Utf8ToGbk(line);
+    const std::optional<std::string> gbk = Utf8ToGbk(line);
     if (!gbk) return false;
-    bytes = std::move(*gbk);
-  } else {
-    if (m_options.bom && !m_wroteAny) m_out << "\xEF\xBB\xBF";
-    bytes = line;
+    m_out << *gbk << '\n';
+    return true;
   }
+  if (m_options.bom && !m_wroteAny) m_out << "\xEF\xBB\xBF";
   m_wroteAny = true;
-  m_out << bytes << '\n';
+  m_out << line << '\n';
   return true;
 }

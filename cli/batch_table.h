@@ -37,6 +37,9 @@ public:
   // represent the text.
   bool Write(const std::string& line);
 
+  // The output can take no more: a reader gone away, a full disk.
+  bool OutputFailed() const { return !m_out; }
+
 private:
   const BatchOptions& m_options;
   std::ostream& m_out;

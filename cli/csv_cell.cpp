@@ -1,9 +1,12 @@
 // Quoting of a CSV cell.
 #include "cli/csv_cell.h"
 
+#include <algorithm>
+
 void AppendCsvCell(std::string& line, std::string_view cell, bool first) {
   if (!first) line += ',';
-  if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
+  const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  if (std::none_of(cell.begin(), cell.end(), special)) {
     line += cell;
     return;
   }

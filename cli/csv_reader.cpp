@@ -33,13 +33,21 @@ bool CsvReader::Fill() {
 }
 
 bool CsvReader::Next(std::vector<std::string>& cells) {
-  cells.assign(1, std::string());
+  // The strings of the last record are reused: a table's records mostly have as many cells.
+  std::size_t count = 1;
+  const auto newCell = [&] {
+    if (count == cells.size()) cells.emplace_back();
+    cells[count++].clear();
+  };
+  if (cells.empty()) cells.emplace_back();
+  cells.front().clear();
   m_problem.clear();
   State state = State::CellStart;
   bool any = false;  // a byte of this record was read
   for (;;) {
     if (m_pos == m_buffer.size() && !Fill()) {
       if (state == State::Quoted) m_problem = "a quoted cell is not closed at the end of the file";
+      cells.resize(count);
       return any;
     }
     if (!m_started) {
@@ -50,7 +58,7 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
     }
     const char c = m_buffer[m_pos++];
     any = true;
-    std::string& cell = cells.back();
+    std::string& cell = cells[count - 1];
     switch (state) {
       case State::Quoted:
         if (c == '"')
@@ -79,13 +87,22 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
     }
     // Outside quotes.
     if (c == ',') {
-      cells.emplace_back();
+      newCell();
       state = State::CellStart;
     } else if (c == '\n') {
       if (!cell.empty() && cell.back() == '\r' && state == State::Unquoted) cell.pop_back();
+      cells.resize(count);
       return true;
     } else if (state != State::QuoteInQuoted) {
+      // The plain bytes up to the next comma, quote or line end go in at once.
+      std::size_t end = m_pos;
+      while (end < m_buffer.size() && m_buffer[end] != ',' && m_buffer[end] != '\n' &&
+             m_buffer[end] != '"') {
+        ++end;
+      }
       cell += c;
+      cell.append(m_buffer, m_pos, end - m_pos);
+      m_pos = end;
       state = State::Unquoted;
     }
   }

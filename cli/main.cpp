@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   // write then fails with EPIPE or EFBIG.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  // Standard output keeps its own buffer, emptied when a batch waits for input and at the end.
+  std::ios::sync_with_stdio(false);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const int status = RunTavoCalc(args, std::cout, std::cerr);
   // Results that never reached their destination (a full disk, a closed pipe) are a failure.

@@ -51,21 +51,23 @@ std::optional<bool> TextDecoder::FileIsUtf8(int fd) {
   const off_t start = ::lseek(fd, 0, SEEK_CUR);
   if (start < 0) return std::nullopt;
   constexpr std::size_t kChunkBytes = 1 << 20;
-  std::vector<char> chunk(kChunkBytes);
-  std::string pending;  // a sequence cut off by the end of the last chunk
+  constexpr std::size_t kCarryBytes = 3;  // the most of a sequence the last chunk can cut off
+  std::vector<char> chunk(kCarryBytes + kChunkBytes);
+  std::size_t carried = 0;  // at the chunk's start: the cut-off sequence of the last chunk
   bool valid = true;
   for (;;) {
-    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    const ssize_t got = ::read(fd, chunk.data() + carried, kChunkBytes);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;  // a failed read shows again, and is reported, when the rows are read
-    pending.append(chunk.data(), static_cast<std::size_t>(got));
-    const std::size_t open = OpenSequenceLength(pending);
-    if (!IsUtf8(std::string_view(pending).substr(0, pending.size() - open))) {
+    const std::string_view bytes(chunk.data(), carried + static_cast<std::size_t>(got));
+    const std::size_t open = OpenSequenceLength(bytes);
+    if (!IsUtf8(bytes.substr(0, bytes.size() - open))) {
       valid = false;
       break;
     }
-    pending.erase(0, pending.size() - open);
+    std::copy(bytes.end() - open, bytes.end(), chunk.begin());
+    carried = open;
   }
   if (::lseek(fd, start, SEEK_SET) != start) return std::nullopt;
-  return valid && pending.empty();
+  return valid && carried == 0;
 }
