@@ -33,7 +33,7 @@ template <class Request>
 inline constexpr Field<Request> kReportDirField{
     .role = FieldRole::Setting,
     .option = {"--report-dir", ValueKind::Path,
-               "with --batch: one calculation report per row into the folder DIR"},
+               "with --batch: one calculation report per row into the folder FILE"},
     .access = {nullptr,
                [](Request& r, const OptionValue& v) { r.batch.reportDir = std::string(v.text); }}};
 
