@@ -49,15 +49,15 @@ qemu-aarch64 "$work/tests/arch/tavo_arch_cases" >"$work/arm64.txt"
 cmp -s "$work/native.txt" "$work/arm64.txt" || differ "the cases" "$work/native.txt" "$work/arm64.txt"
 
 # Runs every command line of the table with the given program, each in a fresh empty folder,
-# and writes what it gave: output, messages, exit status, the files it left and the report's
-# bytes.
+# and writes what it gave: output, messages, exit status, the files it left and their bytes.
+# @CASES@ in a line stands for this folder, where the batch tables are.
 transcript() {
   local folder=$work/runs/$1
   shift
   local n=0 line args status
   while IFS= read -r line; do
     [[ -z $line || $line == \#* ]] && continue
-    read -ra args <<<"$line"
+    read -ra args <<<"${line//@CASES@/$src/tests/arch}"
     n=$((n + 1))
     rm -rf "$folder" && mkdir -p "$folder"
     status=0
@@ -68,10 +68,10 @@ transcript() {
     cat "$folder/err"
     echo "status $status"
     echo "left behind:" $(cd "$folder" && ls -A | grep -vx -e out -e err)
-    if [ -e "$folder/report.txt" ]; then
-      echo "report.txt:"
-      od -An -tx1 -v "$folder/report.txt"
-    fi
+    while IFS= read -r left; do
+      echo "$left:"
+      od -An -tx1 -v "$folder/$left"
+    done < <(cd "$folder" && ls -A | grep -vx -e out -e err)
   done <"$src/tests/arch/tavo_calc_commands.txt"
   echo "$n command lines"
 }
