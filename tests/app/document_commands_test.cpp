@@ -25,6 +25,7 @@
 #include "app/tavo_app.h"
 #include "app/tavo_view.h"
 #include "res/shell_resource_ids.h"
+#include "tests/support/qt_file_bytes.h"
 #include "tests/support/scripted_ui_service.h"
 
 namespace {
@@ -42,17 +43,6 @@ public:
   std::deque<std::optional<QString>> answers;
   int asked = 0;
 };
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-  return file.readAll();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList StoredRecentFiles() {
   QSettings settings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo"));

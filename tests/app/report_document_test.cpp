@@ -25,6 +25,7 @@
 #include "res/hot_water_template.h"
 #include "res/shell_resource_ids.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/qt_file_bytes.h"
 #include "tests/support/scripted_ui_service.h"
 
 namespace {
@@ -37,17 +38,6 @@ class NoOpenChooser : public OpenFileChooser {
 public:
   std::optional<QString> ChooseOpenFile(QWidget*) override { return std::nullopt; }
 };
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-  return file.readAll();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The shown lines as the GBK file they came from would hold them, with CR LF line ends.
 QByteArray AsGbkFile(const QStringList& lines) {
