@@ -2,6 +2,9 @@
 // another; what differs between the tools comes in through BatchTool.
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -82,7 +85,7 @@ public:
       return Refuse(problem);
     }
     if (!m_table.Open(problem)) return Refuse(problem);
-    std::vector<std::string> cells;
+    std::vector<std::string>& cells = m_cells;
     if (!m_table.Next(cells, problem)) {
       return Refuse(m_table.ReadError().empty() ? "the table is empty: its first row names "
                                                   "the columns"
@@ -118,14 +121,15 @@ private:
     std::string problem = HeaderProblem(header, known);
     if (!problem.empty()) return problem;
     for (const std::string& title : header) {
-      std::optional<Field<Request>>& column = m_columns.emplace_back();
-      for (const Field<Request>* input : m_inputs) {
-        if (ColumnName(*input) != title) continue;
-        column = *input;
-        column->option.name = ColumnName(*input);
+      std::optional<Column>& column = m_columns.emplace_back();
+      for (std::size_t k = 0; k < m_inputs.size(); ++k) {
+        if (ColumnName(*m_inputs[k]) != title) continue;
+        column = Column{*m_inputs[k], k};
+        column->field.option.name = ColumnName(*m_inputs[k]);
       }
       if (!column) m_nameColumn = m_columns.size() - 1;
     }
+    m_shortest.resize(m_inputs.size());
     return {};
   }
 
@@ -149,29 +153,54 @@ private:
     return line;
   }
 
-  // Sets the request from the row's cells; the first refusal, or empty.
-  std::string ApplyCells(const std::vector<std::string>& cells, Request& request) const {
+  // Sets the request from the row's cells; the first refusal, or empty. Notes the number
+  // cells that are already the text of the number they gave.
+  std::string ApplyCells(const std::vector<std::string>& cells, Request& request) {
+    std::fill(m_shortest.begin(), m_shortest.end(), std::nullopt);
     if (cells.size() != m_columns.size()) {
       return "the row has " + std::to_string(cells.size()) + " cells where the header has " +
              std::to_string(m_columns.size());
     }
     std::string error;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      const std::optional<Field<Request>>& field = m_columns[i];
-      if (field && !cells[i].empty() && !WriteField(*field, request, cells[i], error)) break;
+      const std::optional<Column>& column = m_columns[i];
+      if (!column || cells[i].empty()) continue;
+      const std::optional<OptionValue> value = WriteField(column->field, request, cells[i], error);
+      if (!value) break;
+      if (column->field.option.kind == ValueKind::Number && IsShortestFloatText(cells[i])) {
+        m_shortest[column->input] = ShortestText{cells[i], value->number};
+      }
     }
     return error;
+  }
+
+  // An input's cell of the output: the table's own cell where that is the text of the value
+  // the case holds, which saves writing the number again.
+  void AppendInput(std::string& line, std::size_t k, const Request& inputs) const {
+    const Field<Request>& input = *m_inputs[k];
+    const std::optional<ShortestText>& cell = m_shortest[k];
+    if (cell) {
+      const FieldValue held = input.access.read(inputs);
+      const float* value = std::get_if<float>(&held);
+      if (value &&
+          std::bit_cast<std::uint32_t>(*value) == std::bit_cast<std::uint32_t>(cell->value)) {
+        line += cell->text;
+        return;
+      }
+    }
+    AppendFieldText(line, input, inputs);
   }
 
   // Computes and writes one row; false when it failed.
   bool RunRow(const std::vector<std::string>& cells, std::string error) {
     const long long row = m_table.Row();
-    const std::string name =
-        m_nameColumn && *m_nameColumn < cells.size() ? cells[*m_nameColumn] : std::string();
+    const std::string_view name = m_nameColumn && *m_nameColumn < cells.size()
+                                      ? std::string_view(cells[*m_nameColumn])
+                                      : std::string_view();
     Request request = m_defaults;
     if (error.empty()) error = ApplyCells(cells, request);
     std::optional<CaseRun<Request>> run;
-    JsonWriter json;
+    JsonWriter json = RowJson();
     if (m_defaults.json) {
       json.AddText("name", name);
       json.Add("row", row);
@@ -186,7 +215,7 @@ private:
     }
     if (!m_table.Write(Line(json, row, name, run ? &request : nullptr, run, error))) {
       error = "the row holds a character that GBK cannot represent";
-      JsonWriter bare;
+      JsonWriter bare = RowJson();
       bare.Add("row", row);
       m_table.Write(Line(bare, row, {}, nullptr, std::nullopt, error));
     }
@@ -195,8 +224,11 @@ private:
     return false;
   }
 
+  // A JSON line's writer, in the room of the last line.
+  JsonWriter RowJson() { return JsonWriter(m_defaults.json ? std::move(m_line) : std::string()); }
+
   // The output's line of a row: its inputs when they were all read, its results when they
-  // stand, and its error.
+  // stand, and its error. A number or a keyword never needs quotes.
   const std::string& Line(JsonWriter& json, long long row, std::string_view name,
                           const Request* inputs, const std::optional<CaseRun<Request>>& run,
                           const std::string& error) {
@@ -207,13 +239,15 @@ private:
     }
     const Request* done = run && run->computed ? &run->done : nullptr;
     line.clear();
-    AppendCsvCell(line, std::to_string(row), true);
+    AppendWholeNumber(line, row);
     AppendCsvCell(line, name);
-    for (const Field<Request>* input : m_inputs) {
-      AppendCsvCell(line, inputs ? FieldText(*input, *inputs) : std::string());
+    for (std::size_t k = 0; k < m_inputs.size(); ++k) {
+      line += ',';
+      if (inputs) AppendInput(line, k, *inputs);
     }
     for (const Field<Request>* result : m_results) {
-      AppendCsvCell(line, done ? FieldText(*result, *done) : std::string());
+      line += ',';
+      if (done) AppendFieldText(line, *result, *done);
       if (result->unitOf) AppendCsvCell(line, done ? UnitOf(*result, *done) : std::string_view());
     }
     AppendCsvCell(line, error);
@@ -227,11 +261,21 @@ private:
   std::ostream& m_err;
   std::vector<const Field<Request>*> m_inputs;   // the output's input columns: every input
   std::vector<const Field<Request>*> m_results;  // the output's result columns
-  // The table's columns in its order: an input, its option named as the column so that a
-  // refusal names the column; or the name.
-  std::vector<std::optional<Field<Request>>> m_columns;
+  struct Column {
+    Field<Request> field;  // its option named as the column, so that a refusal names the column
+    std::size_t input;     // its index in m_inputs
+  };
+  struct ShortestText {
+    std::string_view text;  // a cell of m_cells
+    float value;            // the number it gave
+  };
+  // The table's columns in its order: an input, or the name.
+  std::vector<std::optional<Column>> m_columns;
   std::optional<std::size_t> m_nameColumn;
   ReportNames m_reportNames;
+  std::vector<std::string> m_cells;  // the row's; kept from row to row, as m_line
+  // By input: the row's cell when it is the shortest text of the number it gave.
+  std::vector<std::optional<ShortestText>> m_shortest;
   std::string m_line;  // kept from row to row, so that its room is
 };
 

@@ -78,32 +78,48 @@ inline std::string_view Choice(std::span<const std::string_view> choices, int se
   return choices[listed ? static_cast<std::size_t>(selection) : choices.size() - 1];
 }
 
-inline std::string NumberText(const FieldValue& value) {
-  if (const float* number = std::get_if<float>(&value)) return FieldTextFromFloat(*number);
-  return FieldTextFromInt(std::get<int>(value));
+inline void AppendNumberText(std::string& text, const FieldValue& value) {
+  if (const float* number = std::get_if<float>(&value)) {
+    AppendFieldFloat(text, *number);
+  } else {
+    AppendFieldInt(text, std::get<int>(value));
+  }
 }
 
-// An input's or a result's value as its option would take it ("1.15", "hot-water", "4");
-// empty for a setting.
+inline std::string NumberText(const FieldValue& value) {
+  std::string text;
+  AppendNumberText(text, value);
+  return text;
+}
+
+// Appends an input's or a result's value as its option would take it ("1.15", "hot-water",
+// "4"); nothing for a setting.
 template <class Request>
-std::string FieldText(const Field<Request>& field, const Request& request) {
-  if (!field.access.read) return {};
+void AppendFieldText(std::string& text, const Field<Request>& field, const Request& request) {
+  if (!field.access.read) return;
   const FieldValue value = field.access.read(request);
   if (field.option.kind == ValueKind::Keyword) {
-    return std::string(Choice(field.option.keywords, std::get<int>(value)));
+    text += Choice(field.option.keywords, std::get<int>(value));
+  } else {
+    AppendNumberText(text, value);
   }
-  return NumberText(value);
 }
 
-// Sets an input or a setting from the text its option would be given; nothing changes when
-// the text is refused (`error` then says why, naming the option).
 template <class Request>
-bool WriteField(const Field<Request>& field, Request& request, std::string_view text,
-                std::string& error) {
-  const std::optional<OptionValue> value = ReadOptionValue(field.option, text, error);
-  if (!value) return false;
-  field.access.write(request, *value);
-  return true;
+std::string FieldText(const Field<Request>& field, const Request& request) {
+  std::string text;
+  AppendFieldText(text, field, request);
+  return text;
+}
+
+// Sets an input or a setting from the text its option would be given and gives the value it
+// took; nothing changes when the text is refused (`error` then says why, naming the option).
+template <class Request>
+std::optional<OptionValue> WriteField(const Field<Request>& field, Request& request,
+                                      std::string_view text, std::string& error) {
+  std::optional<OptionValue> value = ReadOptionValue(field.option, text, error);
+  if (value) field.access.write(request, *value);
+  return value;
 }
 
 template <class Request>

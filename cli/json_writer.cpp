@@ -10,16 +10,30 @@
 
 namespace {
 
-std::string ShortestDouble(double value) {
-  if (std::isnan(value)) return "nan";  // every NaN alike, as for floats
-  char buffer[32];                      // the longest shortest-round-trip double has 24 characters
+void AppendShortestDouble(std::string& text, double value) {
+  if (std::isnan(value)) {
+    text += "nan";  // every NaN alike, as for floats
+    return;
+  }
+  char buffer[32];  // the longest shortest-round-trip double has 24 characters
   const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, r.ptr);
+  text.append(buffer, r.ptr);
+}
+
+// A number as JSON takes it, or the text of an infinity or NaN as a string.
+template <class T>
+void AppendNumber(std::string& text, T value, void (*append)(std::string&, T)) {
+  const bool finite = std::isfinite(value);
+  if (!finite) text += '"';
+  append(text, value);
+  if (!finite) text += '"';
 }
 
 }  // namespace
 
-JsonWriter::JsonWriter() : m_text("{") {}
+JsonWriter::JsonWriter() : JsonWriter(std::string()) {}
+
+JsonWriter::JsonWriter(std::string room) : m_text(std::move(room)) { m_text.assign(1, '{'); }
 
 void JsonWriter::Key(std::string_view key) {
   if (!m_first) m_text += ',';
@@ -29,32 +43,24 @@ void JsonWriter::Key(std::string_view key) {
   m_text += "\":";
 }
 
-void JsonWriter::Number(const std::string& text, bool finite) {
-  if (finite) {
-    m_text += text;
-  } else {
-    m_text += '"' + text + '"';
-  }
-}
-
 void JsonWriter::Add(std::string_view key, float value) {
   Key(key);
-  Number(FieldTextFromFloat(value), std::isfinite(value));
+  AppendNumber(m_text, value, AppendFieldFloat);
 }
 
 void JsonWriter::Add(std::string_view key, double value) {
   Key(key);
-  Number(ShortestDouble(value), std::isfinite(value));
+  AppendNumber(m_text, value, AppendShortestDouble);
 }
 
 void JsonWriter::Add(std::string_view key, int value) {
   Key(key);
-  m_text += FieldTextFromInt(value);
+  AppendFieldInt(m_text, value);
 }
 
 void JsonWriter::Add(std::string_view key, long long value) {
   Key(key);
-  m_text += std::to_string(value);
+  AppendWholeNumber(m_text, value);
 }
 
 void JsonWriter::Add(std::string_view key, std::string_view text) {

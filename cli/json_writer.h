@@ -7,6 +7,9 @@
 class JsonWriter {
 public:
   JsonWriter();
+  // Builds the object in `room`, whatever it holds, so that a writer of many objects keeps
+  // the string Finish gave it and its capacity from one object to the next.
+  explicit JsonWriter(std::string room);
 
   // Keys and string values are the program's own identifiers: plain ASCII, nothing to escape.
   void Add(std::string_view key, float value);   // a record field
@@ -25,7 +28,6 @@ public:
 
 private:
   void Key(std::string_view key);
-  void Number(const std::string& text, bool finite);
 
   std::string m_text;
   bool m_first = true;  // no member yet in the innermost open object

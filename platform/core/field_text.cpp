@@ -33,12 +33,24 @@ std::optional<T> ParseWhole(std::string_view text) {
 }
 
 template <class T>
-std::string ToText(T value) {
+void AppendText(std::string& text, T value) {
   // Large enough for the longest shortest-round-trip float ("-1.1754942e-38") and any int.
   char buffer[32];
   const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, r.ptr);
+  text.append(buffer, r.ptr);
 }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A float has six decimal digits: two different decimals of at most six significant digits
+// never read as the same float. A text of that kind is therefore the digits of the shortest
+// text of its float, and it is that text when it is written as to_chars writes it: without
+// superfluous zeros or signs, in fixed notation, and not longer than scientific notation
+// ("d.ddde+XX"; a float's exponent has two digits) would be. Fixed notation writes a whole
+// number from 2^24 on with all the digits of its exact value, not the shortest ones, so an
+// integer part stops short of that.
+constexpr std::size_t kSureDigits = 6;
+constexpr std::size_t kMostWholeDigits = 7;  // below 2^24 = 16777216
 
 }  // namespace
 
@@ -47,9 +59,62 @@ std::optional<float> ParseFieldFloat(std::string_view text) { return ParseWhole<
 std::optional<int> ParseFieldInt(std::string_view text) { return ParseWhole<int>(text); }
 
 std::string FieldTextFromFloat(float v) {
-  // to_chars writes "-nan" for a NaN with its sign bit set; a field shows every NaN alike.
-  if (std::isnan(v)) return "nan";
-  return ToText(v);
+  std::string text;
+  AppendFieldFloat(text, v);
+  return text;
 }
 
-std::string FieldTextFromInt(int v) { return ToText(v); }
+std::string FieldTextFromInt(int v) {
+  std::string text;
+  AppendFieldInt(text, v);
+  return text;
+}
+
+void AppendFieldFloat(std::string& text, float v) {
+  // to_chars writes "-nan" for a NaN with its sign bit set; a field shows every NaN alike.
+  if (std::isnan(v)) {
+    text += "nan";
+    return;
+  }
+  AppendText(text, v);
+}
+
+void AppendFieldInt(std::string& text, int v) { AppendText(text, v); }
+
+void AppendWholeNumber(std::string& text, long long v) { AppendText(text, v); }
+
+bool IsShortestFloatText(std::string_view text) {
+  std::size_t i = text.starts_with('-') ? 1 : 0;
+  const std::size_t sign = i;
+  const std::size_t whole = i;  // the integer part: "0", or digits without a leading zero
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  const std::size_t wholeDigits = i - whole;
+  if (wholeDigits == 0 || wholeDigits > kMostWholeDigits ||
+      (wholeDigits > 1 && text[whole] == '0')) {
+    return false;
+  }
+  const bool zeroWhole = text[whole] == '0';
+  std::size_t significant = zeroWhole ? 0 : wholeDigits;
+  std::size_t trailingZeros = 0;  // of the integer part; no digits of the shortest text
+  if (!zeroWhole) {
+    while (text[i - 1 - trailingZeros] == '0') ++trailingZeros;
+  }
+  if (i < text.size()) {
+    if (text[i++] != '.' || i == text.size() || text.back() == '0') return false;
+    const std::size_t fraction = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i != text.size()) return false;
+    std::size_t first = fraction;  // of a fraction after "0.": its first nonzero digit
+    if (zeroWhole) {
+      while (text[first] == '0') ++first;
+    }
+    significant += text.size() - first;
+    trailingZeros = 0;
+  } else if (zeroWhole) {
+    return true;  // "0" and "-0"
+  }
+  const std::size_t digits = significant - trailingZeros;
+  if (digits > kSureDigits) return false;
+  const std::size_t scientific = sign + digits + (digits > 1 ? 1 : 0) + 4;
+  return text.size() <= scientific;
+}

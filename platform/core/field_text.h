@@ -21,3 +21,15 @@ std::optional<int> ParseFieldInt(std::string_view text);
 std::string FieldTextFromFloat(float v);
 
 std::string FieldTextFromInt(int v);
+
+// The same texts appended to `text`, for writers that build a line of many numbers.
+void AppendFieldFloat(std::string& text, float v);
+void AppendFieldInt(std::string& text, int v);
+void AppendWholeNumber(std::string& text, long long v);  // a count, a row number
+
+// Whether `text` is already the text FieldTextFromFloat gives for the float it reads as, so that
+// a writer may copy it instead of writing the number again. Answers only for plain decimals of
+// at most six significant digits and seven before the point ("1588.1", "-0.25", "1500"),
+// which no other text of as few digits reads as; false for every other text, whatever it
+// reads as.
+bool IsShortestFloatText(std::string_view text);

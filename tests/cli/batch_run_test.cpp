@@ -186,6 +186,52 @@ TEST_F(BatchTest, GoodRowsAreSingleRunsAndBadRowsSayWhy) {
   }
 }
 
+// An input cell goes to the output as the value the case used, written as a single run writes
+// it, however the table wrote it; a number read from a cell and one set from a preset alike.
+TEST_F(BatchTest, TheCsvOutputWritesEveryInputAsItsOptionWouldTakeIt) {
+  const std::pair<std::string, std::string> kCells[] = {
+      {"1588.1", "1588.1"},
+      {"1500", "1500"},
+      {"0.001", "0.001"},
+      {"-0", "-0"},
+      {"123456", "123456"},
+      {"+5", "5"},
+      {" 5 ", "5"},
+      {"05", "5"},
+      {"5.", "5"},
+      {".5", "0.5"},
+      {"0.50", "0.5"},
+      {"1e1", "10"},
+      {"1E-4", "1e-04"},
+      {"0.0001", "1e-04"},
+      {"100000", "1e+05"},
+      {"0.1000000001", "0.1"},
+      {"1.00000001", "1"},
+      {"536900000", "536899968"},
+      {"16777217", "16777216"},
+      {"1234567.8", "1234567.8"},
+      {"3e38", "3e+38"},
+  };
+  std::vector<Cells> records{{"transfer-coeff", "calorific-value"}};
+  for (const auto& [cell, shown] : kCells) records.push_back({cell, cell});
+  const CommandOutput run = Call({"hotwater", "--batch", Table("cases.csv", CsvText(records))});
+  ASSERT_EQ(run.status, kStatusDone) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), std::size(kCells) + 1);
+  const auto column = [](const std::string& line, std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i) start = line.find(',', start) + 1;
+    return line.substr(start, line.find(',', start) - start);
+  };
+  for (std::size_t i = 0; i < std::size(kCells); ++i) {
+    SCOPED_TRACE(kCells[i].first);
+    EXPECT_EQ(column(lines[i + 1], 7), kCells[i].second);   // transfer-coeff
+    EXPECT_EQ(column(lines[i + 1], 17), kCells[i].second);  // calorific-value, after the fuel
+  }
+  EXPECT_EQ(column(lines[0], 7), "transfer-coeff");
+  EXPECT_EQ(column(lines[0], 17), "calorific-value");
+}
+
 TEST_F(BatchTest, TheCsvOutputHoldsTheInputsAsUsedAndTheResultsWithUnits) {
   const std::string table = Table("cases.csv",
                                   "name,medium,fuel\n"

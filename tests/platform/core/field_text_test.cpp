@@ -172,6 +172,53 @@ TEST(FieldTextFromInt, ShowsDecimal) {
   EXPECT_EQ(FieldTextFromInt(2147483647), "2147483647");
 }
 
+TEST(IsShortestFloatText, KnowsOnlyPlainDecimalsOfSixDigits) {
+  const std::pair<const char*, bool> rows[] = {
+      {"0", true},       {"-0", true},       {"1588.1", true},     {"0.25", true},
+      {"-0.25", true},   {"1500", true},     {"10000", true},      {"0.001", true},
+      {"123456", true},  {"0.123456", true}, {"12345.6", true},    {"-99.999", true},
+      {"", false},       {"-", false},       {"+5", false},        {" 5", false},
+      {"5 ", false},     {"05", false},      {"00", false},        {"-05.5", false},
+      {"5.", false},     {".5", false},      {"5.0", false},       {"0.0", false},
+      {"-0.0", false},   {"1e3", false},     {"1E3", false},       {"100000", false},
+      {"0.0001", false}, {"1234567", false}, {"1.0000001", false}, {"0.1000000001", false},
+      {"nan", false},    {"inf", false},     {"-inf", false},      {"1,5", false},
+      {"--1", false},    {"1.2.3", false},   {"1-", false},        {"0x10", false},
+  };
+  for (const auto& [text, shortest] : rows) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(IsShortestFloatText(text), shortest);
+    if (shortest) EXPECT_EQ(FieldTextFromFloat(*ParseFieldFloat(text)), text);
+  }
+}
+
+// m * 10^exponent in fixed notation, with whatever zeros that takes, as a table might hold it.
+std::string FixedText(std::uint32_t m, int exponent) {
+  std::string digits = std::to_string(m);
+  if (exponent >= 0) return digits + std::string(static_cast<std::size_t>(exponent), '0');
+  const auto point = static_cast<std::size_t>(-exponent);
+  if (digits.size() > point) return digits.insert(digits.size() - point, ".");
+  return "0." + std::string(point - digits.size(), '0') + digits;
+}
+
+// A text taken for its float's own must be exactly what writing that float gives.
+TEST(IsShortestFloatText, EveryTextItTakesIsTheTextOfItsFloat) {
+  std::vector<std::uint32_t> mantissas;
+  for (std::uint32_t m = 0; m < 20000; ++m) mantissas.push_back(m);
+  for (std::uint32_t m = 100000; m < 10000000; m += 977) mantissas.push_back(m);
+  std::size_t taken = 0;
+  for (std::uint32_t m : mantissas) {
+    for (int exponent = -9; exponent <= 7; ++exponent) {
+      for (const std::string& text : {FixedText(m, exponent), "-" + FixedText(m, exponent)}) {
+        if (!IsShortestFloatText(text)) continue;
+        ++taken;
+        ASSERT_EQ(FieldTextFromFloat(*ParseFieldFloat(text)), text);
+      }
+    }
+  }
+  EXPECT_GT(taken, mantissas.size());  // the sweep reached the texts it is about
+}
+
 // Floats spread over every exponent and sign, with every kind: zeros, subnormals, normals,
 // infinities and NaNs with payloads.
 std::vector<float> SampleFloats() {
