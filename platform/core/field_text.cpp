@@ -1,9 +1,12 @@
 // Field number text through std::from_chars/std::to_chars, which never consult the locale.
 #include "platform/core/field_text.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
+#include <type_traits>
 
 namespace {
 
@@ -15,6 +18,37 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A plain decimal of at most seven digits ("-1588.1", "60") read without from_chars: its digits
+// as a whole number and the power of ten it is divided by are both exact floats, and one
+// division of exact floats rounds as reading the decimal does. Nothing for any other text.
+std::optional<float> PlainDecimal(std::string_view text) {
+  constexpr std::size_t kMostDigits = 7;  // below 2^24: an exact float
+  constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+  if constexpr (FLT_EVAL_METHOD != 0) return std::nullopt;  // float arithmetic is wider there
+  const bool negative = text.starts_with('-');
+  std::size_t i = negative ? 1 : 0;
+  std::uint32_t digits = 0;
+  std::size_t count = 0;
+  std::size_t point = std::string_view::npos;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && point == std::string_view::npos && count > 0) {
+      point = count;
+    } else if (IsDigit(c) && count < kMostDigits) {
+      digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+      ++count;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0 || point == count) return std::nullopt;  // "", "-", "5."
+  const std::size_t fraction = point == std::string_view::npos ? 0 : count - point;
+  const float value = static_cast<float>(digits) / kPowersOfTen[fraction];
+  return negative ? -value : value;
+}
+
 // from_chars takes a leading '-' but refuses '+' and blanks, stops quietly at the first
 // character it cannot use, and leaves the value alone when the number is out of range; all
 // three are handled here, for floats and ints alike.
@@ -24,6 +58,9 @@ std::optional<T> ParseWhole(std::string_view text) {
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
     if (!text.empty() && text.front() == '-') return std::nullopt;  // one sign only
+  }
+  if constexpr (std::is_same_v<T, float>) {
+    if (const std::optional<float> plain = PlainDecimal(text)) return plain;
   }
   T value{};
   const char* const end = text.data() + text.size();
@@ -39,8 +76,6 @@ void AppendText(std::string& text, T value) {
   const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
   text.append(buffer, r.ptr);
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A float has six decimal digits: two different decimals of at most six significant digits
 // never read as the same float. A text of that kind is therefore the digits of the shortest

@@ -3,11 +3,13 @@
 #include "platform/core/field_text.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -188,7 +190,9 @@ TEST(IsShortestFloatText, KnowsOnlyPlainDecimalsOfSixDigits) {
   for (const auto& [text, shortest] : rows) {
     SCOPED_TRACE(text);
     EXPECT_EQ(IsShortestFloatText(text), shortest);
-    if (shortest) EXPECT_EQ(FieldTextFromFloat(*ParseFieldFloat(text)), text);
+    if (shortest) {
+      EXPECT_EQ(FieldTextFromFloat(*ParseFieldFloat(text)), text);
+    }
   }
 }
 
@@ -217,6 +221,33 @@ TEST(IsShortestFloatText, EveryTextItTakesIsTheTextOfItsFloat) {
     }
   }
   EXPECT_GT(taken, mantissas.size());  // the sweep reached the texts it is about
+}
+
+// Plain decimals are read by a shortcut of their own: it must give what from_chars gives.
+TEST(ParseFieldFloat, ReadsPlainDecimalsAsFromCharsDoes) {
+  std::vector<std::string> texts{"0", "-0", "00", "0.000", "-0.0", "0001", "9999999", "0.0000001"};
+  for (std::uint32_t m = 0; m < 100000; m += 7) texts.push_back(std::to_string(m));
+  for (std::uint32_t m = 1; m < 100000000; m = m * 3 + 1) {
+    for (int exponent = -9; exponent <= 0; ++exponent) {
+      texts.push_back(FixedText(m, exponent));
+      texts.push_back("-" + FixedText(m, exponent));
+      texts.push_back("00" + FixedText(m, exponent));
+    }
+  }
+  std::mt19937 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint32_t m = std::uniform_int_distribution<std::uint32_t>(0, 9999999)(random);
+    texts.push_back(FixedText(m, std::uniform_int_distribution<int>(-7, 0)(random)));
+  }
+  for (const std::string& text : texts) {
+    float expected = 0;
+    const std::from_chars_result r =
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_EQ(r.ptr, text.data() + text.size()) << text;
+    const std::optional<float> read = ParseFieldFloat(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(*read), std::bit_cast<std::uint32_t>(expected)) << text;
+  }
 }
 
 // Floats spread over every exponent and sign, with every kind: zeros, subnormals, normals,
