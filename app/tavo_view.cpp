@@ -44,12 +44,10 @@ CTavoView::CTavoView(UiService& ui, PrinterSettings& printer, QWidget* parent)
     : QAbstractScrollArea(parent),
       m_ui(ui),
       m_printer(printer),
-      m_grid(std::make_unique<ColumnGrid>(
-          WithCjkFallback(QFontDatabase::systemFont(QFontDatabase::FixedFont)))) {
+      m_font(WithCjkFallback(QFontDatabase::systemFont(QFontDatabase::FixedFont))) {
   // A document window's client area is the window colour, not the frame's grey.
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
-  viewport()->setCursor(Qt::IBeamCursor);
   setFocusPolicy(Qt::StrongFocus);
   setFrameShape(QFrame::NoFrame);
 }
@@ -60,7 +58,7 @@ void CTavoView::ShowLines(const QStringList& lines, const QString& title) {
   m_lines = lines;
   m_title = title;
   m_columns = 0;
-  for (const QString& line : m_lines) m_columns = std::max(m_columns, m_grid->Columns(line));
+  for (const QString& line : m_lines) m_columns = std::max(m_columns, Grid().Columns(line));
   Select({}, {});
   UpdateScrollBars();
   verticalScrollBar()->setValue(0);
@@ -102,19 +100,30 @@ void CTavoView::Select(Position anchor, Position cursor) {
   if (had != HasSelection() && m_selectionChanged) m_selectionChanged(HasSelection());
 }
 
-double CTavoView::Margin() const { return m_grid->Cell(); }
+const ColumnGrid& CTavoView::Grid() const {
+  if (!m_grid) m_grid = std::make_unique<ColumnGrid>(m_font);
+  return *m_grid;
+}
+
+double CTavoView::Margin() const { return Grid().Cell(); }
 
 void CTavoView::UpdateScrollBars() {
-  const double lineHeight = m_grid->LineHeight();
+  // An empty document has nothing to scroll to.
+  if (m_lines.isEmpty()) {
+    verticalScrollBar()->setRange(0, 0);
+    horizontalScrollBar()->setRange(0, 0);
+    return;
+  }
+  const double lineHeight = Grid().LineHeight();
   const int visibleRows = std::max(1, static_cast<int>(viewport()->height() / lineHeight));
   const auto lineCount = static_cast<int>(m_lines.size());
   verticalScrollBar()->setRange(0, std::max(0, lineCount - visibleRows));
   verticalScrollBar()->setPageStep(visibleRows);
   verticalScrollBar()->setSingleStep(1);
-  const int width = static_cast<int>(std::ceil(m_columns * m_grid->Cell() + 2 * Margin()));
+  const int width = static_cast<int>(std::ceil(m_columns * Grid().Cell() + 2 * Margin()));
   horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
-  horizontalScrollBar()->setSingleStep(static_cast<int>(std::ceil(m_grid->Cell())));
+  horizontalScrollBar()->setSingleStep(static_cast<int>(std::ceil(Grid().Cell())));
 }
 
 void CTavoView::resizeEvent(QResizeEvent* event) {
@@ -122,9 +131,18 @@ void CTavoView::resizeEvent(QResizeEvent* event) {
   UpdateScrollBars();
 }
 
+bool CTavoView::viewportEvent(QEvent* event) {
+  // The I-beam is set when the pointer first comes in: it reads the cursor theme's files.
+  if (event->type() == QEvent::Enter && !viewport()->testAttribute(Qt::WA_SetCursor)) {
+    viewport()->setCursor(Qt::IBeamCursor);
+  }
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
 void CTavoView::paintEvent(QPaintEvent*) {
+  if (m_lines.isEmpty()) return;
   QPainter painter(viewport());
-  const double lineHeight = m_grid->LineHeight();
+  const double lineHeight = Grid().LineHeight();
   const qsizetype first = verticalScrollBar()->value();
   const auto rows = static_cast<qsizetype>(std::ceil(viewport()->height() / lineHeight)) + 1;
   const qsizetype last = std::min(m_lines.size(), first + rows);
@@ -133,7 +151,8 @@ void CTavoView::paintEvent(QPaintEvent*) {
 }
 
 void CTavoView::DrawLine(QPainter& painter, qsizetype line, double top) const {
-  const QList<GridCharacter> cells = m_grid->LayOut(m_lines[line]);
+  const ColumnGrid& grid = Grid();
+  const QList<GridCharacter> cells = grid.LayOut(m_lines[line]);
   const QPointF origin(Margin() - horizontalScrollBar()->value(), top);
   // The selected characters of this line: [selFrom, selTo).
   qsizetype selFrom = cells.size();
@@ -146,26 +165,26 @@ void CTavoView::DrawLine(QPainter& painter, qsizetype line, double top) const {
     // A line end inside the selection shows as one selected cell.
     const int startColumn = ColumnAt(cells, selFrom);
     const int endColumn = ColumnAt(cells, selTo) + (line < to.line ? 1 : 0);
-    painter.fillRect(QRectF(origin.x() + startColumn * m_grid->Cell(), top,
-                            (endColumn - startColumn) * m_grid->Cell(), m_grid->LineHeight()),
+    painter.fillRect(QRectF(origin.x() + startColumn * grid.Cell(), top,
+                            (endColumn - startColumn) * grid.Cell(), grid.LineHeight()),
                      palette().brush(QPalette::Highlight));
   }
   painter.setPen(palette().color(QPalette::Text));
-  m_grid->Draw(painter, cells, 0, selFrom, origin);
-  m_grid->Draw(painter, cells, selTo, cells.size(), origin);
+  grid.Draw(painter, cells, 0, selFrom, origin);
+  grid.Draw(painter, cells, selTo, cells.size(), origin);
   painter.setPen(palette().color(QPalette::HighlightedText));
-  m_grid->Draw(painter, cells, selFrom, selTo, origin);
+  grid.Draw(painter, cells, selFrom, selTo, origin);
 }
 
 CTavoView::Position CTavoView::PositionAt(QPoint point) const {
   if (m_lines.isEmpty()) return {};
-  const qsizetype row = static_cast<qsizetype>(std::floor(point.y() / m_grid->LineHeight()));
+  const qsizetype row = static_cast<qsizetype>(std::floor(point.y() / Grid().LineHeight()));
   const qsizetype line =
       std::clamp<qsizetype>(verticalScrollBar()->value() + row, 0, m_lines.size() - 1);
-  const double column = (point.x() + horizontalScrollBar()->value() - Margin()) / m_grid->Cell();
+  const double column = (point.x() + horizontalScrollBar()->value() - Margin()) / Grid().Cell();
   // Past the middle of a character the place is after it.
   qsizetype offset = 0;
-  for (const GridCharacter& c : m_grid->LayOut(m_lines[line])) {
+  for (const GridCharacter& c : Grid().LayOut(m_lines[line])) {
     if (column < c.column + c.width / 2.0) break;
     offset += c.text.size();
   }
@@ -207,5 +226,5 @@ void CTavoView::OnFilePrintPreview() {
 }
 
 bool CTavoView::PrintPages(QPrinter& printer) {
-  return PrintReportPages(printer, m_lines, m_title, m_grid->Font());
+  return PrintReportPages(printer, m_lines, m_title, m_font);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -39,6 +40,7 @@ public:
   bool PrintPages(QPrinter& printer);
 
 protected:
+  bool viewportEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -53,6 +55,9 @@ private:
     auto operator<=>(const Position&) const = default;
   };
 
+  // Made for the first document with lines: measuring a Chinese character loads the system's
+  // fallback fonts, which an empty document does not need.
+  const ColumnGrid& Grid() const;
   Position PositionAt(QPoint point) const;
   void Select(Position anchor, Position cursor);
   void DrawLine(QPainter& painter, qsizetype line, double top) const;
@@ -61,7 +66,8 @@ private:
 
   UiService& m_ui;
   PrinterSettings& m_printer;
-  std::unique_ptr<ColumnGrid> m_grid;
+  QFont m_font;
+  mutable std::unique_ptr<ColumnGrid> m_grid;
   QStringList m_lines;
   QString m_title;
   int m_columns = 0;  // of the widest line
