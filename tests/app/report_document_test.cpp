@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,6 +152,26 @@ TEST_F(ReportDocumentTest, RefusesWhatIsNoTextAndKeepsTheShownDocument) {
   // The limit itself is allowed.
   EXPECT_TRUE(Open(exactly));
   EXPECT_EQ(View().Lines().size(), 1);
+}
+
+// In a window smaller than the report, its lines scroll both ways; an empty document, after a
+// report as at the start, has nothing to scroll. The pointer over the text is an I-beam.
+TEST_F(ReportDocumentTest, ScrollsAReportButNoEmptyDocumentAndShowsTheIBeamOverTheText) {
+  Frame().resize(320, 240);
+  const struct {
+    const char* name;
+    QString path;
+    bool scrolls;
+  } kCases[] = {{"report", kGolden, true}, {"empty after a report", QString(), false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Open(c.path));
+    EXPECT_EQ(View().verticalScrollBar()->maximum() > 0, c.scrolls);
+    EXPECT_EQ(View().horizontalScrollBar()->maximum() > 0, c.scrolls);
+  }
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(View().viewport(), &enter);
+  EXPECT_EQ(View().viewport()->cursor().shape(), Qt::IBeamCursor);
 }
 
 TEST_F(ReportDocumentTest, SaveAndSaveAsWriteTheBytesAsRead) {
