@@ -71,6 +71,7 @@ public:
         std::ostream& err)
       : m_tool(tool),
         m_defaults(defaults),
+        m_rowDefaults(RowDefaults(defaults)),
         m_options(defaults.batch),
         m_table(m_options, out),
         m_err(err),
@@ -109,6 +110,14 @@ public:
   }
 
 private:
+  // The rows' cases need none of the batch's own options: leaving them out spares copying
+  // their texts with every row.
+  static Request RowDefaults(const Request& defaults) {
+    Request row = defaults;
+    row.batch = {};
+    return row;
+  }
+
   std::string Prefix() const { return "tavo-calc " + std::string(m_tool.name) + ": "; }
 
   int Refuse(const std::string& problem) {
@@ -195,7 +204,7 @@ private:
     const std::string_view name = m_nameColumn && *m_nameColumn < cells.size()
                                       ? std::string_view(cells[*m_nameColumn])
                                       : std::string_view();
-    Request request = m_defaults;
+    Request request = m_rowDefaults;
     if (error.empty()) error = ApplyCells(cells, request);
     std::optional<CaseRun<Request>> run;
     JsonWriter json = RowJson();
@@ -254,6 +263,7 @@ private:
 
   const BatchTool<Request>& m_tool;
   const Request& m_defaults;
+  const Request m_rowDefaults;  // every row's start: the defaults without the batch's options
   const BatchOptions& m_options;
   BatchTable m_table;
   std::ostream& m_err;

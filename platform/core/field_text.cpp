@@ -28,14 +28,14 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // decimal's seven whole digits stop short of that.
 constexpr std::size_t kSureDigits = 6;
 
-// The number of decimal digits of `value` without its trailing zeros: 1500 has 2.
-std::size_t NeededDigits(std::uint32_t value) {
-  while (value % 10 == 0) value /= 10;
-  std::size_t digits = 1;
-  while (value >= 10) {
-    value /= 10;
-    ++digits;
+// The number of decimal digits of a nonzero `value` below 10^7 without its trailing zeros:
+// 1500 has 2. `fraction`: the digits after a point, which end in a nonzero one.
+std::size_t NeededDigits(std::uint32_t value, bool fraction) {
+  if (!fraction) {
+    while (value % 10 == 0) value /= 10;
   }
+  std::size_t digits = 1;
+  for (std::uint32_t power = 10; power <= value; power *= 10) ++digits;
   return digits;
 }
 
@@ -54,8 +54,8 @@ std::optional<FieldFloat> PlainDecimal(std::string_view text) {
   constexpr std::uint64_t kDigitsBelow = 10'000'000;  // below 2^24: an exact float
   constexpr std::size_t kMostWholeDigits = 7;
   constexpr std::size_t kMostFraction = 10;  // 10^10 = 2^10 * 5^10 is still an exact float
-  constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                    1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                           1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   if constexpr (FLT_EVAL_METHOD != 0) return std::nullopt;  // float arithmetic is wider there
   const char* const end = text.data() + text.size();
   const bool negative = text.starts_with('-');
@@ -78,7 +78,7 @@ std::optional<FieldFloat> PlainDecimal(std::string_view text) {
   if (digits == 0) {
     shortest = wholeDigits == 1 && fraction == 0;  // "0" and "-0"
   } else if ((wholeDigits == 1 || *whole != '0') && (fraction == 0 || end[-1] != '0')) {
-    const std::size_t needed = NeededDigits(static_cast<std::uint32_t>(digits));
+    const std::size_t needed = NeededDigits(static_cast<std::uint32_t>(digits), fraction > 0);
     const std::size_t scientific = (negative ? 1 : 0) + needed + (needed > 1 ? 1 : 0) + 4;
     shortest = needed <= kSureDigits && text.size() <= scientific;
   }
