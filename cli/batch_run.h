@@ -16,6 +16,7 @@
 #include "cli/batch_table.h"
 #include "cli/csv_cell.h"
 #include "cli/field_table.h"
+#include "cli/float_text_memo.h"
 #include "cli/json_writer.h"
 #include "cli/report_names.h"
 #include "cli/tavo_calc.h"
@@ -70,6 +71,7 @@ public:
         std::ostream& err)
       : m_tool(tool),
         m_defaults(defaults),
+        m_rowDefaults(RowDefaults(defaults)),
         m_options(defaults.batch),
         m_table(m_options, out),
         m_err(err),
@@ -108,6 +110,14 @@ public:
   }
 
 private:
+  // The rows' cases need none of the batch's own options: leaving them out spares copying
+  // their texts with every row.
+  static Request RowDefaults(const Request& defaults) {
+    Request row = defaults;
+    row.batch = {};
+    return row;
+  }
+
   std::string Prefix() const { return "tavo-calc " + std::string(m_tool.name) + ": "; }
 
   int Refuse(const std::string& problem) {
@@ -130,6 +140,7 @@ private:
       if (!column) m_nameColumn = m_columns.size() - 1;
     }
     m_shortest.resize(m_inputs.size());
+    m_memos.resize(m_inputs.size());
     return {};
   }
 
@@ -167,28 +178,24 @@ private:
       if (!column || cells[i].empty()) continue;
       const std::optional<OptionValue> value = WriteField(column->field, request, cells[i], error);
       if (!value) break;
-      if (column->field.option.kind == ValueKind::Number && IsShortestFloatText(cells[i])) {
-        m_shortest[column->input] = ShortestText{cells[i], value->number};
-      }
+      if (value->shortest) m_shortest[column->input] = ShortestText{cells[i], value->number};
     }
     return error;
   }
 
   // An input's cell of the output: the table's own cell where that is the text of the value
-  // the case holds, which saves writing the number again.
-  void AppendInput(std::string& line, std::size_t k, const Request& inputs) const {
+  // the case holds, else a number through its column's memo of the texts it wrote last.
+  void AppendInput(std::string& line, std::size_t k, const Request& inputs) {
     const Field<Request>& input = *m_inputs[k];
+    const FieldValue held = input.access.read(inputs);
+    const float* value = std::get_if<float>(&held);
+    if (!value) return AppendFieldText(line, input, inputs);
     const std::optional<ShortestText>& cell = m_shortest[k];
-    if (cell) {
-      const FieldValue held = input.access.read(inputs);
-      const float* value = std::get_if<float>(&held);
-      if (value &&
-          std::bit_cast<std::uint32_t>(*value) == std::bit_cast<std::uint32_t>(cell->value)) {
-        line += cell->text;
-        return;
-      }
+    if (cell && std::bit_cast<std::uint32_t>(*value) == std::bit_cast<std::uint32_t>(cell->value)) {
+      line += cell->text;
+    } else {
+      m_memos[k].Append(line, *value);
     }
-    AppendFieldText(line, input, inputs);
   }
 
   // Computes and writes one row; false when it failed.
@@ -197,7 +204,7 @@ private:
     const std::string_view name = m_nameColumn && *m_nameColumn < cells.size()
                                       ? std::string_view(cells[*m_nameColumn])
                                       : std::string_view();
-    Request request = m_defaults;
+    Request request = m_rowDefaults;
     if (error.empty()) error = ApplyCells(cells, request);
     std::optional<CaseRun<Request>> run;
     JsonWriter json = RowJson();
@@ -256,6 +263,7 @@ private:
 
   const BatchTool<Request>& m_tool;
   const Request& m_defaults;
+  const Request m_rowDefaults;  // every row's start: the defaults without the batch's options
   const BatchOptions& m_options;
   BatchTable m_table;
   std::ostream& m_err;
@@ -276,7 +284,8 @@ private:
   std::vector<std::string> m_cells;  // the row's; kept from row to row, as m_line
   // By input: the row's cell when it is the shortest text of the number it gave.
   std::vector<std::optional<ShortestText>> m_shortest;
-  std::string m_line;  // kept from row to row, so that its room is
+  std::vector<FloatTextMemo> m_memos;  // by input
+  std::string m_line;                  // kept from row to row, so that its room is
 };
 
 }  // namespace batch_detail

@@ -97,10 +97,13 @@ std::optional<OptionValue> ReadOptionValue(const OptionInfo& info, std::string_v
   switch (info.kind) {
     case ValueKind::Flag:
       return value;
-    case ValueKind::Number:
-      ReadInRange(info, text, ParseFieldFloat(text), info.numberRange,
-                  "is not a number that fits a float", value.number, error);
+    case ValueKind::Number: {
+      const std::optional<FieldFloat> read = ReadFieldFloat(text);
+      ReadInRange(info, text, read ? std::optional<float>(read->value) : std::nullopt,
+                  info.numberRange, "is not a number that fits a float", value.number, error);
+      value.shortest = read && read->shortest;
       break;
+    }
     case ValueKind::Integer:
       ReadInRange(info, text, ParseFieldInt(text), info.integerRange,
                   "is not a 32-bit whole number", value.integer, error);

@@ -37,6 +37,7 @@ struct OptionValue {
   float number = 0;
   int integer = 0;  // the integer, or the keyword's index
   std::string_view text;
+  bool shortest = false;  // a number's text is already the shortest text of its float
 };
 
 enum class ParseStatus { Run, Help, Invalid };

@@ -13,6 +13,19 @@
 // keep even as a subnormal float, is refused; subnormals themselves are read.
 std::optional<float> ParseFieldFloat(std::string_view text);
 
+// A number field's float, and whether its text is already the text FieldTextFromFloat gives
+// for it, so that a writer may copy the text instead of writing the number again.
+struct FieldFloat {
+  float value = 0;
+  // Known only for plain decimals of at most six significant digits and seven before the
+  // point ("1588.1", "-0.25", "1500"), which no other text of as few digits reads as; false
+  // for every other text, whatever it reads as.
+  bool shortest = false;
+};
+
+// Reads as ParseFieldFloat does, in one pass that also tells whether the text is the shortest.
+std::optional<FieldFloat> ReadFieldFloat(std::string_view text);
+
 // The same for an int, in decimal digits; refused unless it fits 32 bits.
 std::optional<int> ParseFieldInt(std::string_view text);
 
@@ -26,10 +39,3 @@ std::string FieldTextFromInt(int v);
 void AppendFieldFloat(std::string& text, float v);
 void AppendFieldInt(std::string& text, int v);
 void AppendWholeNumber(std::string& text, long long v);  // a count, a row number
-
-// Whether `text` is already the text FieldTextFromFloat gives for the float it reads as, so that
-// a writer may copy it instead of writing the number again. Answers only for plain decimals of
-// at most six significant digits and seven before the point ("1588.1", "-0.25", "1500"),
-// which no other text of as few digits reads as; false for every other text, whatever it
-// reads as.
-bool IsShortestFloatText(std::string_view text);

@@ -174,24 +174,41 @@ TEST(FieldTextFromInt, ShowsDecimal) {
   EXPECT_EQ(FieldTextFromInt(2147483647), "2147483647");
 }
 
-TEST(IsShortestFloatText, KnowsOnlyPlainDecimalsOfSixDigits) {
+// Whether the reading took the text for its float's shortest.
+bool ReadAsShortest(std::string_view text) {
+  const std::optional<FieldFloat> read = ReadFieldFloat(text);
+  return read && read->shortest;
+}
+
+TEST(ReadFieldFloat, KnowsTheShortestTextOnlyOfPlainDecimalsOfSixDigits) {
   const std::pair<const char*, bool> rows[] = {
-      {"0", true},       {"-0", true},       {"1588.1", true},     {"0.25", true},
-      {"-0.25", true},   {"1500", true},     {"10000", true},      {"0.001", true},
-      {"123456", true},  {"0.123456", true}, {"12345.6", true},    {"-99.999", true},
-      {"", false},       {"-", false},       {"+5", false},        {" 5", false},
-      {"5 ", false},     {"05", false},      {"00", false},        {"-05.5", false},
-      {"5.", false},     {".5", false},      {"5.0", false},       {"0.0", false},
-      {"-0.0", false},   {"1e3", false},     {"1E3", false},       {"100000", false},
-      {"0.0001", false}, {"1234567", false}, {"1.0000001", false}, {"0.1000000001", false},
-      {"nan", false},    {"inf", false},     {"-inf", false},      {"1,5", false},
-      {"--1", false},    {"1.2.3", false},   {"1-", false},        {"0x10", false},
+      {"0", true},          {"-0", true},
+      {"1588.1", true},     {"0.25", true},
+      {"-0.25", true},      {"1500", true},
+      {"10000", true},      {"0.001", true},
+      {"123456", true},     {"0.123456", true},
+      {"12345.6", true},    {"-99.999", true},
+      {"0.000123", true},   {"-0.0001234", true},
+      {"", false},          {"-", false},
+      {"+5", false},        {" 5", false},
+      {"5 ", false},        {"05", false},
+      {"00", false},        {"-05.5", false},
+      {"5.", false},        {".5", false},
+      {"5.0", false},       {"0.0", false},
+      {"-0.0", false},      {"1e3", false},
+      {"1E3", false},       {"100000", false},
+      {"0.0001", false},    {"1234567", false},
+      {"1.0000001", false}, {"0.1000000001", false},
+      {"nan", false},       {"inf", false},
+      {"-inf", false},      {"1,5", false},
+      {"--1", false},       {"1.2.3", false},
+      {"1-", false},        {"0x10", false},
   };
   for (const auto& [text, shortest] : rows) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(IsShortestFloatText(text), shortest);
+    EXPECT_EQ(ReadAsShortest(text), shortest);
     if (shortest) {
-      EXPECT_EQ(FieldTextFromFloat(*ParseFieldFloat(text)), text);
+      EXPECT_EQ(FieldTextFromFloat(ReadFieldFloat(text)->value), text);
     }
   }
 }
@@ -206,7 +223,7 @@ std::string FixedText(std::uint32_t m, int exponent) {
 }
 
 // A text taken for its float's own must be exactly what writing that float gives.
-TEST(IsShortestFloatText, EveryTextItTakesIsTheTextOfItsFloat) {
+TEST(ReadFieldFloat, EveryTextItTakesForTheShortestIsTheTextOfItsFloat) {
   std::vector<std::uint32_t> mantissas;
   for (std::uint32_t m = 0; m < 20000; ++m) mantissas.push_back(m);
   for (std::uint32_t m = 100000; m < 10000000; m += 977) mantissas.push_back(m);
@@ -214,9 +231,11 @@ TEST(IsShortestFloatText, EveryTextItTakesIsTheTextOfItsFloat) {
   for (std::uint32_t m : mantissas) {
     for (int exponent = -9; exponent <= 7; ++exponent) {
       for (const std::string& text : {FixedText(m, exponent), "-" + FixedText(m, exponent)}) {
-        if (!IsShortestFloatText(text)) continue;
+        const std::optional<FieldFloat> read = ReadFieldFloat(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        if (!read->shortest) continue;
         ++taken;
-        ASSERT_EQ(FieldTextFromFloat(*ParseFieldFloat(text)), text);
+        ASSERT_EQ(FieldTextFromFloat(read->value), text);
       }
     }
   }
@@ -225,7 +244,20 @@ TEST(IsShortestFloatText, EveryTextItTakesIsTheTextOfItsFloat) {
 
 // Plain decimals are read by a shortcut of their own: it must give what from_chars gives.
 TEST(ParseFieldFloat, ReadsPlainDecimalsAsFromCharsDoes) {
-  std::vector<std::string> texts{"0", "-0", "00", "0.000", "-0.0", "0001", "9999999", "0.0000001"};
+  std::vector<std::string> texts{"0",
+                                 "-0",
+                                 "00",
+                                 "0.000",
+                                 "-0.0",
+                                 "0001",
+                                 "9999999",
+                                 "0.0000001",
+                                 "0.0000000001",
+                                 "1234567.0",
+                                 "-0.0001234567",
+                                 "0.00000000001",
+                                 "0.1234567",
+                                 "00000000000012.5"};
   for (std::uint32_t m = 0; m < 100000; m += 7) texts.push_back(std::to_string(m));
   for (std::uint32_t m = 1; m < 100000000; m = m * 3 + 1) {
     for (int exponent = -9; exponent <= 0; ++exponent) {
