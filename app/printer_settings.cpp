@@ -1,12 +1,37 @@
-// The printer, made when first needed.
+// The printing module, found relative to the program and loaded when first needed.
 #include "app/printer_settings.h"
 
-#include <QPrinter>
+#include <QCoreApplication>
+#include <QLibrary>
 
-PrinterSettings::PrinterSettings() = default;
+#include "app/report_printing.h"
+#include "app/shell_translation.h"
+#include "platform/gui/ui_service.h"
+#include "res/shell_resource_ids.h"
+
+PrinterSettings::PrinterSettings()
+    : PrinterSettings(QCoreApplication::applicationDirPath() +
+                      QStringLiteral("/" TAVO_PRINT_MODULE_FROM_PROGRAM)) {}
+
+PrinterSettings::PrinterSettings(QString moduleFile) : m_moduleFile(std::move(moduleFile)) {}
+
 PrinterSettings::~PrinterSettings() = default;
 
-QPrinter& PrinterSettings::Printer() {
-  if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *m_printer;
+ReportPrinting* PrinterSettings::Printing() {
+  if (m_printing) return m_printing.get();
+  // The module is never unloaded: Qt's print support registers itself for the process's life.
+  QLibrary module(m_moduleFile);
+  const auto factory =
+      reinterpret_cast<ReportPrintingFactory>(module.resolve(kReportPrintingFactory));
+  if (factory) m_printing.reset(factory());
+  return m_printing.get();
+}
+
+ReportPrinting* PrinterSettings::PrintingOrMessage(UiService& ui) {
+  ReportPrinting* printing = Printing();
+  if (!printing) {
+    const QString text = ShellResString(IDS_PRINT_MODULE_MISSING).arg(m_moduleFile);
+    ui.MessageBox(nullptr, text.toStdString(), "", MB_OK);
+  }
+  return printing;
 }

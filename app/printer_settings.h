@@ -1,20 +1,30 @@
-// PrinterSettings: the printer and its options, shared by Print Setup and the print commands.
+// PrinterSettings: the printer and its options, shared by Print Setup and the print commands,
+// with the printing code, which is loaded on first use.
 #pragma once
 
+#include <QString>
 #include <memory>
 
-class QPrinter;
+class ReportPrinting;
+class UiService;
 
 class PrinterSettings {
 public:
+  // With the printing module installed beside the program.
   PrinterSettings();
+  // With the printing module in this file.
+  explicit PrinterSettings(QString moduleFile);
   ~PrinterSettings();
   PrinterSettings(const PrinterSettings&) = delete;
   PrinterSettings& operator=(const PrinterSettings&) = delete;
 
-  // Created on first use: finding the printers is slow and most sessions never print.
-  QPrinter& Printer();
+  // The printing code, loaded on the first call; nullptr when the module cannot be loaded (it
+  // is tried again on the next call).
+  ReportPrinting* Printing();
+  // The same, telling the user when the module cannot be loaded.
+  ReportPrinting* PrintingOrMessage(UiService& ui);
 
 private:
-  std::unique_ptr<QPrinter> m_printer;
+  QString m_moduleFile;
+  std::unique_ptr<ReportPrinting> m_printing;
 };

@@ -4,11 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QPageSetupDialog>
 #include <QSettings>
 
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
+#include "app/report_printing.h"
 #include "app/shell_style.h"
 #include "app/single_doc_template.h"
 #include "platform/gui/dialog_font.h"
@@ -98,8 +98,8 @@ void CTavoApp::OnOpenRecentFile(int index) {
 }
 
 void CTavoApp::OnFilePrintSetup() {
-  QPageSetupDialog dialog(&m_printer.Printer(), MainFrame());
-  dialog.exec();
+  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui);
+  if (printing) printing->ExecPageSetup(printing->Printer(), MainFrame());
 }
 
 void CTavoApp::OnAppAbout() {

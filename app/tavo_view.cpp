@@ -8,15 +8,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
 #include "app/printer_settings.h"
-#include "app/report_pages.h"
+#include "app/report_printing.h"
 #include "app/shell_translation.h"
 #include "platform/gui/column_grid.h"
 #include "platform/gui/dialog_font.h"
@@ -210,21 +207,23 @@ void CTavoView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CTavoView::OnFilePrint() {
-  QPrinter& printer = m_printer.Printer();
-  QPrintDialog dialog(&printer, window());
-  if (dialog.exec() != QDialog::Accepted) return;
+  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui);
+  if (!printing) return;
+  QPrinter& printer = printing->Printer();
+  if (!printing->ExecPrintDialog(printer, window())) return;
   if (!PrintPages(printer)) {
     m_ui.MessageBox(nullptr, ShellResString(IDS_PRINT_NOT_STARTED).toStdString(), "", MB_OK);
   }
 }
 
 void CTavoView::OnFilePrintPreview() {
-  QPrintPreviewDialog preview(&m_printer.Printer(), window());
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-                   [this](QPrinter* printer) { PrintPages(*printer); });
-  preview.exec();
+  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui);
+  if (!printing) return;
+  printing->ExecPreview(printing->Printer(), window(),
+                        [this](QPrinter& printer) { PrintPages(printer); });
 }
 
 bool CTavoView::PrintPages(QPrinter& printer) {
-  return PrintReportPages(printer, m_lines, m_title, m_font);
+  ReportPrinting* printing = m_printer.Printing();
+  return printing && printing->PrintPages(printer, m_lines, m_title, m_font);
 }

@@ -26,16 +26,17 @@ install(FILES ${TAVO_DEBIAN_DIR}/copyright ${changelog_gz} DESTINATION ${TAVO_DO
 install(FILES ${TAVO_DEBIAN_DIR}/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tavo)
 
-# Installed programs carry no symbols, and none of the compilers' notes that only take room
-# (lintian's unneeded sections).
+# Installed programs and the printing module carry no symbols, and none of the compilers' notes
+# that only take room (lintian's unneeded sections).
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(program tavo tavo-calc)
+    foreach(binary ${CMAKE_INSTALL_BINDIR}/tavo ${CMAKE_INSTALL_BINDIR}/tavo-calc
+                   ${TAVO_PRINT_MODULE_DIR}/$<TARGET_FILE_NAME:tavo_print>)
       execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${binary}\"
                       RESULT_VARIABLE failed)
       if(failed)
-        message(FATAL_ERROR \"objcopy could not clean \${program}\")
+        message(FATAL_ERROR \"objcopy could not clean \${binary}\")
       endif()
     endforeach()
   endif()")

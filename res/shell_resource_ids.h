@@ -69,10 +69,12 @@ inline constexpr int IDS_FILE_IS_FOLDER = 201;
 inline constexpr int IDS_FILE_TOO_LARGE = 202;
 inline constexpr int IDS_FILE_NOT_GBK_TEXT = 203;
 
-// The open dialog's caption and file filter, and a printer that would not start.
+// The open dialog's caption and file filter, a printer that would not start, and printing
+// code that could not be loaded.
 inline constexpr int IDS_OPEN_CAPTION = 204;
 inline constexpr int IDS_OPEN_FILTER = 205;
 inline constexpr int IDS_PRINT_NOT_STARTED = 206;
+inline constexpr int IDS_PRINT_MODULE_MISSING = 207;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

@@ -369,5 +369,9 @@ Cancel Preview</source>
         <source>Printing could not be started.</source>
         <translation>无法开始打印。</translation>
     </message>
+    <message>
+        <source>Printing is not available: its module &quot;%1&quot; could not be loaded.</source>
+        <translation>无法打印：未能加载打印模块“%1”。</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/printer_settings.h"
+#include "app/report_printing.h"
 #include "app/tavo_view.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/scripted_ui_service.h"
@@ -33,6 +34,9 @@ std::optional<QString> RunTool(const QString& tool, const QStringList& args) {
 
 class PrintingTest : public ::testing::Test {
 protected:
+  void SetUp() override { ASSERT_NE(printer.Printing(), nullptr) << "no printing module"; }
+  QPrinter& Paper() { return printer.Printing()->Printer(); }
+
   ScriptedUiService ui;
   PrinterSettings printer;
   CTavoView view{ui, printer};
@@ -42,7 +46,7 @@ TEST_F(PrintingTest, PrintsOneBlankPage) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString pdf = folder.filePath("printed.pdf");
-  QPrinter& paper = printer.Printer();
+  QPrinter& paper = Paper();
   paper.setOutputFormat(QPrinter::PdfFormat);
   paper.setOutputFileName(pdf);
   ASSERT_TRUE(view.PrintPages(paper));
@@ -83,7 +87,7 @@ TEST_F(PrintingTest, PrintsTheShownLinesOnNumberedPagesAsRealText) {
     lines << QStringLiteral("第%1行 Q=%2 kW").arg(i, 3, 10, QLatin1Char('0')).arg(i * 1.5);
   view.ShowLines(lines, QStringLiteral("report.txt"));
   const QString pdf = folder.filePath("report.pdf");
-  QPrinter& paper = printer.Printer();
+  QPrinter& paper = Paper();
   paper.setOutputFormat(QPrinter::PdfFormat);
   paper.setOutputFileName(pdf);
   paper.setPageSize(QPageSize(QPageSize::A4));
@@ -124,7 +128,7 @@ TEST_F(PrintingTest, PrintsTheShownLinesOnNumberedPagesAsRealText) {
 }
 
 TEST_F(PrintingTest, PrinterThatWillNotStartIsReported) {
-  QPrinter& paper = printer.Printer();
+  QPrinter& paper = Paper();
   paper.setOutputFormat(QPrinter::PdfFormat);
   paper.setOutputFileName(QDir::temp().filePath("no such folder/x/printed.pdf"));
   EXPECT_FALSE(view.PrintPages(paper));
@@ -142,6 +146,33 @@ TEST_F(PrintingTest, PreviewShowsOneBlankPage) {
   });
   view.OnFilePrintPreview();
   EXPECT_EQ(pages, 1);
+}
+
+// Without its module, each print command says so, once, and opens nothing.
+TEST(PrintingModuleTest, ModuleThatCannotBeLoadedIsReported) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString notALibrary = folder.filePath("libtavo-print.so");
+  QFile file(notALibrary);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write("not a shared object\n"), 20);
+  file.close();
+  const QString missing = folder.filePath("no such folder/libtavo-print.so");
+
+  for (const QString& module : {missing, notALibrary}) {
+    for (const auto command : {&CTavoView::OnFilePrint, &CTavoView::OnFilePrintPreview}) {
+      SCOPED_TRACE(module.toStdString());
+      ScriptedUiService ui;
+      PrinterSettings printer(module);
+      CTavoView view{ui, printer};
+      // A print dialog opened here would wait for an answer and the test would time out.
+      (view.*command)();
+      ASSERT_EQ(ui.Messages().size(), 1u);
+      EXPECT_EQ(ui.Messages().front().text, "Printing is not available: its module \"" +
+                                                module.toStdString() + "\" could not be loaded.");
+      EXPECT_EQ(printer.Printing(), nullptr);
+    }
+  }
 }
 
 }  // namespace

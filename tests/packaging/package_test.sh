@@ -56,6 +56,13 @@ for program in "$root"/usr/bin/*; do
   readelf -d "$program" | grep -qE 'BIND_NOW|FLAGS.*NOW' || fail "$name does not bind at start-up"
 done
 
+# The printing code is a private module, loaded on the first print command: the program itself
+# does not link Qt's print support.
+modules=("$root"/usr/lib/*/tavo/libtavo-print.so)
+[ -f "${modules[0]}" ] || fail "no printing module in /usr/lib/<architecture>/tavo"
+readelf -d "${modules[0]}" | grep -q 'libQt6PrintSupport' || fail "the printing module does not link Qt's print support"
+readelf -d "$root/usr/bin/tavo" | grep -q 'libQt6PrintSupport' && fail "tavo links Qt's print support"
+
 # Each icon has the size of its folder and is in full colour (8-bit RGB with alpha).
 for size in 16 24 32 48 64 128 256; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/tavo.png

@@ -1,0 +1,23 @@
+// QtReportPrinting: the print commands on Qt's printer and print dialogs.
+#pragma once
+
+#include <memory>
+
+#include "app/report_printing.h"
+
+class QtReportPrinting : public ReportPrinting {
+public:
+  QtReportPrinting();
+  ~QtReportPrinting() override;
+
+  QPrinter& Printer() override;
+  bool ExecPrintDialog(QPrinter& printer, QWidget* parent) override;
+  void ExecPreview(QPrinter& printer, QWidget* parent,
+                   const std::function<void(QPrinter&)>& paint) override;
+  void ExecPageSetup(QPrinter& printer, QWidget* parent) override;
+  bool PrintPages(QPrinter& printer, const QStringList& lines, const QString& title,
+                  const QFont& font) override;
+
+private:
+  std::unique_ptr<QPrinter> m_printer;
+};
