@@ -3,7 +3,6 @@
 #include "app/tavo_view.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,10 +37,7 @@ int ColumnAt(const QList<GridCharacter>& cells, qsizetype index) {
 }  // namespace
 
 CTavoView::CTavoView(UiService& ui, PrinterSettings& printer, QWidget* parent)
-    : QAbstractScrollArea(parent),
-      m_ui(ui),
-      m_printer(printer),
-      m_font(WithCjkFallback(QFontDatabase::systemFont(QFontDatabase::FixedFont))) {
+    : QAbstractScrollArea(parent), m_ui(ui), m_printer(printer), m_font(GridFont()) {
   // A document window's client area is the window colour, not the frame's grey.
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);

@@ -1,5 +1,4 @@
 // The character grid: columns from GBK byte counts, drawing in runs fitted to their cells.
-// their cells.
 #include "platform/gui/column_grid.h"
 
 #include <QPainter>

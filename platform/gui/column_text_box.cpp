@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -23,9 +22,7 @@ constexpr int kIconPixels = 32;
 // The lines in the fixed-pitch font, on its character grid.
 class ColumnTextView : public QWidget {
 public:
-  ColumnTextView(const QString& text, QWidget* parent)
-      : QWidget(parent),
-        m_grid(WithCjkFallback(QFontDatabase::systemFont(QFontDatabase::FixedFont))) {
+  ColumnTextView(const QString& text, QWidget* parent) : QWidget(parent), m_grid(GridFont()) {
     QStringList lines = text.split(u'\n');
     if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();  // after the last line end
     for (const QString& line : lines) m_lines.append(m_grid.LayOut(line));

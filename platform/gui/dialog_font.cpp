@@ -60,3 +60,5 @@ QFont DialogFont(const char* faceName, int pointSize) {
   if (pointSize > 0) font.setPointSizeF(pointSize * DesktopFontScale());
   return WithCjkFallback(font);
 }
+
+QFont GridFont() { return WithCjkFallback(QFontDatabase::systemFont(QFontDatabase::FixedFont)); }

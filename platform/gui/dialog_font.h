@@ -13,3 +13,7 @@ QFont DialogFont(const char* faceName, int pointSize);
 // embedded glyphs, and any other character (a file name, a text of Qt's own dialogs) falls back
 // to the system's fonts as before.
 QFont WithCjkFallback(QFont font);
+
+// The system's fixed-pitch font with the embedded CJK family behind it: the font of the
+// character grid, on screen and in a column-laid-out box alike.
+QFont GridFont();
