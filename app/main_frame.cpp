@@ -105,8 +105,7 @@ QSize DefaultFrameSize() {
 
 CMainFrame::CMainFrame(UiService& ui) : m_ui(ui) {
   InitShellResources();
-  setWindowIcon(PngIcon(
-      {QStringLiteral(":/icons/icon128_16.png"), QStringLiteral(":/icons/icon128_32.png")}));
+  setWindowIcon(ResourceIcon(QStringLiteral("128")));
   resize(DefaultFrameSize());
 
   createActions();

@@ -58,13 +58,10 @@ QWidget* CreateListBox(const ControlTemplate& control, QWidget* parent) {
   return list;
 }
 
-// The icon resource named by the text, from the application's resources
-// (":/icons/icon<name>_16.png", "_32.png").
+// The application's icon that the text names.
 QWidget* CreateIcon(const ControlTemplate& control, QWidget* parent) {
   auto* label = new QLabel(parent);
-  const QString stem = QStringLiteral(":/icons/icon") + TextOf(control);
-  const QIcon icon = PngIcon({stem + QStringLiteral("_16.png"), stem + QStringLiteral("_32.png")});
-  label->setPixmap(icon.pixmap(kIconPixels, kIconPixels));
+  label->setPixmap(ResourceIcon(TextOf(control)).pixmap(kIconPixels, kIconPixels));
   return label;
 }
 

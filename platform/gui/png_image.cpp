@@ -17,3 +17,8 @@ QIcon PngIcon(const QStringList& paths) {
   }
   return icon;
 }
+
+QIcon ResourceIcon(const QString& name) {
+  const QString stem = QStringLiteral(":/icons/icon") + name;
+  return PngIcon({stem + QStringLiteral("_16.png"), stem + QStringLiteral("_32.png")});
+}

@@ -10,3 +10,6 @@
 // else. A file that is no PNG gives a null pixmap, and an icon without that size.
 QPixmap ReadPng(const QString& path);
 QIcon PngIcon(const QStringList& paths);
+
+// The application's icon of this name: its images ":/icons/icon<name>_16.png" and "_32.png".
+QIcon ResourceIcon(const QString& name);
