@@ -3,34 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "hotwater/hot_water_run.h"
 #include "report/calculation_report.h"
 #include "tests/dialogs/hot_water_dlg_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class HotWaterReportTest : public HotWaterDlgTest {
 protected:
-  void SetUp() override {
-    HotWaterDlgTest::SetUp();
-    folder = std::filesystem::path(::testing::TempDir()) /
-             (std::string("tavo_hot_water_dlg_") +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-
   // One save dialog, owned by the form, for a .txt name, read-only files hidden and overwriting
   // confirmed.
   void ExpectTheReportRequest() {
@@ -43,14 +27,7 @@ protected:
     EXPECT_TRUE(asked.request.overwritePrompt);
   }
 
-  std::vector<std::string> FolderEntries() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-      names.push_back(entry.path().filename().string());
-    return names;
-  }
-
-  std::filesystem::path folder;
+  ScratchFolder folder;
 };
 
 TEST_F(HotWaterReportTest, TheChosenFileReceivesTheCheckedReport) {
@@ -58,16 +35,16 @@ TEST_F(HotWaterReportTest, TheChosenFileReceivesTheCheckedReport) {
   Click(IDC_HOTWATER_HOT_WATER);
   Click(IDC_HOTWATER_INSTANTANEOUS_HEATER);
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
-  const std::filesystem::path path = folder / "chosen.txt";
+  const std::filesystem::path path = folder.Path("chosen.txt");
   ui.AnswerSaveWith(path.string());
   Click(IDC_HOTWATER_SAVE_RESULTS);
 
   ExpectTheReportRequest();
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_EQ(std::filesystem::current_path(), workingFolder);
-  const std::string golden = ReadFile(TAVO_GOLDEN_DIR "/hot_water_instantaneous_coal.txt");
+  const std::string golden = ReadBytes(TAVO_GOLDEN_DIR "/hot_water_instantaneous_coal.txt");
   ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(ReadFile(path), golden);
+  EXPECT_EQ(ReadBytes(path), golden);
 }
 
 TEST_F(HotWaterReportTest, SaveResultsWritesTheReportOfTheRun) {
@@ -76,7 +53,7 @@ TEST_F(HotWaterReportTest, SaveResultsWritesTheReportOfTheRun) {
   ChooseFuel(2);
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
   Type(IDC_HOTWATER_HEATER_EFFICIENCY, "65");  // typed over the preset; the label stays the fuel's
-  const std::filesystem::path path = folder / "report.txt";
+  const std::filesystem::path path = folder.Path("report.txt");
   ui.AnswerSaveWith(path.string());
   Click(IDC_HOTWATER_SAVE_RESULTS);
 
@@ -90,12 +67,12 @@ TEST_F(HotWaterReportTest, SaveResultsWritesTheReportOfTheRun) {
   design.m_heaterEfficiency = 65.0f;
   const HotWaterWorking working = RunHotWaterCalculation(design);
   CalculationReport expected;
-  ASSERT_TRUE(expected.Open((folder / "expected.txt").string()));
+  ASSERT_TRUE(expected.Open(folder.Path("expected.txt")));
   ASSERT_TRUE(expected.Write(design, working, 2)) << expected.ErrorText();
 
-  const std::string written = ReadFile(path);
+  const std::string written = ReadBytes(path);
   EXPECT_FALSE(written.empty());
-  EXPECT_EQ(written, ReadFile(folder / "expected.txt"));
+  EXPECT_EQ(written, ReadBytes(folder.Path("expected.txt")));
   EXPECT_EQ(Text(IDC_HOTWATER_TRANSFER_AREA), FieldTextFromFloat(design.m_transferArea));
   EXPECT_EQ(Text(IDC_HOTWATER_FUEL_CONSUMPTION), FieldTextFromFloat(design.m_fuelConsumption));
 
@@ -123,7 +100,7 @@ TEST_F(HotWaterReportTest, NoFileMeansNoRun) {
     ui.ClearRecords();
     Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
     const std::vector<std::string> before = FieldTexts();
-    const std::filesystem::path path = folder / "missing" / "report.txt";
+    const std::filesystem::path path = folder.Path("missing/report.txt");
     if (c.cancel)
       ui.AnswerSaveWithCancel();
     else
@@ -132,7 +109,7 @@ TEST_F(HotWaterReportTest, NoFileMeansNoRun) {
 
     ExpectTheReportRequest();
     EXPECT_EQ(FieldTexts(), before) << "something was computed or written";
-    EXPECT_TRUE(FolderEntries().empty());
+    EXPECT_TRUE(folder.Entries().empty());
     if (c.message == nullptr) {
       EXPECT_TRUE(ui.Messages().empty());
     } else {
@@ -155,13 +132,13 @@ TEST_F(HotWaterReportTest, NoFileMeansNoRun) {
 // A target where no file can be made, the folder itself among them: "不能打开文件", and the file
 // already there keeps its bytes.
 TEST_F(HotWaterReportTest, ATargetThatCannotBeOpenedIsToldAndKeepsTheEarlierFile) {
-  std::ofstream(folder / "r.txt", std::ios::binary) << "earlier";
+  WriteBytes(folder.Path("r.txt"), "earlier");
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
-  for (const std::filesystem::path& target : {folder / "missing" / "r.txt", folder / ""}) {
-    SCOPED_TRACE(target.string());
+  for (const std::string& target : {folder.Path("missing/r.txt"), folder.Path("")}) {
+    SCOPED_TRACE(target);
     ui.ClearRecords();
     const std::vector<std::string> before = FieldTexts();
-    ui.AnswerSaveWith(target.string());
+    ui.AnswerSaveWith(target);
     Click(IDC_HOTWATER_SAVE_RESULTS);
 
     ExpectTheReportRequest();
@@ -171,8 +148,8 @@ TEST_F(HotWaterReportTest, ATargetThatCannotBeOpenedIsToldAndKeepsTheEarlierFile
     EXPECT_EQ(ui.Messages()[0].caption, "");
     EXPECT_EQ(ui.Messages()[0].style, unsigned{MB_OK});
     EXPECT_EQ(FieldTexts(), before) << "something was computed or written";
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"r.txt"});
-    EXPECT_EQ(ReadFile(folder / "r.txt"), "earlier");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.txt"});
+    EXPECT_EQ(ReadBytes(folder.Path("r.txt")), "earlier");
   }
 }
 
