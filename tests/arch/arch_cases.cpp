@@ -24,6 +24,7 @@
 #include "platform/core/format.h"
 #include "platform/core/text_file.h"
 #include "report/calculation_report.h"
+#include "tests/support/example_design.h"
 
 namespace {
 
@@ -137,18 +138,6 @@ void PrintHotWater(const std::string& name, HotWaterDesign d, int fuel) {
   PrintReport(d, w, fuel);
 }
 
-// The opening values with Qmax = 10 m3/h, the given medium, heater and fuel (its presets).
-HotWaterDesign HotWaterBase(int medium, int heater, int fuel) {
-  HotWaterDesign d;
-  ApplyOpeningValues(d);
-  d.m_maxHourlyFlow = 10.0f;
-  d.m_mediumKind = medium;
-  d.m_heaterKind = heater;
-  d.m_calorificValue = FuelCatalogue[fuel].calorificValue;
-  d.m_heaterEfficiency = FuelCatalogue[fuel].heaterEfficiency;
-  return d;
-}
-
 struct HotWaterEdge {
   const char* name;
   int medium;
@@ -210,7 +199,7 @@ void HotWaterCases() {
     for (int heater : {0, 1}) {
       for (int fuel = 0; fuel < static_cast<int>(FuelCatalogue.size()); ++fuel) {
         PrintHotWater(Format("medium %d heater %d fuel %d", medium, heater, fuel),
-                      HotWaterBase(medium, heater, fuel), fuel);
+                      ExampleDesign(medium, heater, fuel), fuel);
       }
     }
   }
@@ -220,18 +209,18 @@ void HotWaterCases() {
                              1.0f,  2.0f,   kInf,  -kInf, kNaN,  kNegativeNaN};
   for (const float p : pressures) {
     for (int heater : {0, 1}) {
-      HotWaterDesign d = HotWaterBase(0, heater, 0);
+      HotWaterDesign d = ExampleDesign(0, heater, 0);
       d.m_steamPressure = p;
       PrintHotWater(Format("steam at %s heater %d", FieldTextFromFloat(p).c_str(), heater), d, 0);
     }
   }
   for (const HotWaterEdge& e : kHotWaterEdges) {
-    HotWaterDesign d = HotWaterBase(e.medium, e.heater, 0);
+    HotWaterDesign d = ExampleDesign(e.medium, e.heater, 0);
     e.change(d);
     PrintHotWater(e.name, d, 0);
   }
   // A fuel the list does not hold: the run has no report.
-  PrintHotWater("fuel outside the list", HotWaterBase(0, 0, 0),
+  PrintHotWater("fuel outside the list", ExampleDesign(0, 0, 0),
                 static_cast<int>(FuelCatalogue.size()));
   // Each input in turn infinite or NaN of either sign, on both media with the instantaneous
   // heater, whose logarithm meets them.
@@ -239,7 +228,7 @@ void HotWaterCases() {
   for (int medium : {0, 1}) {
     for (std::size_t i = 0; i < kHotWaterInputs; ++i) {
       for (const float v : nonFinite) {
-        HotWaterDesign d = HotWaterBase(medium, 1, 0);
+        HotWaterDesign d = ExampleDesign(medium, 1, 0);
         d.*kHotWaterFloats[i].member = v;
         PrintHotWater(Format("medium %d %s %s%s", medium, kHotWaterFloats[i].key,
                              std::signbit(v) ? "-" : "+", std::isnan(v) ? "nan" : "inf"),
@@ -358,7 +347,7 @@ void SweepCases() {
     const int medium = s.Choice(2);
     const int heater = s.Choice(2);
     const int fuel = s.Choice(5);
-    HotWaterDesign d = HotWaterBase(medium, heater, fuel);
+    HotWaterDesign d = ExampleDesign(medium, heater, fuel);
     d.m_maxHourlyFlow = s.Typed(0, 1000, 1000);
     d.m_hotTemp = s.Typed(0, 100, 10);
     d.m_coldTemp = s.Typed(0, 50, 10);

@@ -21,6 +21,7 @@
 #include "platform/core/field_text.h"
 #include "res/hot_water_template.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/example_design.h"
 #include "tests/support/gui_application.h"
 #include "tests/support/scripted_ui_service.h"
 
@@ -57,17 +58,6 @@ inline double Shown(const std::string& text) {
   const std::optional<float> value = ParseFieldFloat(text);
   EXPECT_TRUE(value.has_value()) << text;
   return value.value_or(0.0f);
-}
-
-// The design example's record: the opening values with 10 m3/h, and the medium and heater given
-// (0 steam, 0 storage heater), as the form holds it before a run.
-inline HotWaterDesign ExampleDesign(int mediumKind, int heaterKind) {
-  HotWaterDesign d;
-  ApplyOpeningValues(d);
-  d.m_maxHourlyFlow = 10.0f;
-  d.m_mediumKind = mediumKind;
-  d.m_heaterKind = heaterKind;
-  return d;
 }
 
 // Texts a field cannot take, one of each kind of failure.

@@ -13,6 +13,7 @@
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
 #include "platform/core/gbk.h"
+#include "tests/support/example_design.h"
 #include "tests/support/locale_guard.h"
 #include "tests/support/scratch_folder.h"
 
@@ -22,19 +23,6 @@ constexpr int kSteam = 0;
 constexpr int kHotWater = 1;
 constexpr int kStorage = 0;
 constexpr int kInstantaneous = 1;
-
-// The opening values with Qmax = 10 m3/h, the medium and heater given, and E and H preset from
-// the fuel as the dialog's fuel list does.
-HotWaterDesign Design(int mediumKind, int heaterKind, int fuelIndex) {
-  HotWaterDesign d;
-  ApplyOpeningValues(d);
-  d.m_maxHourlyFlow = 10.0f;
-  d.m_mediumKind = mediumKind;
-  d.m_heaterKind = heaterKind;
-  d.m_calorificValue = FuelCatalogue[fuelIndex].calorificValue;
-  d.m_heaterEfficiency = FuelCatalogue[fuelIndex].heaterEfficiency;
-  return d;
-}
 
 struct GoldenCase {
   const char* file;  // in tests/report/golden
@@ -63,7 +51,7 @@ std::optional<std::string> ReportOf(HotWaterDesign d, int fuelIndex) {
 }
 
 std::optional<std::string> ReportOf(const GoldenCase& c) {
-  return ReportOf(Design(c.mediumKind, c.heaterKind, c.fuelIndex), c.fuelIndex);
+  return ReportOf(ExampleDesign(c.mediumKind, c.heaterKind, c.fuelIndex), c.fuelIndex);
 }
 
 // A text of the report as the file holds it: GBK, with CR LF line ends.
@@ -94,7 +82,7 @@ void ExpectEveryGoldenReport() {
     ASSERT_FALSE(golden.empty()) << "missing " << GoldenPath(c.file);
     EXPECT_EQ(*bytes, golden);
 
-    HotWaterDesign d = Design(c.mediumKind, c.heaterKind, c.fuelIndex);
+    HotWaterDesign d = ExampleDesign(c.mediumKind, c.heaterKind, c.fuelIndex);
     const HotWaterWorking w = RunHotWaterCalculation(d);
     const std::optional<std::string> text = ComposeCalculationReport(d, w, c.fuelIndex);
     ASSERT_TRUE(text.has_value());
@@ -135,14 +123,15 @@ TEST(CalculationReportTest, KnownCasesGiveTheirLines) {
   };
   for (const LineCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    const std::optional<std::string> bytes = ReportOf(Design(c.mediumKind, c.heaterKind, 0), 0);
+    const std::optional<std::string> bytes =
+        ReportOf(ExampleDesign(c.mediumKind, c.heaterKind, 0), 0);
     ASSERT_TRUE(bytes.has_value());
     for (const char* line : c.lines) EXPECT_TRUE(Contains(*bytes, line)) << "missing: " << line;
   }
 }
 
 TEST(CalculationReportTest, AValueWiderThanItsFieldIsPrintedWhole) {
-  HotWaterDesign d = Design(kSteam, kStorage, 0);
+  HotWaterDesign d = ExampleDesign(kSteam, kStorage, 0);
   d.m_hotTemp = 100.0f;
   const std::optional<std::string> bytes = ReportOf(d, 0);
   ASSERT_TRUE(bytes.has_value());
@@ -151,7 +140,7 @@ TEST(CalculationReportTest, AValueWiderThanItsFieldIsPrintedWhole) {
 }
 
 TEST(CalculationReportTest, TheDefaultFlowOfZeroGivesACompleteReportOfZeros) {
-  HotWaterDesign d = Design(kSteam, kStorage, 0);
+  HotWaterDesign d = ExampleDesign(kSteam, kStorage, 0);
   d.m_maxHourlyFlow = 0.0f;
   const std::optional<std::string> bytes = ReportOf(d, 0);
   ASSERT_TRUE(bytes.has_value());
@@ -172,7 +161,7 @@ TEST(CalculationReportTest, EveryNaNPrintsAsNanAndInfinitiesKeepTheirSign) {
   const float quiet = std::numeric_limits<float>::quiet_NaN();
   for (const float nan : {std::copysign(quiet, 1.0f), std::copysign(quiet, -1.0f)}) {
     SCOPED_TRACE(std::signbit(nan) ? "negative NaN" : "positive NaN");
-    HotWaterDesign d = Design(kHotWater, kInstantaneous, 0);
+    HotWaterDesign d = ExampleDesign(kHotWater, kInstantaneous, 0);
     d.m_mediumInTemp = nan;
     d.m_calorificValue = -0.0f;
     const std::optional<std::string> bytes = ReportOf(d, 0);
@@ -189,7 +178,7 @@ TEST(CalculationReportTest, TheFuelLineFollowsTheSelectionWhileHAndEAreTyped) {
   const std::string kTypedNumbers = "\t计算结果:Gr= 581944/( 1234.5*12.5)\n";
   for (int fuelIndex = 0; fuelIndex < static_cast<int>(FuelCatalogue.size()); ++fuelIndex) {
     SCOPED_TRACE(fuelIndex);
-    HotWaterDesign d = Design(kSteam, kStorage, 0);
+    HotWaterDesign d = ExampleDesign(kSteam, kStorage, 0);
     d.m_calorificValue = 1234.5f;
     d.m_heaterEfficiency = 12.5f;
     const std::optional<std::string> bytes = ReportOf(d, fuelIndex);
@@ -247,14 +236,14 @@ TEST(CalculationReportTest, AFailedReportIsReportedAndKeepsTheEarlierFile) {
   };
   for (const FailureCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    HotWaterDesign d = Design(kSteam, kStorage, 0);
+    HotWaterDesign d = ExampleDesign(kSteam, kStorage, 0);
     CalculationReport report;
     report.Open(c.target);
     const HotWaterWorking w = RunHotWaterCalculation(d);
     EXPECT_FALSE(report.Write(d, w, c.fuelIndex));
     EXPECT_EQ(report.ErrorText(), c.message);
     // The results are those of a run without a report.
-    HotWaterDesign unreported = Design(kSteam, kStorage, 0);
+    HotWaterDesign unreported = ExampleDesign(kSteam, kStorage, 0);
     RunHotWaterCalculation(unreported);
     EXPECT_EQ(d.m_fuelConsumption, unreported.m_fuelConsumption);
     EXPECT_EQ(d.m_circulationFlow, unreported.m_circulationFlow);
@@ -267,7 +256,7 @@ TEST(CalculationReportTest, AFailedReportIsReportedAndKeepsTheEarlierFile) {
 TEST(CalculationReportTest, NoTextForAFuelOutsideTheCatalogue) {
   for (const GoldenCase& c : kGoldenCases) {
     SCOPED_TRACE(c.file);
-    HotWaterDesign d = Design(c.mediumKind, c.heaterKind, c.fuelIndex);
+    HotWaterDesign d = ExampleDesign(c.mediumKind, c.heaterKind, c.fuelIndex);
     const HotWaterWorking w = RunHotWaterCalculation(d);
     for (int fuelIndex : {-1, static_cast<int>(FuelCatalogue.size()), 1000}) {
       SCOPED_TRACE(fuelIndex);
