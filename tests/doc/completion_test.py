@@ -86,7 +86,6 @@ def check_file_value(script, tool, name):
 
 
 if __name__ == '__main__':
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     main(*map(os.path.abspath, sys.argv[1:]))
     for failure in failures:
         print('FAIL:', failure)

@@ -88,7 +88,6 @@ def run_examples(tavo_calc, page):
 
 
 if __name__ == '__main__':
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     main(*map(os.path.abspath, sys.argv[1:]))
     for failure in failures:
         print('FAIL:', failure)
