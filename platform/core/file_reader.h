@@ -1,5 +1,5 @@
-// ReadWholeFile: the bytes of a file that is to be shown, read through POSIX calls by its name
-// as bytes.
+// ReadWholeFile: the bytes of a file that is to be shown, or that a save in place may have to put
+// back, read through POSIX calls by its name as bytes.
 #pragma once
 
 #include <cstddef>

@@ -1,10 +1,9 @@
-// FileSaver on POSIX and Linux calls (openat, renameat, the xattr calls, memfd_create). ACL
-// entries travel as the system.posix_acl_access attribute, so copying every attribute copies them.
+// FileSaver on POSIX and Linux calls (openat, renameat, the xattr calls). ACL entries travel as
+// the system.posix_acl_access attribute, so copying every attribute copies them.
 #include "platform/core/file_saver.h"
 
 #include <fcntl.h>
 #include <limits.h>
-#include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -12,9 +11,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "platform/core/file_reader.h"
 
 namespace {
 
@@ -24,7 +26,6 @@ constexpr int kOpenExisting = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 constexpr int kCreateNew = O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC;
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
 constexpr mode_t kPermissionBits = 07777;
-constexpr size_t kCopyChunk = 64 * 1024;
 
 constexpr const char* kFolderReason = "这是一个文件夹";
 constexpr const char* kReadOnlyReason = "文件是只读的";
@@ -135,24 +136,6 @@ std::string TemporaryName(int attempt) {
   return name;
 }
 
-// Copies the whole content of from (read from its start) to to; false on any error.
-bool CopyContent(int from, int to) {
-  std::vector<char> chunk(kCopyChunk);
-  for (off_t offset = 0;;) {
-    const ssize_t read = ::pread(from, chunk.data(), chunk.size(), offset);
-    if (read < 0 && errno == EINTR) continue;
-    if (read < 0) return false;
-    if (read == 0) return true;
-    for (ssize_t done = 0; done < read;) {
-      const ssize_t written = ::write(to, chunk.data() + done, read - done);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) return false;
-      done += written;
-    }
-    offset += read;
-  }
-}
-
 }  // namespace
 
 FileSaver::FileSaver(FileSystemCalls& calls) : m_calls(calls) {}
@@ -162,9 +145,13 @@ FileSaver::~FileSaver() { Discard(); }
 FileSaver::Failure FileSaver::Open(const std::string& path) {
   Discard();
   if (path.find('\0') != std::string::npos) return ErrnoText(EINVAL);
+  return OpenExisting(path, true);
+}
+
+FileSaver::Failure FileSaver::OpenExisting(const std::string& path, bool mayCreate) {
   const int fd = ::open(path.c_str(), kOpenExisting);
   if (fd >= 0) return Adopt(fd, path);
-  if (errno == ENOENT) return Create(path);
+  if (errno == ENOENT && mayCreate) return Create(path);
   return OpenFailureReason(path, errno);
 }
 
@@ -183,11 +170,7 @@ FileSaver::Failure FileSaver::Create(const std::string& path) {
     CloseFd(m_folder);
     if (dangling) return kDanglingReason;
     // Made by someone else meanwhile: it is an existing file now.
-    if (error == EEXIST) {
-      const int existing = ::open(path.c_str(), kOpenExisting);
-      if (existing >= 0) return Adopt(existing, path);
-      return OpenFailureReason(path, errno);
-    }
+    if (error == EEXIST) return OpenExisting(path, false);
     return ErrnoText(error);
   }
   m_name = name;
@@ -330,27 +313,12 @@ FileSaver::Failure FileSaver::CommitReplace() {
 FileSaver::Failure FileSaver::CommitInPlace() {
   // The earlier content, whole, before any of it is overwritten. The file is read through the
   // descriptor's own entry, not its name.
-  const std::string self = "/proc/self/fd/" + std::to_string(m_target);
-  int reader = ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
-  if (reader < 0) return ErrnoText(errno);
-  int backup = ::memfd_create("tavo-earlier", MFD_CLOEXEC);
-  const int backupError = errno;
-  const bool copied = backup >= 0 && CopyContent(reader, backup);
-  const int copyError = errno;
-  CloseFd(reader);
-  if (!copied) {
-    CloseFd(backup);
-    return ErrnoText(backup < 0 ? backupError : copyError);
-  }
-  const off_t earlierSize = ::lseek(backup, 0, SEEK_END);
+  const FileReadResult earlier = ReadWholeFile("/proc/self/fd/" + std::to_string(m_target),
+                                               std::numeric_limits<std::size_t>::max());
+  if (earlier.error != FileReadError::None) return earlier.reason;
 
-  Failure failure = WriteAt(m_target, m_pending, 0);
-  if (!failure && m_calls.Ftruncate(m_target, static_cast<off_t>(m_pending.size())) != 0) {
-    failure = ErrnoText(errno);
-  }
-  if (!failure && m_calls.Fsync(m_target) != 0) failure = ErrnoText(errno);
-  if (failure && PutBack(backup, earlierSize)) *failure += kNotPutBackReason;
-  CloseFd(backup);
+  Failure failure = PutContent(m_pending);
+  if (failure && PutContent(earlier.bytes)) *failure += kNotPutBackReason;
   return failure;
 }
 
@@ -365,18 +333,11 @@ FileSaver::Failure FileSaver::WriteAt(int fd, std::string_view bytes, off_t offs
   return std::nullopt;
 }
 
-// Writes the earlier content back over the target; the failure when it could not.
-FileSaver::Failure FileSaver::PutBack(int backup, off_t size) {
-  std::vector<char> chunk(kCopyChunk);
-  for (off_t offset = 0; offset < size;) {
-    const ssize_t read = ::pread(backup, chunk.data(), chunk.size(), offset);
-    if (read <= 0) return ErrnoText(read < 0 ? errno : EIO);
-    if (Failure failure = WriteAt(m_target, std::string_view(chunk.data(), read), offset)) {
-      return failure;
-    }
-    offset += read;
-  }
-  if (m_calls.Ftruncate(m_target, size) != 0 || m_calls.Fsync(m_target) != 0) {
+// Makes content the target's whole content, synced to the disk.
+FileSaver::Failure FileSaver::PutContent(std::string_view content) {
+  if (Failure failure = WriteAt(m_target, content, 0)) return failure;
+  if (m_calls.Ftruncate(m_target, static_cast<off_t>(content.size())) != 0 ||
+      m_calls.Fsync(m_target) != 0) {
     return ErrnoText(errno);
   }
   return std::nullopt;

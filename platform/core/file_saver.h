@@ -48,6 +48,7 @@ private:
     Direct,   // the bytes go to the target (or standard output or error) as they come
   };
 
+  Failure OpenExisting(const std::string& path, bool mayCreate);
   Failure Create(const std::string& path);
   Failure Adopt(int fd, const std::string& path);
   void ChooseRegularMode(const std::string& path);
@@ -58,7 +59,7 @@ private:
   Failure CommitReplace();
   Failure CommitInPlace();
   Failure WriteAt(int fd, std::string_view bytes, off_t offset);
-  Failure PutBack(int backup, off_t size);
+  Failure PutContent(std::string_view content);
   void CloseAll();
 
   FileSystemCalls& m_calls;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/field_text.h"
+
 namespace {
 
 constexpr int kDefaultPrecision = 6;
@@ -42,12 +44,6 @@ std::string FixedText(double value, int precision) {
   return text;
 }
 
-std::string IntText(int value) {
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  return std::string(digits, result.ptr);
-}
-
 std::string FormatList(const char* format, va_list args) {
   std::string out;
   for (const char* p = format; *p != '\0'; ++p) {
@@ -67,7 +63,7 @@ std::string FormatList(const char* format, va_list args) {
       AppendRightAligned(
           out, FixedText(va_arg(args, double), precision.value_or(kDefaultPrecision)), width);
     } else if (*p == 'd' && !precision) {
-      AppendRightAligned(out, IntText(va_arg(args, int)), width);
+      AppendRightAligned(out, FieldTextFromInt(va_arg(args, int)), width);
     } else if (*p == 's' && !precision) {
       const char* text = va_arg(args, const char*);
       AppendRightAligned(out, text != nullptr ? text : "(null)", width);

@@ -94,8 +94,8 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
 std::optional<std::string> GbkToUtf8(std::string_view gbk) {
   Converter converter("UTF-8", "GBK");
   if (!converter.Valid()) return std::nullopt;
-  // Two GBK bytes give at most three of UTF-8, one at most one.
-  return converter.Convert(gbk, gbk.size() * 3 / 2 + 1);
+  // Each GBK byte gives at most three of UTF-8: the euro sign is the single byte 0x80.
+  return converter.Convert(gbk, gbk.size() * 3);
 }
 
 bool IsUtf8(std::string_view bytes) {

@@ -20,6 +20,7 @@ const GbkCase kCases[] = {
     {"热水计算", "\xC8\xC8\xCB\xAE\xBC\xC6\xCB\xE3"},
     {"：", "\xA3\xBA"},
     {"、", "\xA1\xA2"},
+    {"€€€", "\x80\x80\x80"},                         // one byte each, three in UTF-8
     {"\t =  5.00 m3/h\r\n", "\t =  5.00 m3/h\r\n"},  // ASCII passes unchanged
     {"", ""},
 };
