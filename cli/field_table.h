@@ -141,7 +141,7 @@ std::string ReadableLine(const Field<Request>& field, const Request& request,
   if (field.shown) return label + " " + std::string(field.shown(request)) + "\n";
   std::string line = std::string(indent) + label + " " + NumberText(field.access.read(request));
   const std::string_view unit = UnitOf(field, request);
-  if (!unit.empty()) line += " " + std::string(unit);
+  if (!unit.empty()) line += ' ' + std::string(unit);
   return line + "\n";
 }
 
