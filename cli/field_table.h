@@ -145,6 +145,13 @@ std::string ReadableLine(const Field<Request>& field, const Request& request,
   return line + "\n";
 }
 
+// The row of every tool's --json: the request's `json` set.
+template <class Request>
+inline constexpr Field<Request> kJsonField{
+    .role = FieldRole::Setting,
+    .option = {"--json", ValueKind::Flag, "print JSON instead of the readable form"},
+    .access = {nullptr, [](Request& r, const OptionValue&) { r.json = true; }}};
+
 // The row of `key`, or nullptr.
 template <class Request>
 const Field<Request>* FindField(std::span<const Field<Request>> fields, std::string_view key) {
