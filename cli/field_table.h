@@ -141,9 +141,16 @@ std::string ReadableLine(const Field<Request>& field, const Request& request,
   if (field.shown) return label + " " + std::string(field.shown(request)) + "\n";
   std::string line = std::string(indent) + label + " " + NumberText(field.access.read(request));
   const std::string_view unit = UnitOf(field, request);
-  if (!unit.empty()) line += " " + std::string(unit);
+  if (!unit.empty()) line += ' ' + std::string(unit);
   return line + "\n";
 }
+
+// The row of every tool's --json: the request's `json` set.
+template <class Request>
+inline constexpr Field<Request> kJsonField{
+    .role = FieldRole::Setting,
+    .option = {"--json", ValueKind::Flag, "print JSON instead of the readable form"},
+    .access = {nullptr, [](Request& r, const OptionValue&) { r.json = true; }}};
 
 // The row of `key`, or nullptr.
 template <class Request>

@@ -38,7 +38,7 @@ std::string AcceptedText(const OptionInfo& info) {
   return {};
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 std::string Refusal(const OptionInfo& info, std::string_view text, std::string_view problem) {
   return std::string(info.name) + ": " + Quoted(text) + " " + std::string(problem) + "; accepts " +
@@ -204,7 +204,7 @@ std::string OptionHelpLine(const OptionInfo& info, std::string_view opening) {
   std::string keywords;
   std::string line = "  " + std::string(info.name);
   const std::string_view placeholder = ValuePlaceholder(info, keywords);
-  if (!placeholder.empty()) line += " " + std::string(placeholder);
+  if (!placeholder.empty()) line += ' ' + std::string(placeholder);
   line += line.size() < kColumn ? std::string(kColumn - line.size(), ' ') : std::string("  ");
   line += info.description;
   std::string notes;
