@@ -17,8 +17,8 @@ failures = []
 DRIVER = r'''
 source "$1" || exit 1
 shift
-spec=$(complete -p tavo-calc) || exit 1
-function=${spec#*-F }
+registration=$(complete -p tavo-calc) || exit 1
+function=${registration#*-F }
 function=${function%% *}
 COMP_WORDS=("$@")
 COMP_CWORD=$(($# - 1))

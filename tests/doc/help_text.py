@@ -43,9 +43,9 @@ def help_options(text):
         head = re.sub(r'^(usage:)?\s*(tavo-calc\s+)?', '', line)
         if not head.startswith(('-', '[-')):
             continue
-        parts = re.split(r'\s{2,}', head.strip(), maxsplit=1)
-        spec, description = parts[0], parts[1] if len(parts) > 1 else ''
-        tokens = [t for t in re.split(r'[\s,\[\]]+', spec) if t]
+        columns = re.split(r'\s{2,}', head.strip(), maxsplit=1)
+        synopsis, description = columns[0], columns[1] if len(columns) > 1 else ''
+        tokens = [t for t in re.split(r'[\s,\[\]]+', synopsis) if t]
         names = [t.split('=', 1)[0] for t in tokens if OPTION.match(t.split('=', 1)[0])]
         values = [t for t in tokens if not t.startswith('-') and t != '|']
         for name in names:
