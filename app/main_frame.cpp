@@ -124,8 +124,8 @@ QAction* CMainFrame::CommandAction(int id) const {
   return it == m_actions.end() ? nullptr : it->second;
 }
 
-QAction* CMainFrame::createAction(int id, const char* text) {
-  auto* action = new QAction(ShellText(text), this);
+QAction* CMainFrame::createAction(int id, const QString& text) {
+  auto* action = new QAction(text, this);
   action->setData(id);
   action->setStatusTip(CommandPrompt(id));
   const QString tooltip = CommandTooltip(id);
@@ -135,22 +135,37 @@ QAction* CMainFrame::createAction(int id, const char* text) {
 }
 
 void CMainFrame::createActions() {
+  // A menu text holds the item's name and, after a TAB, its shortcut's text. The action takes
+  // the name alone, which is what assistive technology reads out, and the accelerators as its
+  // shortcuts with the named one first: the menu shows the first after the name, as before.
+  std::map<int, QKeySequence> namedShortcuts;
   for (const PopupTemplate& popup : MainMenu) {
     for (const MenuItemTemplate& item : popup.items) {
       if (item.kind != MenuItemKind::Command) continue;
-      createAction(item.id, item.text)->setEnabled(!item.grayed);
+      const QString text = ShellText(item.text);
+      createAction(item.id, text.section(QLatin1Char('\t'), 0, 0))->setEnabled(!item.grayed);
+      namedShortcuts.emplace(item.id, QKeySequence(text.section(QLatin1Char('\t'), 1),
+                                                   QKeySequence::PortableText));
     }
   }
   // Commands reached by keys only.
   for (const AcceleratorTemplate& accel : MainAccelerators) {
     if (CommandAction(accel.command) != nullptr) continue;
-    QAction* action = createAction(accel.command, "");
+    QAction* action = createAction(accel.command, {});
     action->setText(action->toolTip());
     addAction(action);
   }
   for (const AcceleratorTemplate& accel : MainAccelerators) {
     QAction* action = CommandAction(accel.command);
-    action->setShortcuts(action->shortcuts() << ShortcutOf(accel));
+    QList<QKeySequence> keys = action->shortcuts();
+    const QKeySequence key = ShortcutOf(accel);
+    const auto named = namedShortcuts.find(accel.command);
+    if (named != namedShortcuts.end() && named->second == key) {
+      keys.prepend(key);
+    } else {
+      keys.append(key);
+    }
+    action->setShortcuts(keys);
   }
   for (int id : kDisabledCommands) CommandAction(id)->setEnabled(false);
 

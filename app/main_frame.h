@@ -56,7 +56,7 @@ private:
   void createStatusBar();
   // The size, place and state the window was last closed with, where there are any.
   void RestorePlacement();
-  QAction* createAction(int id, const char* text);
+  QAction* createAction(int id, const QString& text);
   QMenu* addPopup(const PopupTemplate& popup);
   void ShowPrompt(const QString& prompt);
   void ShowDisabledItemPrompt(QObject* watched, const QMouseEvent& move);

@@ -16,6 +16,7 @@
 #include "app/main_frame.h"
 #include "res/shell_resource_ids.h"
 #include "tests/support/scripted_ui_service.h"
+#include "tests/support/shown_menu_items.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ protected:
   CMainFrame frame{ui};
 };
 
+// The menu shows an item's name, then after a TAB its shortcut; the action holds them apart.
 TEST_F(MainFrameTest, MenuHasSixPopupsWithTheirItemsInOrder) {
   const QList<QAction*> popups = frame.menuBar()->actions();
   ASSERT_EQ(popups.size(), static_cast<qsizetype>(kMenu.size()));
@@ -81,6 +83,7 @@ TEST_F(MainFrameTest, MenuHasSixPopupsWithTheirItemsInOrder) {
     ASSERT_NE(popups[p]->menu(), nullptr);
     const std::vector<QAction*> items = VisibleItems(popups[p]->menu());
     ASSERT_EQ(items.size(), kMenu[p].items.size());
+    QStringList shown;
     for (std::size_t i = 0; i < items.size(); ++i) {
       const ItemRow& row = kMenu[p].items[i];
       SCOPED_TRACE("item " + std::to_string(i));
@@ -88,12 +91,17 @@ TEST_F(MainFrameTest, MenuHasSixPopupsWithTheirItemsInOrder) {
         EXPECT_TRUE(items[i]->isSeparator());
         continue;
       }
+      shown << QString::fromUtf8(row.text);
       EXPECT_FALSE(items[i]->isSeparator());
-      EXPECT_EQ(items[i]->text().toStdString(), row.text);
+      const QString name = shown.back().section(QLatin1Char('\t'), 0, 0);
+      const QString shortcut = shown.back().section(QLatin1Char('\t'), 1);
+      EXPECT_EQ(items[i]->text(), name);
+      EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText), shortcut);
       EXPECT_EQ(items[i]->data().toInt(), row.id);
       EXPECT_EQ(items[i]->isEnabled(), row.enabled);
       EXPECT_EQ(frame.CommandAction(row.id), items[i]);
     }
+    EXPECT_EQ(ShownMenuItems(*popups[p]->menu()), shown);
   }
 }
 

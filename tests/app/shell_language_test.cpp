@@ -38,6 +38,7 @@
 #include "res/string_table.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/scripted_ui_service.h"
+#include "tests/support/shown_menu_items.h"
 
 namespace {
 
@@ -169,9 +170,7 @@ protected:
     std::vector<std::vector<std::string>> menus;
     for (QAction* popup : frame.menuBar()->actions()) {
       std::vector<std::string> texts{popup->text().toStdString()};
-      for (QAction* item : popup->menu()->actions()) {
-        if (item->isVisible() && !item->isSeparator()) texts.push_back(item->text().toStdString());
-      }
+      for (const QString& item : ShownMenuItems(*popup->menu())) texts.push_back(item.toStdString());
       menus.push_back(texts);
     }
     EXPECT_EQ(menus, expected.menus);
