@@ -144,8 +144,8 @@ void CMainFrame::createActions() {
       if (item.kind != MenuItemKind::Command) continue;
       const QString text = ShellText(item.text);
       createAction(item.id, text.section(QLatin1Char('\t'), 0, 0))->setEnabled(!item.grayed);
-      namedShortcuts.emplace(item.id, QKeySequence(text.section(QLatin1Char('\t'), 1),
-                                                   QKeySequence::PortableText));
+      namedShortcuts.emplace(
+          item.id, QKeySequence(text.section(QLatin1Char('\t'), 1), QKeySequence::PortableText));
     }
   }
   // Commands reached by keys only.

@@ -170,7 +170,8 @@ protected:
     std::vector<std::vector<std::string>> menus;
     for (QAction* popup : frame.menuBar()->actions()) {
       std::vector<std::string> texts{popup->text().toStdString()};
-      for (const QString& item : ShownMenuItems(*popup->menu())) texts.push_back(item.toStdString());
+      for (const QString& item : ShownMenuItems(*popup->menu()))
+        texts.push_back(item.toStdString());
       menus.push_back(texts);
     }
     EXPECT_EQ(menus, expected.menus);
