@@ -1,6 +1,7 @@
 // The main window: built from menu 128, toolbar 128, accelerator table 128 and the string table.
 #include "app/main_frame.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,6 +28,7 @@
 #include "app/recent_file_list.h"
 #include "app/shell_resources.h"
 #include "app/shell_translation.h"
+#include "app/toolbar_button_accessible.h"
 #include "dialogs/hot_water_dlg.h"
 #include "dialogs/orifice_plate_dlg.h"
 #include "platform/gui/png_image.h"
@@ -221,6 +223,7 @@ void CMainFrame::createMenus() {
 }
 
 void CMainFrame::createToolBar() {
+  QAccessible::installFactory(&ToolbarButtonAccessible::Create);
   m_toolBar = new QToolBar(this);
   m_toolBar->setObjectName(QStringLiteral("toolbar"));
   m_toolBar->setIconSize(QSize(kToolbarButtonWidth, kToolbarButtonHeight));

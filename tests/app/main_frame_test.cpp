@@ -1,6 +1,7 @@
 // The main window as built from its resources: menus, toolbar, accelerators, status bar.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,6 +104,78 @@ TEST_F(MainFrameTest, MenuHasSixPopupsWithTheirItemsInOrder) {
     }
     EXPECT_EQ(ShownMenuItems(*popups[p]->menu()), shown);
   }
+}
+
+// Assistive technology reads a command's name without its shortcut's text ("New", not
+// "New\tCtrl+N"), and its shortcuts as its key bindings, in the menu and on the toolbar alike.
+TEST_F(MainFrameTest, MenuItemsAndToolbarButtonsAreNamedWithoutTheirShortcuts) {
+  for (std::size_t p = 0; p < kMenu.size(); ++p) {
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Popup(frame, int(p)));
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::pair<std::string, std::string>> read;
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (int i = 0; i < menu->childCount(); ++i) {
+      QAccessibleInterface* item = menu->child(i);
+      const auto* action = qobject_cast<const QAction*>(item->object());
+      if (action == nullptr || action->isSeparator() || !action->isVisible()) continue;
+      // Qt writes a mnemonic's letter as the text has it ("Alt+v"): keys compare in lower case.
+      read.emplace_back(item->text(QAccessible::Name).toStdString(),
+                        item->text(QAccessible::Accelerator).toLower().toStdString());
+    }
+    for (const ItemRow& row : kMenu[p].items) {
+      if (row.text == nullptr) continue;
+      const QString text = QString::fromUtf8(row.text);
+      const QString shortcut = text.section(QLatin1Char('\t'), 1);
+      const QString name = text.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+      // Without a shortcut an item's key is its mnemonic, as Qt tells it.
+      const QString mnemonic = QKeySequence::mnemonic(text).toString();
+      expected.emplace_back(name.toStdString(),
+                            (shortcut.isEmpty() ? mnemonic : shortcut).toLower().toStdString());
+    }
+    EXPECT_EQ(read, expected) << kMenu[p].title;
+  }
+
+  const struct {
+    int id;
+    const char* name;
+    std::vector<std::string> keys;
+  } kButtons[] = {
+      {ID_FILE_NEW, "New", {"Ctrl+N"}},
+      {ID_FILE_OPEN, "Open", {"Ctrl+O"}},
+      {ID_FILE_SAVE, "Save", {"Ctrl+S"}},
+      {ID_EDIT_CUT, "Cut", {"Ctrl+X", "Shift+Del"}},
+      {ID_EDIT_COPY, "Copy", {"Ctrl+C", "Ctrl+Ins"}},
+      {ID_EDIT_PASTE, "Paste", {"Ctrl+V", "Shift+Ins"}},
+      {ID_FILE_PRINT, "Print", {"Ctrl+P"}},
+      {ID_APP_ABOUT, "About tavo", {""}},
+  };
+  for (const auto& b : kButtons) {
+    SCOPED_TRACE(b.name);
+    QAction* action = frame.CommandAction(b.id);
+    QAccessibleInterface* button =
+        QAccessible::queryAccessibleInterface(frame.ToolBar()->widgetForAction(action));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name).toStdString(), b.name);
+    EXPECT_EQ(button->state().disabled, !action->isEnabled());
+    QAccessibleActionInterface* press = button->actionInterface();
+    ASSERT_NE(press, nullptr);
+    std::vector<std::string> keys;
+    for (const QString& key :
+         press->keyBindingsForAction(QAccessibleActionInterface::pressAction()))
+      keys.push_back(key.toStdString());
+    EXPECT_EQ(keys, b.keys);
+    EXPECT_EQ(press->actionNames().contains(QAccessibleActionInterface::pressAction()),
+              action->isEnabled());
+  }
+  // Pressed by a reader, a button gives its command.
+  int newCount = 0;
+  QObject::connect(frame.CommandAction(ID_FILE_NEW), &QAction::triggered, [&] { ++newCount; });
+  QAccessible::queryAccessibleInterface(
+      frame.ToolBar()->widgetForAction(frame.CommandAction(ID_FILE_NEW)))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(newCount, 1);
 }
 
 TEST_F(MainFrameTest, ViewTogglesShowAndHideTheBars) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -175,6 +176,21 @@ protected:
       menus.push_back(texts);
     }
     EXPECT_EQ(menus, expected.menus);
+    // Assistive technology reads each item's name alone: what the menu shows before the TAB.
+    for (std::size_t p = 0; p < menus.size(); ++p) {
+      QAccessibleInterface* menu =
+          QAccessible::queryAccessibleInterface(frame.menuBar()->actions().at(int(p))->menu());
+      std::vector<std::string> names;
+      std::vector<std::string> shownNames;
+      for (int i = 0; i < menu->childCount(); ++i) {
+        const auto* item = qobject_cast<const QAction*>(menu->child(i)->object());
+        if (item != nullptr && item->isVisible() && !item->isSeparator())
+          names.push_back(menu->child(i)->text(QAccessible::Name).toStdString());
+      }
+      for (std::size_t i = 1; i < menus[p].size(); ++i)
+        shownNames.push_back(Label(FromUtf8(menus[p][i].c_str())).remove(u'&').toStdString());
+      EXPECT_EQ(names, shownNames);
+    }
 
     EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), expected.idle);
     frame.show();

@@ -1,0 +1,69 @@
+// The toolbar button's accessible interface: its name, state and press from the button, its
+// key bindings from the action it stands for.
+#include "app/toolbar_button_accessible.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QToolBar>
+#include <QToolButton>
+
+ToolbarButtonAccessible::ToolbarButtonAccessible(QToolButton* button)
+    : QAccessibleWidget(button, QAccessible::Button) {}
+
+QAccessibleInterface* ToolbarButtonAccessible::Create(const QString&, QObject* object) {
+  auto* button = qobject_cast<QToolButton*>(object);
+  if (button == nullptr || qobject_cast<QToolBar*>(button->parent()) == nullptr) return nullptr;
+  const QAction* action = button->defaultAction();
+  if (action == nullptr || action->shortcut().isEmpty() || action->isCheckable() ||
+      button->menu() != nullptr) {
+    return nullptr;
+  }
+  return new ToolbarButtonAccessible(button);
+}
+
+QToolButton* ToolbarButtonAccessible::Button() const { return static_cast<QToolButton*>(widget()); }
+
+QList<QKeySequence> ToolbarButtonAccessible::Shortcuts() const {
+  const QAction* action = Button()->defaultAction();
+  return action != nullptr ? action->shortcuts() : QList<QKeySequence>();
+}
+
+QString ToolbarButtonAccessible::text(QAccessible::Text t) const {
+  switch (t) {
+    case QAccessible::Name:
+      // The button shows the action's icon text: its text without '&' and "...".
+      return Button()->accessibleName().isEmpty() ? Button()->text() : Button()->accessibleName();
+    case QAccessible::Accelerator:
+      return Shortcuts().value(0).toString();
+    default:
+      return QAccessibleWidget::text(t);
+  }
+}
+
+QAccessible::State ToolbarButtonAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.pressed = Button()->isDown();
+  state.hotTracked = Button()->autoRaise();
+  return state;
+}
+
+QStringList ToolbarButtonAccessible::actionNames() const {
+  QStringList names;
+  if (Button()->isEnabled()) names << pressAction();
+  return names << QAccessibleWidget::actionNames();
+}
+
+void ToolbarButtonAccessible::doAction(const QString& actionName) {
+  if (actionName != pressAction()) {
+    QAccessibleWidget::doAction(actionName);
+  } else if (Button()->isEnabled()) {
+    Button()->click();
+  }
+}
+
+QStringList ToolbarButtonAccessible::keyBindingsForAction(const QString& actionName) const {
+  if (actionName != pressAction()) return QAccessibleWidget::keyBindingsForAction(actionName);
+  QStringList keys;
+  for (const QKeySequence& key : Shortcuts()) keys << key.toString();
+  return keys;
+}
