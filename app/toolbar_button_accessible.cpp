@@ -48,9 +48,9 @@ QAccessible::State ToolbarButtonAccessible::state() const {
 }
 
 QStringList ToolbarButtonAccessible::actionNames() const {
-  QStringList names;
-  if (Button()->isEnabled()) names << pressAction();
-  return names << QAccessibleWidget::actionNames();
+  // Pressed only while enabled, but listed always, as a menu item is: its key binding is read
+  // through it, and the shortcut is the command's whether the command is open now or not.
+  return QStringList(pressAction()) << QAccessibleWidget::actionNames();
 }
 
 void ToolbarButtonAccessible::doAction(const QString& actionName) {

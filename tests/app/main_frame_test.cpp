@@ -165,8 +165,6 @@ TEST_F(MainFrameTest, MenuItemsAndToolbarButtonsAreNamedWithoutTheirShortcuts) {
          press->keyBindingsForAction(QAccessibleActionInterface::pressAction()))
       keys.push_back(key.toStdString());
     EXPECT_EQ(keys, b.keys);
-    EXPECT_EQ(press->actionNames().contains(QAccessibleActionInterface::pressAction()),
-              action->isEnabled());
   }
   // Pressed by a reader, a button gives its command.
   int newCount = 0;
@@ -176,6 +174,14 @@ TEST_F(MainFrameTest, MenuItemsAndToolbarButtonsAreNamedWithoutTheirShortcuts) {
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(newCount, 1);
+  // A disabled one gives nothing.
+  int cutCount = 0;
+  QObject::connect(frame.CommandAction(ID_EDIT_CUT), &QAction::triggered, [&] { ++cutCount; });
+  QAccessible::queryAccessibleInterface(
+      frame.ToolBar()->widgetForAction(frame.CommandAction(ID_EDIT_CUT)))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(cutCount, 0);
 }
 
 TEST_F(MainFrameTest, ViewTogglesShowAndHideTheBars) {
@@ -301,6 +307,14 @@ TEST_F(MainFrameTest, AcceleratorReachesItsCommand) {
   QObject::connect(frame.CommandAction(ID_FILE_NEW), &QAction::triggered, [&] { ++newCount; });
   QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(newCount, 1);
+  // A disabled one gives nothing.
+  int cutCount = 0;
+  QObject::connect(frame.CommandAction(ID_EDIT_CUT), &QAction::triggered, [&] { ++cutCount; });
+  QAccessible::queryAccessibleInterface(
+      frame.ToolBar()->widgetForAction(frame.CommandAction(ID_EDIT_CUT)))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(cutCount, 0);
 }
 
 TEST_F(MainFrameTest, StatusBarIsIdleWithBlankIndicatorsOffscreen) {
