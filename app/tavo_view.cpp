@@ -442,13 +442,14 @@ CTavoView::Position CTavoView::WordBoundary(bool forward) const {
     return at.line + 1 < m_lines.size() ? Position{at.line + 1, 0} : at;
   if (!forward && at.offset == 0)
     return at.line > 0 ? Position{at.line - 1, m_lines[at.line - 1].size()} : at;
+  // A word begins where a letter or number follows a boundary. Qt marks no Chinese character
+  // as the start of a word, though each is one (as each is a word to a Windows caret).
   QTextBoundaryFinder words(QTextBoundaryFinder::Word, line);
   words.setPosition(at.offset);
   qsizetype next = 0;
   do {
     next = forward ? words.toNextBoundary() : words.toPreviousBoundary();
-  } while (next > 0 && next < line.size() &&
-           !words.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem));
+  } while (next > 0 && next < line.size() && !line[next].isLetterOrNumber());
   return {at.line, next < 0 ? (forward ? line.size() : 0) : next};
 }
 
