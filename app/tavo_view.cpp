@@ -1,5 +1,5 @@
-// The view: the lines on the character grid, only those in sight laid out, and printing
-// through Qt's print dialogs.
+// The view: the lines on the character grid, only those in sight laid out, the caret moved by
+// the keys and told to assistive technology, and printing through Qt's print dialogs.
 #include "app/tavo_view.h"
 
 #include <QAccessible>
@@ -387,8 +387,8 @@ void CTavoView::MoveCaret(CaretMove move, bool extend) {
   Select(extend ? m_anchor : to, to);
   // A page turns the text with the caret, which keeps its place in the window.
   if (move == CaretMove::PreviousPage || move == CaretMove::NextPage) {
-    QScrollBar* vertical = verticalScrollBar();
-    vertical->setValue(vertical->value() + (move == CaretMove::NextPage ? 1 : -1) * VisibleRows());
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + (move == CaretMove::NextPage ? 1 : -1) * VisibleRows());
   }
   ScrollTo(m_cursor);
 }
