@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "platform/core/file_saver.h"
-#include "platform/core/file_system_calls.h"
+
+class SaveFolder;
 
 // The bytes a text file holds for a UTF-8 text: GBK, each "\n" as CR LF. Nothing when the text
 // is not valid UTF-8 or holds a character that GBK cannot represent.
@@ -28,6 +29,10 @@ public:
   // without a reader and a path where no file can be made. Discards a file still open.
   bool Open(const std::string& path);
 
+  // Prepares to create or replace the file `name` inside folder, never outside it: a name that
+  // is a symlink, a device, a pipe, a folder or a file of several links fails, touching nothing.
+  bool Open(const SaveFolder& folder, const std::string& name);
+
   // Writes a UTF-8 text as GBK, each "\n" as CR LF. After any failure, and when no file is
   // open, writes nothing: errors stay until the next Open.
   void WriteString(std::string_view utf8);
@@ -46,10 +51,10 @@ public:
   std::string ErrorText() const;
 
 private:
+  bool Opened(const FileSaver::Failure& failure);
   bool Fail(const char* what, const std::string& reason);
 
-  FileSystemCalls m_calls;
-  FileSaver m_saver{m_calls};
+  FileSaver m_saver;
   std::string m_path;
   std::string m_error;
 };
