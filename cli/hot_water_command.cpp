@@ -319,6 +319,11 @@ ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWate
   const ParseStatus status = ParseFields<HotWaterRequest>(args, kFields, request, error);
   if (status != ParseStatus::Run) return status;
   error = BatchOptionsProblem(request.batch, request.reportPath.has_value());
+  // Where "--batch -" is standard input, "--report -" would silently be a file named "-".
+  if (error.empty() && request.reportPath == "-") {
+    error = "--report -: write --report ./- for a file named -, or --report /dev/stdout for the "
+            "standard output";
+  }
   if (!error.empty()) return ParseStatus::Invalid;
   ApplyFuel(request);
   return status;
