@@ -62,7 +62,9 @@ protected:
 
   // Starts the application with these arguments after the program's name.
   bool Start(const QStringList& args = {}) {
-    return app.InitInstance(QStringList{QStringLiteral("tavo")} + args);
+    std::vector<std::string> arguments{"tavo"};
+    for (const QString& arg : args) arguments.push_back(QFile::encodeName(arg).toStdString());
+    return app.InitInstance(arguments);
   }
   QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
   CMainFrame& Frame() const { return *app.MainFrame(); }
@@ -119,7 +121,7 @@ TEST_F(DocumentCommandsTest, StartUpFailsOnAFileThatCannotBeOpened) {
     ScriptedUiService failingUi;
     ScriptedOpenChooser unused;
     CTavoApp failing(failingUi, unused);
-    EXPECT_FALSE(failing.InitInstance({QStringLiteral("tavo"), path}));
+    EXPECT_FALSE(failing.InitInstance({"tavo", QFile::encodeName(path).toStdString()}));
     EXPECT_EQ(failing.MainFrame(), nullptr) << "no main window is left behind";
     ASSERT_EQ(failingUi.Messages().size(), 1u);
     EXPECT_NE(failingUi.Messages()[0].text.find(path.toStdString()), std::string::npos);
@@ -202,7 +204,7 @@ TEST_F(DocumentCommandsTest, RecentFilesHoldTheLastFourNewestFirstAndAreKept) {
   ScriptedUiService otherUi;
   ScriptedOpenChooser otherChooser;
   CTavoApp again(otherUi, otherChooser);
-  ASSERT_TRUE(again.InitInstance({QStringLiteral("tavo")}));
+  ASSERT_TRUE(again.InitInstance({"tavo"}));
   EXPECT_EQ(again.RecentFiles().Entries(), (QStringList{paths[4], paths[2], paths[3], paths[1]}));
 }
 
