@@ -200,8 +200,9 @@ TEST(FileSaverTest, ANewFileAppearsOnlyWhole) {
       for (const std::string& name : during) EXPECT_TRUE(name.starts_with(".tv")) << name;
       if (takenMeanwhile) calls.BeforeSync([&] { WriteBytes(path, "theirs"); });
       const FileSaver::Failure failure = saver.Commit();
-      EXPECT_EQ(failure, takenMeanwhile ? std::optional<std::string>("文件在保存期间被另一个程序创建")
-                                        : std::nullopt);
+      EXPECT_EQ(failure, takenMeanwhile
+                             ? std::optional<std::string>("文件在保存期间被另一个程序创建")
+                             : std::nullopt);
       EXPECT_EQ(ReadBytes(path), takenMeanwhile ? "theirs" : "whole\r\n");
       EXPECT_EQ(folder.Entries(), std::vector<std::string>{"new.txt"});
     }
