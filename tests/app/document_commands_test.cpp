@@ -21,6 +21,7 @@
 
 #include "app/main_frame.h"
 #include "app/open_file_chooser.h"
+#include "app/shell_translation.h"
 #include "app/single_doc_template.h"
 #include "app/tavo_app.h"
 #include "app/tavo_view.h"
@@ -128,6 +129,73 @@ TEST_F(DocumentCommandsTest, StartUpFailsOnAFileThatCannotBeOpened) {
     EXPECT_EQ(failingUi.Messages()[0].caption, "");
     EXPECT_TRUE(failing.RecentFiles().Entries().isEmpty());
   }
+}
+
+// What is not a regular file is refused before anything is read, from the command line and the
+// menu alike: a pipe whose writer keeps it open would otherwise hold the window for ever, and
+// one without a writer would open as an empty document. Nothing enters the recent files.
+TEST_F(DocumentCommandsTest, OnlyARegularFileOpensAndNothingElseWaits) {
+  const QString pipe = File("pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  // Read and write at once: a writer that keeps the pipe open, whose open does not wait.
+  const int writer = open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(write(writer, "some text\n", 10), 10);
+  const QString lonePipe = File("pipe without a writer");
+  ASSERT_EQ(mkfifo(QFile::encodeName(lonePipe).constData(), 0600), 0);
+  const QString notRegular = ShellResString(IDS_FILE_NOT_REGULAR);
+  for (const QString& path : {pipe, lonePipe, QStringLiteral("/dev/zero")}) {
+    SCOPED_TRACE(path.toStdString());
+    ScriptedUiService startUi;
+    ScriptedOpenChooser unused;
+    CTavoApp starting(startUi, unused);
+    EXPECT_FALSE(starting.InitInstance({"tavo", QFile::encodeName(path).toStdString()}));
+    ASSERT_EQ(startUi.Messages().size(), 1u);
+    EXPECT_NE(startUi.Messages()[0].text.find(notRegular.toStdString()), std::string::npos)
+        << startUi.Messages()[0].text;
+    EXPECT_TRUE(starting.RecentFiles().Entries().isEmpty());
+  }
+  ASSERT_TRUE(Start());
+  const QString kept = OpenThroughMenu("kept.txt", "x");
+  for (const QString& path : {pipe, lonePipe, QStringLiteral("/dev/zero")}) {
+    SCOPED_TRACE(path.toStdString());
+    ui.ClearRecords();
+    chooser.answers.push_back(path);
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.find(notRegular.toStdString()), std::string::npos);
+    EXPECT_EQ(app.DocTemplate().Document().GetPathName(), kept);
+    EXPECT_EQ(app.RecentFiles().Entries(), QStringList{kept});
+  }
+  close(writer);
+  EXPECT_EQ(StoredRecentFiles(), QStringList{"File1=" + kept});
+}
+
+// A name that is not UTF-8 opens from the command line as the bytes it is, and comes back from
+// the recent files after a restart, still the same file.
+TEST_F(DocumentCommandsTest, ANameThatIsNotUtf8OpensAndComesBackAfterARestart) {
+  const std::string path = QFile::encodeName(folder.path()).toStdString() + "/\xFF\xFE report.txt";
+  {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "byte name\r\n", 11), 11);
+    close(fd);
+  }
+  ASSERT_TRUE(app.InitInstance({"tavo", path}));
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(app.DocTemplate().Document().PathBytes(), path);
+  EXPECT_EQ(app.DocTemplate().View()->Lines(), QStringList{"byte name"});
+  EXPECT_EQ(app.RecentFiles().Paths(), std::vector<std::string>{path});
+
+  ScriptedUiService otherUi;
+  ScriptedOpenChooser otherChooser;
+  CTavoApp again(otherUi, otherChooser);
+  ASSERT_TRUE(again.InitInstance({"tavo"}));
+  EXPECT_EQ(again.RecentFiles().Paths(), std::vector<std::string>{path});
+  again.OnOpenRecentFile(0);
+  EXPECT_TRUE(otherUi.Messages().empty());
+  EXPECT_EQ(again.DocTemplate().Document().PathBytes(), path);
+  EXPECT_EQ(again.DocTemplate().View()->Lines(), QStringList{"byte name"});
 }
 
 TEST_F(DocumentCommandsTest, SwitchesOnTheCommandLineAreNotFileNames) {

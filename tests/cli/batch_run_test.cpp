@@ -400,8 +400,8 @@ TEST_F(BatchTest, ALastLineWithoutItsEndIsReadAsAnyOther) {
     EXPECT_EQ(run.status, table.status) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_GE(lines.size(), 2u);
-    const std::string& line = table.label == std::string("UTF-8 cut off at the end") ? lines[1]
-                                                                                      : lines.back();
+    const std::string& line =
+        table.label == std::string("UTF-8 cut off at the end") ? lines[1] : lines.back();
     EXPECT_TRUE(line.starts_with(table.last)) << line;
   }
 }
@@ -415,19 +415,23 @@ TEST_F(BatchTest, ARecordBeyondTheLimitFailsItsRowAlone) {
   };
   const struct {
     const char* label;
-    std::string rows;  // after the header "name,flow"
+    std::string rows;                 // after the header "name,flow"
     std::vector<std::string> starts;  // of the output's lines after its header
   } kTables[] = {
-      {"a line of the limit", named(1 << 20) + "b,3\n",
+      {"a line of the limit",
+       named(1 << 20) + "b,3\n",
        {"1," + std::string((1 << 20) - 3, 'n') + ",150,150,2,", "2,b,150,150,3,"}},
-      {"a byte beyond", named((1 << 20) + 1) + "b,3\n",
+      {"a byte beyond",
+       named((1 << 20) + 1) + "b,3\n",
        {"1,,,,,,,,,,\"" + kTooLong, "2,b,150,150,3,"}},
-      {"an unquoted cell", "a,1\n" + std::string(3 << 20, 'x') + ",2\nb,3\n",
+      {"an unquoted cell",
+       "a,1\n" + std::string(3 << 20, 'x') + ",2\nb,3\n",
        {"1,a,150,150,1,", "2,,,,,,,,,,\"" + kTooLong, "3,b,150,150,3,"}},
       {"a quoted cell over lines",
        "\"" + std::string(1 << 19, 'q') + "\n" + std::string(1 << 20, 'q') + "\n,2\nb,3\n",
        {"1,,,,,,,,,,\"" + kTooLong, "2,,150,150,2,", "3,b,150,150,3,"}},
-      {"the last line without its end", "a,1\n" + std::string(2 << 20, 'x'),
+      {"the last line without its end",
+       "a,1\n" + std::string(2 << 20, 'x'),
        {"1,a,150,150,1,", "2,,,,,,,,,,\"" + kTooLong}},
   };
   for (const auto& table : kTables) {
@@ -449,7 +453,8 @@ TEST_F(BatchTest, ARecordBeyondTheLimitFailsItsRowAlone) {
       Call({"orifice", "--batch", Table("cases.csv", std::string(2 << 20, 'h') + "\n1\n")});
   EXPECT_EQ(header.status, kStatusBadCommand);
   EXPECT_EQ(header.out, "");
-  EXPECT_EQ(header.err, "tavo-calc orifice: the header: " + kTooLong + ", the most a record may hold\n");
+  EXPECT_EQ(header.err,
+            "tavo-calc orifice: the header: " + kTooLong + ", the most a record may hold\n");
 }
 
 // The numbers of a column written again and again, more of them than the column's memo holds,
@@ -783,8 +788,7 @@ TEST(BatchProcess, InputWithoutEndEndsInBoundedMemory) {
     ::dup2(quiet, STDOUT_FILENO);
     ::close(input[1]);
     ::close(errors[0]);
-    ::execl(TAVO_CALC_PATH, TAVO_CALC_PATH, "orifice", "--batch", "-",
-            static_cast<char*>(nullptr));
+    ::execl(TAVO_CALC_PATH, TAVO_CALC_PATH, "orifice", "--batch", "-", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(input[0]);

@@ -84,10 +84,17 @@ TEST(IsUtf8Test, JudgesASequenceAtEveryPositionOfALongText) {
     std::string sequence;
     bool utf8;
   } kSequences[] = {
-      {"\xC3\xA9", true},          {"\xE4\xB8\xAD", true},  {"\xF0\x9F\x98\x80", true},
-      {"\x80", false},             {"\xFF", false},          {"\xC3", false},
-      {"\xE4\xB8", false},         {"\xD6\xD0", false},      {"\xC0\x80", false},
-      {"\xED\xA0\x80", false},     {std::string(1, '\x7F'), true},
+      {"\xC3\xA9", true},
+      {"\xE4\xB8\xAD", true},
+      {"\xF0\x9F\x98\x80", true},
+      {"\x80", false},
+      {"\xFF", false},
+      {"\xC3", false},
+      {"\xE4\xB8", false},
+      {"\xD6\xD0", false},
+      {"\xC0\x80", false},
+      {"\xED\xA0\x80", false},
+      {std::string(1, '\x7F'), true},
   };
   constexpr std::size_t kLength = 40;
   for (const auto& c : kSequences) {
