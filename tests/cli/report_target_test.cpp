@@ -576,7 +576,7 @@ TEST_F(ReportTargetTest, AKilledBatchLeavesOnlyWholeReports) {
   for (int i = 0; i < kRows; ++i) table += "case " + std::to_string(i) + ",10\n";
   WriteBytes(folder.Path("cases.csv"), table);
   std::mt19937 random(20261224);
-  int killed = 0, emptyFiles = 0, temporaries = 0, partial = 0;
+  int killed = 0, emptyFiles = 0, temporaries = 0, partial = 0, whole = 0;
   for (int k = 0; k < kKills; ++k) {
     const std::string out = folder.Path("out" + std::to_string(k));
     ASSERT_EQ(::mkdir(out.c_str(), 0755), 0);
@@ -601,10 +601,11 @@ TEST_F(ReportTargetTest, AKilledBatchLeavesOnlyWholeReports) {
       emptyFiles += bytes.empty();
       temporaries += name.starts_with(".");
       partial += !bytes.empty() && bytes != report;  // every row is the reference's case
+      whole += bytes == report;
     }
   }
   std::cout << "kill -9: " << killed << " kills, " << emptyFiles << " empty files, " << temporaries
-            << " temporaries, " << partial << " partial reports\n";
+            << " temporaries, " << partial << " partial and " << whole << " whole reports left\n";
   EXPECT_GT(killed, 0);
   EXPECT_EQ(emptyFiles, 0);
   EXPECT_EQ(temporaries, 0);
