@@ -7,15 +7,18 @@
 #include <unistd.h>
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 #include <deque>
 #include <optional>
 
@@ -171,8 +174,8 @@ TEST_F(DocumentCommandsTest, OnlyARegularFileOpensAndNothingElseWaits) {
   EXPECT_EQ(StoredRecentFiles(), QStringList{"File1=" + kept});
 }
 
-// A name that is not UTF-8 opens from the command line as the bytes it is, and comes back from
-// the recent files after a restart, still the same file.
+// A name that is not UTF-8 opens from the command line and from a drop as the bytes it is, and
+// comes back from the recent files after a restart, still the same file.
 TEST_F(DocumentCommandsTest, ANameThatIsNotUtf8OpensAndComesBackAfterARestart) {
   const std::string path = QFile::encodeName(folder.path()).toStdString() + "/\xFF\xFE report.txt";
   {
@@ -186,6 +189,18 @@ TEST_F(DocumentCommandsTest, ANameThatIsNotUtf8OpensAndComesBackAfterARestart) {
   EXPECT_EQ(app.DocTemplate().Document().PathBytes(), path);
   EXPECT_EQ(app.DocTemplate().View()->Lines(), QStringList{"byte name"});
   EXPECT_EQ(app.RecentFiles().Paths(), std::vector<std::string>{path});
+
+  // Dropped on the window, as a file manager's URL with its bytes percent-encoded.
+  Command(ID_FILE_NEW);
+  QMimeData dragged;
+  dragged.setUrls({QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&Frame(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&Frame(), &drop);
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(app.DocTemplate().Document().PathBytes(), path);
 
   ScriptedUiService otherUi;
   ScriptedOpenChooser otherChooser;
