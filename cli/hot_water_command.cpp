@@ -330,10 +330,6 @@ ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWate
   return status;
 }
 
-HotWaterCase::HotWaterCase() = default;
-HotWaterCase::~HotWaterCase() = default;
-HotWaterCase::HotWaterCase(HotWaterCase&&) = default;
-
 std::string HotWaterCase::KeepReport() {
   if (!report) return {};
   std::string error = CompleteReport(*report);
