@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "platform/core/file_saver.h"
-#include "platform/core/file_system_calls.h"
+
+class SaveFolder;
 
 // The bytes a text file holds for a UTF-8 text: GBK, each "\n" as CR LF. Nothing when the text
 // is not valid UTF-8 or holds a character that GBK cannot represent.
@@ -22,11 +23,16 @@ public:
 
   // Prepares to create or replace the file at path (bytes, never decoded). The name is resolved
   // once, by the kernel, with its symlink and permission rules. Until Close an existing file
-  // keeps every byte; after it the file keeps its owner, group, mode, links, ACL and attributes.
+  // keeps every byte, and a new one does not exist; after it the file keeps its owner, group,
+  // mode, links, ACL and attributes.
   // A device or a pipe is written directly, and the same file as standard output or error
   // through that descriptor. Fails, touching nothing, for a folder, a read-only file, a pipe
   // without a reader and a path where no file can be made. Discards a file still open.
   bool Open(const std::string& path);
+
+  // Prepares to create or replace the file `name` inside folder, never outside it: a name that
+  // is a symlink, a device, a pipe, a folder or a file of several links fails, touching nothing.
+  bool Open(const SaveFolder& folder, const std::string& name);
 
   // Writes a UTF-8 text as GBK, each "\n" as CR LF. After any failure, and when no file is
   // open, writes nothing: errors stay until the next Open.
@@ -46,10 +52,10 @@ public:
   std::string ErrorText() const;
 
 private:
+  bool Opened(const FileSaver::Failure& failure);
   bool Fail(const char* what, const std::string& reason);
 
-  FileSystemCalls m_calls;
-  FileSaver m_saver{m_calls};
+  FileSaver m_saver;
   std::string m_path;
   std::string m_error;
 };
