@@ -21,8 +21,9 @@
 
 namespace {
 
-const QString kGolden =
-    QDir::cleanPath(QStringLiteral(TAVO_TEST_DATA_DIR "/../report/golden/steam_storage_coal.txt"));
+const std::string kGolden =
+    QFile::encodeName(QDir::cleanPath(TAVO_TEST_DATA_DIR "/../report/golden/steam_storage_coal.txt"))
+        .toStdString();
 
 class NoOpenChooser : public OpenFileChooser {
 public:
@@ -82,7 +83,7 @@ public:
 class ViewAccessibilityTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(app.InitInstance({QStringLiteral("tavo"), kGolden}));
+    ASSERT_TRUE(app.InitInstance({"tavo", kGolden}));
     app.MainFrame()->resize(800, 600);
     View().setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app.MainFrame()));
