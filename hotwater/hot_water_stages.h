@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "hotwater/hot_water_design.h"
+#include "hotwater/hot_water_warnings.h"
 #include "hotwater/steam_table.h"
 
 // Every stage widens the float fields it reads to double, computes in double in the order of
@@ -25,6 +27,9 @@ struct HotWaterWorking {
   std::optional<SaturatedSteam> steam;  // Ts and Δi, steam only
   double tempDifference;                // Δt, °C
   CirculationFlows circulation;
+  // What the user must know of the results; empty for nearly every case, and then never
+  // allocated.
+  std::vector<HotWaterWarning> warnings;
 };
 
 namespace hot_water_constants {
@@ -66,13 +71,26 @@ inline void ComputeMediumConsumption(HotWaterDesign& d, std::optional<SaturatedS
       static_cast<float>((q * kSteamFactor) / ((tin - tout) * kWaterHeatCapacity));
 }
 
+// The heating medium's end temperatures (°C): T1 pairs with the cold water, T2 with the hot
+// water. Both are Ts with steam, the inlet and outlet temperatures with hot water.
+struct MediumEnds {
+  double first;   // T1
+  double second;  // T2
+};
+
+inline MediumEnds MediumEndTemperatures(const HotWaterDesign& d,
+                                        const std::optional<SaturatedSteam>& steam) {
+  if (steam) return {steam->saturationTemp, steam->saturationTemp};
+  return {d.m_mediumInTemp, d.m_mediumOutTemp};
+}
+
 // Stage 3: heat-transfer area F (m2) into m_transferArea. `steam` is what stage 2 yielded:
 // present exactly when the medium is steam. Returns the temperature difference Δt.
 inline double ComputeTransferArea(HotWaterDesign& d, const std::optional<SaturatedSteam>& steam) {
   using namespace hot_water_constants;
-  // The medium's end temperatures: T1 pairs with the cold water, T2 with the hot water.
-  const double t1 = steam ? steam->saturationTemp : double{d.m_mediumInTemp};
-  const double t2 = steam ? steam->saturationTemp : double{d.m_mediumOutTemp};
+  const MediumEnds ends = MediumEndTemperatures(d, steam);
+  const double t1 = ends.first;
+  const double t2 = ends.second;
   const double tc = d.m_coldTemp;
   const double th = d.m_hotTemp;
   double dt;
