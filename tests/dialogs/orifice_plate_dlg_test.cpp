@@ -451,4 +451,43 @@ TEST_F(OrificePlateDlgTest, AModalRunEndsWithEscape) {
   EXPECT_TRUE(modalUi.Prompts().empty());
 }
 
+// A zero flow leaves the bore without a solution: the line and the bore's tooltip say why, no box
+// interrupts, and the next sound calculation clears both. Switching to the bore as known then
+// tells of the head loss's field instead.
+TEST_F(OrificePlateDlgTest, AResultThatIsNoNumberIsToldAndTheNextSoundOneClearsIt) {
+  const auto toolTip = [&](int id) { return Widget(id)->toolTip().toStdString(); };
+  Type(IDC_ORIFICE_FLOW, "0");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "nan");
+  const std::string warning = "流量0 L/s时流速为0，计算结果不是有限数值";
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), warning);
+  EXPECT_EQ(toolTip(IDC_ORIFICE_DIAMETER), "nan\n" + warning);
+  EXPECT_EQ(toolTip(IDC_ORIFICE_HEAD_LOSS), "10");
+  EXPECT_TRUE(ui.Messages().empty());
+
+  Type(IDC_ORIFICE_FLOW, "25");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), "");
+  EXPECT_EQ(toolTip(IDC_ORIFICE_DIAMETER), "58.050316");
+
+  SelectMode(kBoreKnown);
+  Type(IDC_ORIFICE_DIAMETER, "0");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), "孔板直径为0，减压无穷大");
+  EXPECT_EQ(toolTip(IDC_ORIFICE_HEAD_LOSS), "inf\n孔板直径为0，减压无穷大");
+  EXPECT_EQ(toolTip(IDC_ORIFICE_DIAMETER), "0");
+}
+
+// A diameter not in the table computes nothing: the warnings of the results still shown stay.
+TEST_F(OrificePlateDlgTest, AFailedCalculationKeepsTheWarningsOfTheShownResult) {
+  Type(IDC_ORIFICE_HEAD_LOSS, "-1");
+  Click(IDC_ORIFICE_CALCULATE);
+  const std::string shown = Text(IDC_ORIFICE_WARNINGS);
+  EXPECT_EQ(shown, "要减压力-1 mH2O为负数，无孔板直径可求");
+  Type(IDC_ORIFICE_UPSTREAM_DN, "65");
+  Click(IDC_ORIFICE_CALCULATE);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), shown);
+}
+
 }  // namespace
