@@ -19,13 +19,16 @@
 #include "cli/float_text_memo.h"
 #include "cli/json_writer.h"
 #include "cli/report_names.h"
+#include "cli/run_warnings.h"
 #include "cli/tavo_calc.h"
+#include "report/warning_text.h"
 
 template <class Request>
 struct CaseRun {
   Request done;           // the request after the run, holding its results
   bool computed = false;  // the results stand
   std::string error;      // why the case failed or its report was not written; empty if neither
+  std::vector<RunWarning> warnings;  // of the results, when they stand
 };
 
 template <class Request>
@@ -160,6 +163,7 @@ private:
         AppendCsvCell(line, key + "[" + std::string(result->unit) + "]");
       }
     }
+    AppendCsvCell(line, "warnings");
     AppendCsvCell(line, "error");
     return line;
   }
@@ -226,6 +230,9 @@ private:
       bare.Add("row", row);
       m_table.Write(Line(bare, row, {}, nullptr, std::nullopt, error));
     }
+    if (run && run->computed) {
+      PrintWarnings(m_err, Prefix() + "row " + std::to_string(row) + ": ", run->warnings);
+    }
     if (error.empty()) return true;
     m_err << Prefix() << "row " << row << ": " << error << '\n';
     return false;
@@ -257,6 +264,7 @@ private:
       if (done) AppendFieldText(line, *result, *done);
       if (result->unitOf) AppendCsvCell(line, done ? UnitOf(*result, *done) : std::string_view());
     }
+    AppendCsvCell(line, done ? WarningLine(run->warnings) : std::string());
     AppendCsvCell(line, error);
     return line;
   }
