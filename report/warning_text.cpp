@@ -115,7 +115,7 @@ std::string WarningText(const HotWaterWarning& w) {
              "，耗热量不大于0";
     case HKind::MediumInletNotAboveOutlet:
       return Temperature(HQ::MediumInTemp, first) + "不高于" +
-             Temperature(HQ::MediumOutTemp, second) + "，热媒耗量不是正数";
+             Temperature(HQ::MediumOutTemp, second) + "，热媒耗量不是有效数值";
     case HKind::MeanDifferenceNotPositive:
       return std::string(w.quantity == HQ::SaturationTemp ? "蒸汽饱和温度" : "热媒平均温度") +
              Number(first) + "度不高于冷热水平均温度" + Number(second) + "度，计算温差Δt不大于0";
