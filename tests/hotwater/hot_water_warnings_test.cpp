@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -14,6 +13,7 @@
 
 #include "hotwater/hot_water_run.h"
 #include "tests/support/example_design.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -255,13 +255,7 @@ TEST_P(HotWaterWarningsTest, ChangesNoNumberOfTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HotWaterWarningsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<WarningCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p) {
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           }
-                           return name + "_" + std::to_string(info.index);
-                         });
+                         RowName<WarningCase>);
 
 TEST(SteamTableRange, TheTableHoldsItsEndRowsAndNothingBeyond) {
   EXPECT_EQ(LocateSteamPressure(0.0), SteamTableRange::Inside);

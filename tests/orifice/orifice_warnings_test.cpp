@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "orifice/calculate_orifice.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -106,13 +106,7 @@ TEST_P(OrificeWarningsTest, GivesExactlyItsWarningsAndTheSameNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OrificeWarningsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<OrificeCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p) {
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           }
-                           return name + "_" + std::to_string(info.index);
-                         });
+                         RowName<OrificeCase>);
 
 TEST(OrificeWarnings, AFailedCaseHasNone) {
   OrificePlateDesign d;
