@@ -238,10 +238,8 @@ constexpr std::string_view kQuantityKeys[] = {
     "mediumInTemp",  "steamPressure",     "heaterEfficiency", "calorificValue",   "saturationTemp",
     "hourlyHeat",    "mediumConsumption", "transferArea",     "circulationFlow",  "fuelConsumption",
 };
-constexpr HotWaterQuantity kResultQuantities[] = {
-    HotWaterQuantity::HourlyHeat, HotWaterQuantity::MediumConsumption,
-    HotWaterQuantity::TransferArea, HotWaterQuantity::CirculationFlow,
-    HotWaterQuantity::FuelConsumption};
+static_assert(std::size(kQuantityKeys) ==
+              static_cast<std::size_t>(HotWaterQuantity::FuelConsumption) + 1);
 
 // By HotWaterWarningKind's numbers, from 1.
 constexpr std::string_view kKindNames[] = {
@@ -266,7 +264,7 @@ std::vector<RunWarning> ToRunWarnings(const std::vector<HotWaterWarning>& warnin
     RunWarning& out = run.emplace_back();
     out.kind = kKindNames[static_cast<std::size_t>(warning.kind) - 1];
     out.quantity = KeyOf(warning.quantity);
-    for (HotWaterQuantity result : kResultQuantities) {
+    for (HotWaterQuantity result : kHotWaterResults) {
       if (warning.Affects(result)) out.results.push_back(KeyOf(result));
     }
     out.text = WarningText(warning);

@@ -96,6 +96,10 @@ const char* OutcomeName(OrificeOutcome outcome) {
 constexpr std::string_view kQuantityKeys[] = {"flow", "headLoss", "orificeDiameter"};
 constexpr std::string_view kKindNames[] = {"InputNotFinite", "ZeroFlow", "NegativeHeadLoss",
                                            "ZeroBore", "ResultNotFinite"};
+static_assert(std::size(kQuantityKeys) ==
+              static_cast<std::size_t>(OrificeQuantity::OrificeDiameter) + 1);
+static_assert(std::size(kKindNames) ==
+              static_cast<std::size_t>(OrificeWarningKind::ResultNotFinite));
 
 // Each warning stands for the one result of the case's mode.
 std::vector<RunWarning> ToRunWarnings(const std::vector<OrificeWarning>& warnings,

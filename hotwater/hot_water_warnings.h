@@ -34,6 +34,12 @@ enum class HotWaterQuantity : unsigned char {
   FuelConsumption = 19,
 };
 
+// The five results in the order of the calculation and the form.
+inline constexpr HotWaterQuantity kHotWaterResults[] = {
+    HotWaterQuantity::HourlyHeat, HotWaterQuantity::MediumConsumption,
+    HotWaterQuantity::TransferArea, HotWaterQuantity::CirculationFlow,
+    HotWaterQuantity::FuelConsumption};
+
 // What each kind holds in `values`, in that order; `quantity` is the input or result it names.
 enum class HotWaterWarningKind : unsigned char {
   // The gauge pressure given, the gauge pressure of the end row taken in its place, the gauge

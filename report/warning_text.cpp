@@ -73,8 +73,7 @@ const char* Name(OrificeQuantity q) {
 // "热媒耗量、传热面积": the results a warning stands for, in the form's order.
 std::string ResultNames(const HotWaterWarning& w) {
   std::string names;
-  for (HQ result : {HQ::HourlyHeat, HQ::MediumConsumption, HQ::TransferArea, HQ::CirculationFlow,
-                    HQ::FuelConsumption}) {
+  for (HQ result : kHotWaterResults) {
     if (!w.Affects(result)) continue;
     if (!names.empty()) names += "、";
     names += Name(result);
