@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -488,6 +490,25 @@ TEST_F(OrificePlateDlgTest, AFailedCalculationKeepsTheWarningsOfTheShownResult) 
   Click(IDC_ORIFICE_CALCULATE);
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), shown);
+}
+
+// The warning line below the buttons and the frame overlaps no control, lies in the dialog and
+// holds the longest warnings of a case whole: a zero flow and a negative head at once.
+TEST_F(OrificePlateDlgTest, TheWarningLineHoldsTwoWarningsAndOverlapsNothing) {
+  Type(IDC_ORIFICE_FLOW, "0");
+  Type(IDC_ORIFICE_HEAD_LOSS, "-1");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS),
+            "流量0 L/s时流速为0，计算结果不是有限数值；要减压力-1 mH2O为负数，无孔板直径可求");
+  auto* line = FindControl<QLabel>(dlg, IDC_ORIFICE_WARNINGS);
+  const QFontMetrics metrics(line->font());
+  const int lines = line->heightForWidth(line->width()) / metrics.lineSpacing();
+  EXPECT_LE(lines * metrics.height(), line->height()) << lines << " lines";
+  EXPECT_TRUE(dlg.dialog()->rect().contains(line->geometry()));
+  for (QWidget* w : dlg.dialog()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w != line)
+      EXPECT_FALSE(w->geometry().intersects(line->geometry())) << w->objectName().toStdString();
+  }
 }
 
 }  // namespace
