@@ -9,6 +9,7 @@ HotWaterWorking RunHotWaterCalculation(HotWaterDesign& d) {
   w.tempDifference = ComputeTransferArea(d, w.steam);
   w.circulation = ComputeCirculation(d);
   ComputeFuelConsumption(d);
-  w.warnings = HotWaterRunWarnings(d, w.steam, w.tempDifference);
+  const HotWaterConditions conditions = FindHotWaterConditions(d, w.steam, w.tempDifference);
+  if (conditions.Any()) w.warnings = HotWaterRunWarnings(d, w.steam, conditions);
   return w;
 }

@@ -136,3 +136,28 @@ inline void ComputeFuelConsumption(HotWaterDesign& d) {
   const double e = d.m_heaterEfficiency;
   d.m_fuelConsumption = static_cast<float>(q * kWattsPerKilowatt / h / e * kPercent);
 }
+
+// What the finished run meets that its user must know of (HotWaterRunWarnings words none of
+// it): `steam` and Δt as stages 2 and 3 gave them. A NaN compares false everywhere here; it
+// shows in the results.
+inline HotWaterConditions FindHotWaterConditions(const HotWaterDesign& d,
+                                                 const std::optional<SaturatedSteam>& steam,
+                                                 double tempDifference) {
+  const double th = d.m_hotTemp;
+  const double tc = d.m_coldTemp;
+  const MediumEnds ends = MediumEndTemperatures(d, steam);
+  const bool storage = d.m_heaterKind == 0;
+  HotWaterConditions c;
+  if (steam) c.steam = LocateSteamPressure(d.m_steamPressure);
+  c.hotNotAboveCold = th <= tc;
+  c.mediumInletNotAboveOutlet = !steam && d.m_mediumInTemp <= d.m_mediumOutTemp;
+  c.meanDifferenceNotPositive = storage && tempDifference <= 0;
+  c.coldEndDifferenceNotPositive = !storage && ends.first - tc <= 0;
+  c.hotEndDifferenceNotPositive = !storage && ends.second - th <= 0;
+  // Five finite floats add up to a finite double (each is below 3.5e38), and an infinity or a
+  // NaN among them makes the sum one: a single test for the five.
+  const double sum = double{d.m_hourlyHeat} + d.m_mediumConsumption + d.m_transferArea +
+                     d.m_circulationFlow + d.m_fuelConsumption;
+  c.resultNotFinite = !std::isfinite(sum);
+  return c;
+}

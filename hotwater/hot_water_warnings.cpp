@@ -73,9 +73,7 @@ private:
   unsigned m_marked = 0;  // the results some warning already stands for
 };
 
-void AddSteamWarning(WarningList& list, double gaugePressure) {
-  const SteamTableRange range = LocateSteamPressure(gaugePressure);
-  if (range == SteamTableRange::Inside) return;
+void AddSteamWarning(WarningList& list, double gaugePressure, SteamTableRange range) {
   const double first = GaugePressure(SteamTable.front());
   const double last = GaugePressure(SteamTable.back());
   const bool above = range == SteamTableRange::AboveLastRow;
@@ -86,32 +84,29 @@ void AddSteamWarning(WarningList& list, double gaugePressure) {
            kMediumResults);
 }
 
-// A NaN compares false everywhere here: it is the not-finite warnings' to explain.
 void AddTemperatureWarnings(WarningList& list, const HotWaterDesign& d,
-                            const std::optional<SaturatedSteam>& steam, double tempDifference) {
+                            const std::optional<SaturatedSteam>& steam,
+                            const HotWaterConditions& c) {
   using hot_water_constants::kHalf;
   const double th = d.m_hotTemp;
   const double tc = d.m_coldTemp;
-  if (th <= tc) list.Add(Kind::HotNotAboveCold, Q::HotTemp, {th, tc}, kAllResults);
-  if (!steam && d.m_mediumInTemp <= d.m_mediumOutTemp) {
-    list.Add(Kind::MediumInletNotAboveOutlet, Q::MediumInTemp,
-             {d.m_mediumInTemp, d.m_mediumOutTemp}, kMediumResults);
-  }
   const MediumEnds ends = MediumEndTemperatures(d, steam);
   const Q first = steam ? Q::SaturationTemp : Q::MediumInTemp;
   const Q second = steam ? Q::SaturationTemp : Q::MediumOutTemp;
   const unsigned area = ResultBit(Q::TransferArea);
-  if (d.m_heaterKind == 0) {
-    if (tempDifference <= 0) {
-      list.Add(Kind::MeanDifferenceNotPositive, first,
-               {(ends.first + ends.second) * kHalf, (tc + th) * kHalf}, area);
-    }
-    return;
+  if (c.hotNotAboveCold) list.Add(Kind::HotNotAboveCold, Q::HotTemp, {th, tc}, kAllResults);
+  if (c.mediumInletNotAboveOutlet) {
+    list.Add(Kind::MediumInletNotAboveOutlet, Q::MediumInTemp, {ends.first, ends.second},
+             kMediumResults);
   }
-  if (ends.first - tc <= 0) {
+  if (c.meanDifferenceNotPositive) {
+    list.Add(Kind::MeanDifferenceNotPositive, first,
+             {(ends.first + ends.second) * kHalf, (tc + th) * kHalf}, area);
+  }
+  if (c.coldEndDifferenceNotPositive) {
     list.Add(Kind::ColdEndDifferenceNotPositive, first, {ends.first, tc}, area);
   }
-  if (ends.second - th <= 0) {
+  if (c.hotEndDifferenceNotPositive) {
     list.Add(Kind::HotEndDifferenceNotPositive, second, {ends.second, th}, area);
   }
 }
@@ -146,10 +141,11 @@ bool HotWaterWarning::Affects(HotWaterQuantity result) const {
 
 std::vector<HotWaterWarning> HotWaterRunWarnings(const HotWaterDesign& d,
                                                  const std::optional<SaturatedSteam>& steam,
-                                                 double tempDifference) {
+                                                 const HotWaterConditions& c) {
   WarningList list;
-  if (steam) AddSteamWarning(list, d.m_steamPressure);
-  AddTemperatureWarnings(list, d, steam, tempDifference);
+  if (c.steam != SteamTableRange::Inside) AddSteamWarning(list, d.m_steamPressure, c.steam);
+  AddTemperatureWarnings(list, d, steam, c);
+  if (!c.resultNotFinite) return list.Take();
   for (const ResultField& result : kResults) {
     if (!std::isfinite(d.*result.member) && !list.Marked(result.quantity)) {
       ExplainNotFinite(list, d, result);

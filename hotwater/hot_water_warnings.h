@@ -74,10 +74,27 @@ constexpr unsigned ResultBit(HotWaterQuantity result) {
   return 1u << static_cast<unsigned>(result);
 }
 
-// The conditions of the run that left the record d with the steam stage 2 looked up (present
-// exactly for steam) and the Δt of stage 3; empty for a steam pressure inside the table with
-// sound temperatures and finite results. Each result that is not finite is explained by one
-// warning at least.
+// What a finished run meets, found by FindHotWaterConditions (hot_water_stages.h) inline with
+// the stages, so that a run without any costs no more than a few comparisons.
+struct HotWaterConditions {
+  SteamTableRange steam = SteamTableRange::Inside;  // Inside with hot water
+  bool hotNotAboveCold = false;                     // th ≤ tc
+  bool mediumInletNotAboveOutlet = false;           // tin ≤ tout, hot water only
+  bool meanDifferenceNotPositive = false;           // storage heater: Δt ≤ 0
+  bool coldEndDifferenceNotPositive = false;        // instantaneous heater: T1 − tc ≤ 0
+  bool hotEndDifferenceNotPositive = false;         // instantaneous heater: T2 − th ≤ 0
+  bool resultNotFinite = false;                     // any of the five results
+
+  bool Any() const {
+    return steam != SteamTableRange::Inside || hotNotAboveCold || mediumInletNotAboveOutlet ||
+           meanDifferenceNotPositive || coldEndDifferenceNotPositive ||
+           hotEndDifferenceNotPositive || resultNotFinite;
+  }
+};
+
+// The warnings of the conditions c of the run that left the record d with the steam stage 2
+// looked up (present exactly for steam), in the order of the kinds; each result that is not
+// finite is explained by one warning at least.
 std::vector<HotWaterWarning> HotWaterRunWarnings(const HotWaterDesign& d,
                                                  const std::optional<SaturatedSteam>& steam,
-                                                 double tempDifference);
+                                                 const HotWaterConditions& c);
