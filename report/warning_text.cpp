@@ -145,7 +145,7 @@ std::string WarningText(const OrificeWarning& w) {
     case OrificeWarningKind::NegativeHeadLoss:
       return "要减压力" + value + " mH2O为负数，无孔板直径可求";
     case OrificeWarningKind::ZeroBore:
-      return "孔板直径为0，减压无穷大";
+      return "孔板直径为0，计算结果不是有限数值";
     case OrificeWarningKind::ResultNotFinite:
       return std::string(Name(w.quantity)) + "为" + value + "，超出了单精度数值的范围";
   }

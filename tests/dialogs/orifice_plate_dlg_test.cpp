@@ -475,8 +475,8 @@ TEST_F(OrificePlateDlgTest, AResultThatIsNoNumberIsToldAndTheNextSoundOneClearsI
   SelectMode(kBoreKnown);
   Type(IDC_ORIFICE_DIAMETER, "0");
   Click(IDC_ORIFICE_CALCULATE);
-  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), "孔板直径为0，减压无穷大");
-  EXPECT_EQ(toolTip(IDC_ORIFICE_HEAD_LOSS), "inf\n孔板直径为0，减压无穷大");
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), "孔板直径为0，计算结果不是有限数值");
+  EXPECT_EQ(toolTip(IDC_ORIFICE_HEAD_LOSS), "inf\n孔板直径为0，计算结果不是有限数值");
   EXPECT_EQ(toolTip(IDC_ORIFICE_DIAMETER), "0");
 }
 

@@ -70,7 +70,7 @@ TEST(WarningText, EveryOrificeKindNamesItsValues) {
       {{OKind::InputNotFinite, OQ::Flow, NAN}, "流量为nan，计算结果不是有限数值"},
       {{OKind::ZeroFlow, OQ::Flow, 0}, "流量0 L/s时流速为0，计算结果不是有限数值"},
       {{OKind::NegativeHeadLoss, OQ::HeadLoss, -2.5}, "要减压力-2.5 mH2O为负数，无孔板直径可求"},
-      {{OKind::ZeroBore, OQ::OrificeDiameter, 0}, "孔板直径为0，减压无穷大"},
+      {{OKind::ZeroBore, OQ::OrificeDiameter, 0}, "孔板直径为0，计算结果不是有限数值"},
       {{OKind::ResultNotFinite, OQ::HeadLoss, INFINITY}, "要减压力为inf，超出了单精度数值的范围"},
   };
   for (const auto& row : rows) {
