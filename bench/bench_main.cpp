@@ -179,6 +179,10 @@ void BM_OrificeBaseline(benchmark::State& state, int solveFor) {
 //   what it returned. An opaque call that merely may happen between the stages makes every
 //   later stage read the record back from memory instead of taking each stored value straight
 //   on from the stage before.
+// - The run's warnings: FindHotWaterConditions (hot_water_stages.h) tests the conditions inline
+//   after stage 5, and only a run that meets one calls the out-of-line HotWaterRunWarnings and
+//   allocates their list. Measured against the baseline, which finds no warnings: about 5 to 7 ns
+//   more per run on top of 9 to 15 ns (a call and the list on every run cost about 4 ns more).
 // - FindNominalDiameter (orifice/nominal_diameter_table.h) is inline and hands the calculation
 //   the table entry itself: a pointer stays in a register where an optional float would pass
 //   through memory.

@@ -20,14 +20,17 @@
 #include "cli/float_text_memo.h"
 #include "cli/json_writer.h"
 #include "cli/report_names.h"
+#include "cli/run_warnings.h"
 #include "cli/tavo_calc.h"
 #include "platform/core/save_folder.h"
+#include "report/warning_text.h"
 
 template <class Request>
 struct CaseRun {
   Request done;           // the request after the run, holding its results
   bool computed = false;  // the results stand
   std::string error;      // why the case failed or its report was not written; empty if neither
+  std::vector<RunWarning> warnings;  // of the results, when they stand
   // Completes the report the run wrote, once the row is known to succeed; gives why it could
   // not be, or empty. Null when no report is waiting; a report never completed is dropped.
   std::function<std::string()> keepReport;
@@ -166,6 +169,7 @@ private:
         AppendCsvCell(line, key + "[" + std::string(result->unit) + "]");
       }
     }
+    AppendCsvCell(line, "warnings");
     AppendCsvCell(line, "error");
     return line;
   }
@@ -247,6 +251,9 @@ private:
       m_table.Prepare(Line(bare, row, {}, nullptr, std::nullopt, error));
     }
     m_table.WritePrepared();
+    if (run && run->computed) {
+      PrintWarnings(m_err, Prefix() + "row " + std::to_string(row) + ": ", run->warnings);
+    }
     if (error.empty()) return true;
     m_err << Prefix() << "row " << row << ": " << error << '\n';
     return false;
@@ -278,6 +285,7 @@ private:
       if (done) AppendFieldText(line, *result, *done);
       if (result->unitOf) AppendCsvCell(line, done ? UnitOf(*result, *done) : std::string_view());
     }
+    AppendCsvCell(line, done ? WarningLine(run->warnings) : std::string());
     AppendCsvCell(line, error);
     return line;
   }

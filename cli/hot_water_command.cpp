@@ -3,10 +3,12 @@
 
 #include "cli/batch_run.h"
 #include "cli/json_writer.h"
+#include "cli/run_warnings.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
 #include "hotwater/input_ranges.h"
 #include "report/calculation_report.h"
+#include "report/warning_text.h"
 
 namespace {
 
@@ -229,6 +231,47 @@ const HotWaterField& FieldOf(std::string_view key) {
   return *FindField<HotWaterRequest>(kFields, key);  // the layouts name only rows of the table
 }
 
+// By HotWaterQuantity's numbers: the JSON keys of the fields, and of Ts among the working values.
+constexpr std::string_view kQuantityKeys[] = {
+    "maxHourlyFlow", "hotTemp",           "coldTemp",         "lossFactor",       "scaleFactor",
+    "transferCoeff", "pipeLossPercent",   "pipeTempDrop",     "extraFlowPercent", "mediumOutTemp",
+    "mediumInTemp",  "steamPressure",     "heaterEfficiency", "calorificValue",   "saturationTemp",
+    "hourlyHeat",    "mediumConsumption", "transferArea",     "circulationFlow",  "fuelConsumption",
+};
+static_assert(std::size(kQuantityKeys) ==
+              static_cast<std::size_t>(HotWaterQuantity::FuelConsumption) + 1);
+
+// By HotWaterWarningKind's numbers, from 1.
+constexpr std::string_view kKindNames[] = {
+    "SteamPressureBelowTable",
+    "SteamPressureAboveTable",
+    "SteamPressureNotANumber",
+    "HotNotAboveCold",
+    "MediumInletNotAboveOutlet",
+    "MeanDifferenceNotPositive",
+    "ColdEndDifferenceNotPositive",
+    "HotEndDifferenceNotPositive",
+    "InputNotFinite",
+    "InputZero",
+    "ResultNotFinite",
+};
+
+std::string_view KeyOf(HotWaterQuantity q) { return kQuantityKeys[static_cast<std::size_t>(q)]; }
+
+std::vector<RunWarning> ToRunWarnings(const std::vector<HotWaterWarning>& warnings) {
+  std::vector<RunWarning> run;
+  for (const HotWaterWarning& warning : warnings) {
+    RunWarning& out = run.emplace_back();
+    out.kind = kKindNames[static_cast<std::size_t>(warning.kind) - 1];
+    out.quantity = KeyOf(warning.quantity);
+    for (HotWaterQuantity result : kHotWaterResults) {
+      if (warning.Affects(result)) out.results.push_back(KeyOf(result));
+    }
+    out.text = WarningText(warning);
+  }
+  return run;
+}
+
 // The members of the run's JSON object.
 void AddRunJson(JsonWriter& json, const HotWaterRequest& done, const HotWaterWorking& w) {
   json.BeginObject("inputs");
@@ -252,6 +295,7 @@ void AddRunJson(JsonWriter& json, const HotWaterRequest& done, const HotWaterWor
   json.Add("extraCirculation", w.circulation.extra);
   json.Add("pumpCirculation", w.circulation.pump);
   json.EndObject();
+  AddWarningsJson(json, ToRunWarnings(w.warnings));
 }
 
 std::string Readable(const HotWaterRequest& done) {
@@ -281,7 +325,8 @@ CaseRun<HotWaterRequest> RunBatchCase(const HotWaterRequest& request, JsonWriter
   if (json && run.computed) AddRunJson(*json, run.done, run.working);
   std::function<std::string()> keep;
   if (run.report) keep = [report = run.report] { return CompleteReport(*report); };
-  return {std::move(run.done), run.computed, std::move(run.reportError), std::move(keep)};
+  return {std::move(run.done), run.computed, std::move(run.reportError),
+          ToRunWarnings(run.working.warnings), std::move(keep)};
 }
 
 // Opens the request's report: a name in its folder, or a path.
@@ -368,6 +413,7 @@ int RunHotWaterCommand(const HotWaterRequest& request, std::ostream& out, std::o
     } else {
       out << Readable(run.done);
     }
+    PrintWarnings(err, "tavo-calc hotwater: ", ToRunWarnings(run.working.warnings));
   }
   if (run.reportError.empty()) return 0;
   err << "tavo-calc hotwater: " << run.reportError << '\n';

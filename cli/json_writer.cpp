@@ -35,9 +35,13 @@ JsonWriter::JsonWriter() : JsonWriter(std::string()) {}
 
 JsonWriter::JsonWriter(std::string room) : m_text(std::move(room)) { m_text.assign(1, '{'); }
 
-void JsonWriter::Key(std::string_view key) {
+void JsonWriter::Separate() {
   if (!m_first) m_text += ',';
   m_first = false;
+}
+
+void JsonWriter::Key(std::string_view key) {
+  Separate();
   m_text += '"';
   m_text += key;
   m_text += "\":";
@@ -65,9 +69,7 @@ void JsonWriter::Add(std::string_view key, long long value) {
 
 void JsonWriter::Add(std::string_view key, std::string_view text) {
   Key(key);
-  m_text += '"';
-  m_text += text;
-  m_text += '"';
+  Quote(text);
 }
 
 void JsonWriter::AddText(std::string_view key, std::string_view text) {
@@ -103,6 +105,34 @@ void JsonWriter::BeginObject(std::string_view key) {
 void JsonWriter::EndObject() {
   m_text += '}';
   m_first = false;
+}
+
+void JsonWriter::BeginObject() {
+  Separate();
+  m_text += '{';
+  m_first = true;
+}
+
+void JsonWriter::BeginArray(std::string_view key) {
+  Key(key);
+  m_text += '[';
+  m_first = true;
+}
+
+void JsonWriter::EndArray() {
+  m_text += ']';
+  m_first = false;
+}
+
+void JsonWriter::AddElement(std::string_view identifier) {
+  Separate();
+  Quote(identifier);
+}
+
+void JsonWriter::Quote(std::string_view identifier) {
+  m_text += '"';
+  m_text += identifier;
+  m_text += '"';
 }
 
 std::string JsonWriter::Finish() {

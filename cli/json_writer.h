@@ -22,13 +22,21 @@ public:
   void AddNull(std::string_view key);
   void BeginObject(std::string_view key);
   void EndObject();
+  // An array of plain identifiers or of objects: AddElement for the one, BeginObject() for the
+  // other.
+  void BeginArray(std::string_view key);
+  void EndArray();
+  void AddElement(std::string_view identifier);
+  void BeginObject();  // an array's next element
 
   // The whole object; the writer is then done.
   std::string Finish();
 
 private:
   void Key(std::string_view key);
+  void Separate();  // the comma before every member or element but the first
+  void Quote(std::string_view identifier);
 
   std::string m_text;
-  bool m_first = true;  // no member yet in the innermost open object
+  bool m_first = true;  // no member yet in the innermost open object or array
 };

@@ -3,7 +3,9 @@
 
 #include "cli/batch_run.h"
 #include "cli/json_writer.h"
+#include "cli/run_warnings.h"
 #include "orifice/calculate_orifice.h"
+#include "report/warning_text.h"
 
 namespace {
 
@@ -90,14 +92,37 @@ const char* OutcomeName(OrificeOutcome outcome) {
   return "";
 }
 
+// By OrificeQuantity's numbers, the fields' JSON keys; by OrificeWarningKind's, from 1, its names.
+constexpr std::string_view kQuantityKeys[] = {"flow", "headLoss", "orificeDiameter"};
+constexpr std::string_view kKindNames[] = {"InputNotFinite", "ZeroFlow", "NegativeHeadLoss",
+                                           "ZeroBore", "ResultNotFinite"};
+static_assert(std::size(kQuantityKeys) ==
+              static_cast<std::size_t>(OrificeQuantity::OrificeDiameter) + 1);
+static_assert(std::size(kKindNames) ==
+              static_cast<std::size_t>(OrificeWarningKind::ResultNotFinite));
+
+// Each warning stands for the one result of the case's mode.
+std::vector<RunWarning> ToRunWarnings(const std::vector<OrificeWarning>& warnings,
+                                      const OrificePlateDesign& d) {
+  std::vector<RunWarning> run;
+  for (const OrificeWarning& warning : warnings) {
+    run.push_back({kKindNames[static_cast<std::size_t>(warning.kind) - 1],
+                   kQuantityKeys[static_cast<std::size_t>(warning.quantity)],
+                   {FoundKey(d)},
+                   WarningText(warning)});
+  }
+  return run;
+}
+
 // The members of the run's JSON object.
 void AddRunJson(JsonWriter& json, const OrificeRequest& given, const OrificeRequest& done,
-                OrificeOutcome outcome) {
+                OrificeOutcome outcome, std::span<const RunWarning> warnings) {
   json.BeginObject("inputs");
   for (std::string_view key : kJsonInputs) AddJson(json, FieldOf(key), given);
   json.EndObject();
   json.Add("outcome", OutcomeName(outcome));
   for (std::string_view key : kJsonResults) AddJson(json, FieldOf(key), done);
+  AddWarningsJson(json, warnings);
 }
 
 // The form's labels and units; the quantity that was found comes last.
@@ -113,10 +138,12 @@ std::string Readable(const OrificeRequest& done) {
 CaseRun<OrificeRequest> RunBatchCase(const OrificeRequest& request, JsonWriter* json) {
   CaseRun<OrificeRequest> run;
   run.done = request;
-  const OrificeOutcome outcome = CalculateOrifice(run.done.design);
+  std::vector<OrificeWarning> warnings;
+  const OrificeOutcome outcome = CalculateOrifice(run.done.design, warnings);
   run.computed = outcome == OrificeOutcome::Calculated;
   if (!run.computed) run.error = OrificeOutcomeMessage(outcome);
-  if (json && run.computed) AddRunJson(*json, request, run.done, outcome);
+  run.warnings = ToRunWarnings(warnings, run.done.design);
+  if (json && run.computed) AddRunJson(*json, request, run.done, outcome, run.warnings);
   return run;
 }
 
@@ -145,14 +172,17 @@ ParseStatus ParseOrificeCommand(std::span<const std::string_view> args, OrificeR
 int RunOrificeCommand(const OrificeRequest& request, std::ostream& out, std::ostream& err) {
   if (request.batch.file) return RunBatch(kBatchTool, request, out, err);
   OrificeRequest done = request;
-  const OrificeOutcome outcome = CalculateOrifice(done.design);
+  std::vector<OrificeWarning> found;
+  const OrificeOutcome outcome = CalculateOrifice(done.design, found);
+  const std::vector<RunWarning> warnings = ToRunWarnings(found, done.design);
   if (request.json) {
     JsonWriter json;
-    AddRunJson(json, request, done, outcome);
+    AddRunJson(json, request, done, outcome, warnings);
     out << json.Finish() << '\n';
   } else if (outcome == OrificeOutcome::Calculated) {
     out << Readable(done);
   }
+  PrintWarnings(err, "tavo-calc orifice: ", warnings);
   if (outcome == OrificeOutcome::Calculated) return 0;
   err << "tavo-calc orifice: " << OrificeOutcomeMessage(outcome) << '\n';
   return 1;

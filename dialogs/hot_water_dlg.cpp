@@ -7,7 +7,25 @@
 #include "hotwater/input_ranges.h"
 #include "platform/gui/cdata_exchange.h"
 #include "report/calculation_report.h"
+#include "report/warning_text.h"
 #include "res/hot_water_template.h"
+
+namespace {
+
+struct ResultControl {
+  HotWaterQuantity result;
+  int id;
+};
+
+constexpr ResultControl kResultControls[] = {
+    {HotWaterQuantity::HourlyHeat, IDC_HOTWATER_HOURLY_HEAT},
+    {HotWaterQuantity::MediumConsumption, IDC_HOTWATER_MEDIUM_CONSUMPTION},
+    {HotWaterQuantity::TransferArea, IDC_HOTWATER_TRANSFER_AREA},
+    {HotWaterQuantity::CirculationFlow, IDC_HOTWATER_CIRCULATION_FLOW},
+    {HotWaterQuantity::FuelConsumption, IDC_HOTWATER_FUEL_CONSUMPTION},
+};
+
+}  // namespace
 
 CHotWaterDlg::CHotWaterDlg(UiService& ui, CWnd* parent) : CDialog(kHotWaterTemplate, ui, parent) {
   OnClicked(IDC_HOTWATER_INSTANTANEOUS_HEATER, &CHotWaterDlg::OnInstantaneousHeater);
@@ -109,9 +127,24 @@ void CHotWaterDlg::RunCalculation() {
   const HotWaterWorking working = RunHotWaterCalculation(*this);
   const bool reportWritten = withReport && report.Write(*this, working, fuelIndex);
   UpdateData(false);
+  ShowWarnings(working.warnings);
   // The results stand; only the file is missing, and the earlier one is intact.
   if (withReport && !reportWritten) MessageBox(report.ErrorText());
   if (reportWritten) m_writtenReport = report.PathName();
+}
+
+void CHotWaterDlg::ShowWarnings(const std::vector<HotWaterWarning>& warnings) {
+  CWnd* line = GetDlgItem(IDC_HOTWATER_WARNINGS);
+  line->SetWindowText(WarningLine(warnings));
+  line->SetToolTip(line->GetWindowText());  // whole, should it outgrow its three lines
+  for (const ResultControl& control : kResultControls) {
+    CWnd* field = GetDlgItem(control.id);
+    std::string tip = field->GetWindowText();
+    for (const HotWaterWarning& warning : warnings) {
+      if (warning.Affects(control.result)) tip += "\n" + WarningText(warning);
+    }
+    field->SetToolTip(tip);
+  }
 }
 
 bool CHotWaterDlg::OpenReport(CalculationReport& report) {

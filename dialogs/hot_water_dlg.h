@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "hotwater/hot_water_design.h"
+#include "hotwater/hot_water_warnings.h"
 #include "platform/gui/cdialog.h"
 #include "platform/gui/clist_box.h"
 #include "platform/gui/cstatic.h"
@@ -45,6 +47,9 @@ private:
   // Asks for the report's file in the save dialog and opens it. False when the user chose
   // nothing (nothing touched) or the file cannot be opened ("不能打开文件" then shown).
   bool OpenReport(CalculationReport& report);
+  // The run's warnings in their line, and in the tooltip of each result they stand for; an
+  // empty line and plain tooltips for none.
+  void ShowWarnings(const std::vector<HotWaterWarning>& warnings);
 
   CStatic m_unitLabel;  // 1026, the unit beside the fuel consumption
   CListBox m_fuelList;  // 1024

@@ -4,6 +4,7 @@
 #include "dialogs/installation_notes.h"
 #include "orifice/calculate_orifice.h"
 #include "platform/gui/cdata_exchange.h"
+#include "report/warning_text.h"
 #include "res/orifice_template.h"
 
 COrificePlateDlg::COrificePlateDlg(UiService& ui, CWnd* parent)
@@ -52,12 +53,29 @@ void COrificePlateDlg::SelectMode(int solveFor) {
 // values behind it would show results for numbers the user no longer sees.
 void COrificePlateDlg::OnCalculate() {
   if (!UpdateData(true)) return;
-  const OrificeOutcome outcome = CalculateOrifice(*this);
+  std::vector<OrificeWarning> warnings;
+  const OrificeOutcome outcome = CalculateOrifice(*this, warnings);
   if (outcome != OrificeOutcome::Calculated) {
     MessageBox(OrificeOutcomeMessage(outcome));
     return;
   }
   UpdateData(false);
+  ShowWarnings(warnings);
+}
+
+void COrificePlateDlg::ShowWarnings(const std::vector<OrificeWarning>& warnings) {
+  CWnd* line = GetDlgItem(IDC_ORIFICE_WARNINGS);
+  line->SetWindowText(WarningLine(warnings));
+  line->SetToolTip(line->GetWindowText());  // whole, should it outgrow its two lines
+  const int resultId = m_solveFor == 0 ? IDC_ORIFICE_DIAMETER : IDC_ORIFICE_HEAD_LOSS;
+  for (const int id : {IDC_ORIFICE_DIAMETER, IDC_ORIFICE_HEAD_LOSS}) {
+    CWnd* field = GetDlgItem(id);
+    std::string tip = field->GetWindowText();
+    if (id == resultId) {
+      for (const OrificeWarning& warning : warnings) tip += "\n" + WarningText(warning);
+    }
+    field->SetToolTip(tip);
+  }
 }
 
 void COrificePlateDlg::OnInstallationNotes() {

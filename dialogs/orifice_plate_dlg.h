@@ -1,7 +1,10 @@
 // COrificePlateDlg: the form of the pressure-reducing orifice plate tool.
 #pragma once
 
+#include <vector>
+
 #include "orifice/orifice_plate_design.h"
+#include "orifice/orifice_warnings.h"
 #include "platform/gui/cdialog.h"
 
 class CDataExchange;
@@ -30,4 +33,7 @@ private:
   // Switches to mode 0 (head loss known) or 1 (bore known): the known quantity's field is open
   // for typing, the other one shows the result.
   void SelectMode(int solveFor);
+  // The calculation's warnings in their line and in the tooltip of the result's field; an empty
+  // line and plain tooltips for none.
+  void ShowWarnings(const std::vector<OrificeWarning>& warnings);
 };

@@ -6,5 +6,6 @@
 #include "hotwater/hot_water_stages.h"
 
 // Runs stages 1..5 on d, storing the five results, and gives the working values of the run
-// (Ts and Δi for steam, Δt, Qx, Qf and their sum). Writes nothing anywhere else.
+// (Ts and Δi for steam, Δt, Qx, Qf and their sum) with its warnings. Writes nothing anywhere
+// else.
 HotWaterWorking RunHotWaterCalculation(HotWaterDesign& d);

@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "hotwater/hot_water_design.h"
+#include "hotwater/hot_water_warnings.h"
 #include "hotwater/steam_table.h"
 
 // Every stage widens the float fields it reads to double, computes in double in the order of
@@ -25,6 +27,9 @@ struct HotWaterWorking {
   std::optional<SaturatedSteam> steam;  // Ts and Δi, steam only
   double tempDifference;                // Δt, °C
   CirculationFlows circulation;
+  // What the user must know of the results; empty for nearly every case, and then never
+  // allocated.
+  std::vector<HotWaterWarning> warnings;
 };
 
 namespace hot_water_constants {
@@ -66,13 +71,26 @@ inline void ComputeMediumConsumption(HotWaterDesign& d, std::optional<SaturatedS
       static_cast<float>((q * kSteamFactor) / ((tin - tout) * kWaterHeatCapacity));
 }
 
+// The heating medium's end temperatures (°C): T1 pairs with the cold water, T2 with the hot
+// water. Both are Ts with steam, the inlet and outlet temperatures with hot water.
+struct MediumEnds {
+  double first;   // T1
+  double second;  // T2
+};
+
+inline MediumEnds MediumEndTemperatures(const HotWaterDesign& d,
+                                        const std::optional<SaturatedSteam>& steam) {
+  if (steam) return {steam->saturationTemp, steam->saturationTemp};
+  return {d.m_mediumInTemp, d.m_mediumOutTemp};
+}
+
 // Stage 3: heat-transfer area F (m2) into m_transferArea. `steam` is what stage 2 yielded:
 // present exactly when the medium is steam. Returns the temperature difference Δt.
 inline double ComputeTransferArea(HotWaterDesign& d, const std::optional<SaturatedSteam>& steam) {
   using namespace hot_water_constants;
-  // The medium's end temperatures: T1 pairs with the cold water, T2 with the hot water.
-  const double t1 = steam ? steam->saturationTemp : double{d.m_mediumInTemp};
-  const double t2 = steam ? steam->saturationTemp : double{d.m_mediumOutTemp};
+  const MediumEnds ends = MediumEndTemperatures(d, steam);
+  const double t1 = ends.first;
+  const double t2 = ends.second;
   const double tc = d.m_coldTemp;
   const double th = d.m_hotTemp;
   double dt;
@@ -117,4 +135,29 @@ inline void ComputeFuelConsumption(HotWaterDesign& d) {
   const double h = d.m_calorificValue;
   const double e = d.m_heaterEfficiency;
   d.m_fuelConsumption = static_cast<float>(q * kWattsPerKilowatt / h / e * kPercent);
+}
+
+// What the finished run meets that its user must know of (HotWaterRunWarnings words none of
+// it): `steam` and Δt as stages 2 and 3 gave them. A NaN compares false everywhere here; it
+// shows in the results.
+inline HotWaterConditions FindHotWaterConditions(const HotWaterDesign& d,
+                                                 const std::optional<SaturatedSteam>& steam,
+                                                 double tempDifference) {
+  const double th = d.m_hotTemp;
+  const double tc = d.m_coldTemp;
+  const MediumEnds ends = MediumEndTemperatures(d, steam);
+  const bool storage = d.m_heaterKind == 0;
+  HotWaterConditions c;
+  if (steam) c.steam = LocateSteamPressure(d.m_steamPressure);
+  c.hotNotAboveCold = th <= tc;
+  c.mediumInletNotAboveOutlet = !steam && d.m_mediumInTemp <= d.m_mediumOutTemp;
+  c.meanDifferenceNotPositive = storage && tempDifference <= 0;
+  c.coldEndDifferenceNotPositive = !storage && ends.first - tc <= 0;
+  c.hotEndDifferenceNotPositive = !storage && ends.second - th <= 0;
+  // Five finite floats add up to a finite double (each is below 3.5e38), and an infinity or a
+  // NaN among them makes the sum one: a single test for the five.
+  const double sum = double{d.m_hourlyHeat} + d.m_mediumConsumption + d.m_transferArea +
+                     d.m_circulationFlow + d.m_fuelConsumption;
+  c.resultNotFinite = !std::isfinite(sum);
+  return c;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 struct SteamTableRow {
@@ -36,10 +37,11 @@ struct SaturatedSteam {
   double latentHeat;      // kJ/kg
 };
 
+inline constexpr double kAtmosphere = 0.1;  // MPa: absolute = gauge + one atmosphere
+
 // Clamps to the first row at or below 0.1 MPa absolute (and for NaN), to the last row at or
 // above 1.0 MPa absolute, and interpolates linearly in between.
 inline SaturatedSteam LookupSaturatedSteam(double gaugePressure) {  // MPa gauge
-  constexpr double kAtmosphere = 0.1;  // MPa: absolute = gauge + one atmosphere
   const double p = gaugePressure + kAtmosphere;
   const SteamTableRow& first = SteamTable.front();
   const SteamTableRow& last = SteamTable.back();
@@ -54,3 +56,23 @@ inline SaturatedSteam LookupSaturatedSteam(double gaugePressure) {  // MPa gauge
   return {lo.temperature + f * (hi.temperature - lo.temperature),
           lo.latentHeat + f * (hi.latentHeat - lo.latentHeat)};
 }
+
+// Where a gauge pressure stands against the table: on a row or between two, or on a value the
+// table does not hold, for which the lookup takes an end row.
+enum class SteamTableRange {
+  Inside,         // from the first row's pressure to the last row's, both included
+  BelowFirstRow,  // the first row is taken
+  AboveLastRow,   // the last row is taken
+  NotANumber,     // the first row is taken
+};
+
+inline SteamTableRange LocateSteamPressure(double gaugePressure) {  // MPa gauge
+  const double p = gaugePressure + kAtmosphere;
+  if (std::isnan(p)) return SteamTableRange::NotANumber;
+  if (p < SteamTable.front().pressure) return SteamTableRange::BelowFirstRow;
+  if (p > SteamTable.back().pressure) return SteamTableRange::AboveLastRow;
+  return SteamTableRange::Inside;
+}
+
+// A row's pressure as a gauge pressure, MPa.
+constexpr double GaugePressure(const SteamTableRow& row) { return row.pressure - kAtmosphere; }

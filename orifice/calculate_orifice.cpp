@@ -66,6 +66,13 @@ OrificeOutcome CalculateOrifice(OrificePlateDesign& d) {
   return OrificeOutcome::Calculated;
 }
 
+OrificeOutcome CalculateOrifice(OrificePlateDesign& d, std::vector<OrificeWarning>& warnings) {
+  const OrificeOutcome outcome = CalculateOrifice(d);
+  warnings =
+      outcome == OrificeOutcome::Calculated ? OrificeRunWarnings(d) : std::vector<OrificeWarning>();
+  return outcome;
+}
+
 const char* OrificeOutcomeMessage(OrificeOutcome o) {
   switch (o) {
     case OrificeOutcome::BadUpstreamDiameter:

@@ -1,7 +1,10 @@
 // CalculateOrifice: the bore for a head loss (mode 0) or the head loss of a bore (mode 1).
 #pragma once
 
+#include <vector>
+
 #include "orifice/orifice_plate_design.h"
+#include "orifice/orifice_warnings.h"
 
 enum class OrificeOutcome { Calculated, BadUpstreamDiameter, BadDownstreamDiameter };
 
@@ -9,6 +12,9 @@ enum class OrificeOutcome { Calculated, BadUpstreamDiameter, BadDownstreamDiamet
 // a failure nothing has. D1 is looked up before D2. No input is range-checked: a result may be
 // infinite or NaN.
 OrificeOutcome CalculateOrifice(OrificePlateDesign& d);
+// The same, giving beside the record the warnings of a Calculated case (OrificeRunWarnings);
+// none on a failure.
+OrificeOutcome CalculateOrifice(OrificePlateDesign& d, std::vector<OrificeWarning>& warnings);
 
 // The steps behind the result, for whoever needs to show or check them.
 // v, m/s: the mean velocity in the pipe after the plate, rounded to single precision.

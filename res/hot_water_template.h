@@ -34,6 +34,7 @@ inline constexpr int IDC_HOTWATER_FUEL_LIST = 1024;
 inline constexpr int IDC_HOTWATER_CALORIFIC_VALUE = 1025;    // H, W per unit of fuel
 inline constexpr int IDC_HOTWATER_FUEL_UNIT = 1026;          // unit beside the fuel consumption
 inline constexpr int IDC_HOTWATER_HEATER_EFFICIENCY = 1028;  // E, %
+inline constexpr int IDC_HOTWATER_WARNINGS = 1040;           // the last run's warnings, if any
 
 namespace hot_water_template_detail {
 
@@ -145,9 +146,13 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::Static, IDC_STATIC, "燃料消耗量：", {239, 171, 45, 8}, kLabel},
     {ControlKind::Edit, IDC_HOTWATER_FUEL_CONSUMPTION, "", {286, 169, 50, 12}, kResultField},
     {ControlKind::Static, IDC_HOTWATER_FUEL_UNIT, "kg", {338, 171, 22, 8}, kLabel},
+
+    // Below the buttons, across the dialog: three lines of the font, empty after a run without
+    // warnings.
+    {ControlKind::Static, IDC_HOTWATER_WARNINGS, "", {7, 229, 357, 24}, kLabel},
 };
 
 }  // namespace hot_water_template_detail
 
 inline constexpr DialogTemplate kHotWaterTemplate{
-    IDD_HOTWATER, "热水计算", 371, 232, "System", 10, hot_water_template_detail::kControls};
+    IDD_HOTWATER, "热水计算", 371, 258, "System", 10, hot_water_template_detail::kControls};

@@ -59,6 +59,10 @@ std::string CWnd::GetWindowText() const {
   return text.toStdString();
 }
 
+void CWnd::SetToolTip(const std::string& utf8) {
+  if (m_widget) m_widget->setToolTip(FromUtf8(utf8));
+}
+
 int CWnd::GetDlgCtrlID() const { return m_id; }
 
 void CWnd::Attach(QWidget* widget, int id) {

@@ -25,6 +25,10 @@ public:
   void SetWindowText(const std::string& utf8);
   std::string GetWindowText() const;
 
+  // The text shown while the pointer rests on the control; UTF-8, empty for none. An edit
+  // replaces it with its text whenever that text changes.
+  void SetToolTip(const std::string& utf8);
+
   // The control identifier from the template; 0 for a window that is no control.
   int GetDlgCtrlID() const;
 

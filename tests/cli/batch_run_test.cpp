@@ -255,7 +255,7 @@ TEST_F(BatchTest, TheCsvOutputHoldsTheInputsAsUsedAndTheResultsWithUnits) {
             "transfer-coeff,pipe-loss-percent,pipe-temp-drop,extra-flow-percent,medium-out-temp,"
             "medium-in-temp,steam-pressure,medium,heater,fuel,calorific-value,heater-efficiency,"
             "hourlyHeat[kW],mediumConsumption,mediumConsumptionUnit,transferArea[m2],"
-            "circulationFlow[m3/h],fuelConsumption,fuelConsumptionUnit,error");
+            "circulationFlow[m3/h],fuelConsumption,fuelConsumptionUnit,warnings,error");
   // The results of single runs, each in its case's unit; H and E from the row's fuel.
   const struct {
     std::string start;
@@ -281,11 +281,54 @@ TEST_F(BatchTest, TheCsvOutputHoldsTheInputsAsUsedAndTheResultsWithUnits) {
                                 result("mediumConsumption") + "," + kRows[i].mediumUnit + "," +
                                 result("transferArea") + "," + result("circulationFlow") + "," +
                                 result("fuelConsumption") + "," +
-                                FuelCatalogue[kRows[i].fuel].formUnit + ",");
+                                FuelCatalogue[kRows[i].fuel].formUnit + ",,");
   }
   EXPECT_EQ(lines[3],
-            "3,bad,,,,,,,,,,,,,,,,,,,,,,,,,\"medium: \"\"oil\"\" is not one of its keywords; "
+            "3,bad,,,,,,,,,,,,,,,,,,,,,,,,,,\"medium: \"\"oil\"\" is not one of its keywords; "
             "accepts steam or hot-water\"");
+}
+
+// A case's warnings fill its cell before the error's and go to standard error with its row;
+// they fail nothing.
+TEST_F(BatchTest, WarningsHaveTheirColumnAndTheirLinesAndFailNothing) {
+  const std::string steam = "蒸汽压力1.2 MPa高于饱和蒸汽表的范围0～0.9 MPa（表压），按0.9 MPa计算";
+  const std::string table = Table("cases.csv",
+                                  "name,steam-pressure,heater-efficiency\n"
+                                  "high,1.2,\n"
+                                  "sound,0.2,\n"
+                                  "both,1.2,0\n");
+  const CommandOutput run = Call({"hotwater", "--batch", table, "--max-hourly-flow=10"});
+  EXPECT_EQ(run.status, kStatusDone) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(lines[0].ends_with(",fuelConsumptionUnit,warnings,error")) << lines[0];
+  EXPECT_TRUE(lines[1].ends_with(",kg," + steam + ",")) << lines[1];
+  EXPECT_TRUE(lines[2].ends_with(",kg,,")) << lines[2];
+  EXPECT_TRUE(lines[3].ends_with(",kg," + steam + "；加热器效率为0，燃料消耗量不是有限数值,"))
+      << lines[3];
+  EXPECT_EQ(run.err,
+            "tavo-calc hotwater: row 1: warning: " + steam +
+                "\n"
+                "tavo-calc hotwater: row 3: warning: " +
+                steam +
+                "\n"
+                "tavo-calc hotwater: row 3: warning: 加热器效率为0，燃料消耗量不是有限数值\n");
+
+  const CommandOutput json = Call({"hotwater", "--batch", table, "--max-hourly-flow=10", "--json"});
+  EXPECT_EQ(json.status, kStatusDone);
+  const std::vector<std::string> objects = Lines(json.out);
+  ASSERT_EQ(objects.size(), 3u);
+  EXPECT_NE(objects[0].find("\"kind\":\"SteamPressureAboveTable\""), std::string::npos);
+  EXPECT_TRUE(objects[1].ends_with(",\"warnings\":[]}")) << objects[1];
+  EXPECT_EQ(json.err, run.err);
+
+  const CommandOutput plates = Call({"orifice", "--batch", Table("plates.csv", "flow\n0\n25\n")});
+  EXPECT_EQ(plates.status, kStatusDone);
+  const std::vector<std::string> plateLines = Lines(plates.out);
+  ASSERT_EQ(plateLines.size(), 3u);
+  EXPECT_TRUE(plateLines[1].ends_with(",nan,10,流量0 L/s时流速为0，计算结果不是有限数值,"))
+      << plateLines[1];
+  EXPECT_TRUE(plateLines[2].ends_with(",10,,")) << plateLines[2];
 }
 
 TEST_F(BatchTest, AWrongHeaderIsRefusedBeforeAnything) {
@@ -365,7 +408,7 @@ TEST_F(BatchTest, QuotedCellsAndLineEnds) {
   EXPECT_TRUE(lines[3].starts_with("lines\",150,150,3,")) << lines[3];
   // The blank line is no case, but counts.
   EXPECT_TRUE(lines[4].starts_with("4,\"plain \"\"quote\"\"\",150,150,4,")) << lines[4];
-  EXPECT_EQ(lines[5], "5,closed,,,,,,,,,a quoted cell has text after its closing quote");
+  EXPECT_EQ(lines[5], "5,closed,,,,,,,,,,a quoted cell has text after its closing quote");
   EXPECT_TRUE(lines[6].starts_with("6,last,150,150,6,")) << lines[6];
   EXPECT_TRUE(run.err.ends_with("row 5: a quoted cell has text after its closing quote\n"));
 }
@@ -381,18 +424,18 @@ TEST_F(BatchTest, ALastLineWithoutItsEndIsReadAsAnyOther) {
   } kTables[] = {
       {"a whole row", "name,flow\nx,1\ny,2", "2,y,150,150,2,", kStatusDone},
       {"an unclosed quote", "name,flow\nx,1\ny,\"2",
-       "2,y,,,,,,,,,a quoted cell is not closed at the end of the file", kStatusFailed},
-      {"a short row", "name,flow\nx,1\ny", "2,y,,,,,,,,,the row has 1 cells where the header has 2",
+       "2,y,,,,,,,,,,a quoted cell is not closed at the end of the file", kStatusFailed},
+      {"a short row", "name,flow\nx,1\ny", "2,y,,,,,,,,,,the row has 1 cells where the header has 2",
        kStatusFailed},
       {"a long row", "name,flow\nx,1\ny,2,3",
-       "2,y,,,,,,,,,the row has 3 cells where the header has 2", kStatusFailed},
+       "2,y,,,,,,,,,,the row has 3 cells where the header has 2", kStatusFailed},
       {"GBK only in the last line", "name,flow\nx,1\n" + gbkName + ",2", "2,中文,150,150,2,",
        kStatusDone},
       {"UTF-8 only in the last line", "name,flow\nx,1\n中文,2", "2,中文,150,150,2,", kStatusDone},
       // A UTF-8 sequence cut off by the end of the file makes the file no UTF-8: GBK, which
       // the UTF-8 before it is not.
       {"UTF-8 cut off at the end", "name,flow\n中文,1\ny,\xE4",
-       "1,,,,,,,,,,cell 1 is not valid GBK text", kStatusFailed},
+       "1,,,,,,,,,,,cell 1 is not valid GBK text", kStatusFailed},
   };
   for (const auto& table : kTables) {
     SCOPED_TRACE(table.label);
@@ -423,16 +466,16 @@ TEST_F(BatchTest, ARecordBeyondTheLimitFailsItsRowAlone) {
        {"1," + std::string((1 << 20) - 3, 'n') + ",150,150,2,", "2,b,150,150,3,"}},
       {"a byte beyond",
        named((1 << 20) + 1) + "b,3\n",
-       {"1,,,,,,,,,,\"" + kTooLong, "2,b,150,150,3,"}},
+       {"1,,,,,,,,,,,\"" + kTooLong, "2,b,150,150,3,"}},
       {"an unquoted cell",
        "a,1\n" + std::string(3 << 20, 'x') + ",2\nb,3\n",
-       {"1,a,150,150,1,", "2,,,,,,,,,,\"" + kTooLong, "3,b,150,150,3,"}},
+       {"1,a,150,150,1,", "2,,,,,,,,,,,\"" + kTooLong, "3,b,150,150,3,"}},
       {"a quoted cell over lines",
        "\"" + std::string(1 << 19, 'q') + "\n" + std::string(1 << 20, 'q') + "\n,2\nb,3\n",
-       {"1,,,,,,,,,,\"" + kTooLong, "2,,150,150,2,", "3,b,150,150,3,"}},
+       {"1,,,,,,,,,,,\"" + kTooLong, "2,,150,150,2,", "3,b,150,150,3,"}},
       {"the last line without its end",
        "a,1\n" + std::string(2 << 20, 'x'),
-       {"1,a,150,150,1,", "2,,,,,,,,,,\"" + kTooLong}},
+       {"1,a,150,150,1,", "2,,,,,,,,,,,\"" + kTooLong}},
   };
   for (const auto& table : kTables) {
     SCOPED_TRACE(table.label);
@@ -551,12 +594,12 @@ TEST_F(BatchTest, EncodingsInAndOut) {
       {"GBK read as UTF-8",
        "name,flow\n" + gbkName + ",2\n",
        {"--encoding", "utf-8"},
-       "1,,,,,,,,,,cell 1 is not valid UTF-8 text (--encoding gbk reads the table as GBK)",
+       "1,,,,,,,,,,,cell 1 is not valid UTF-8 text (--encoding gbk reads the table as GBK)",
        kStatusFailed},
       {"UTF-8 read as GBK",
        "name,flow\n中文,2\n",
        {"--encoding=gbk"},
-       "1,,,,,,,,,,cell 1 is not valid GBK text",  // E4 B8 AD E6 96 87: AD E6 is no GBK pair
+       "1,,,,,,,,,,,cell 1 is not valid GBK text",  // E4 B8 AD E6 96 87: AD E6 is no GBK pair
        kStatusFailed},
       {"GBK out",
        "name,flow\n中文,2\n",
@@ -566,7 +609,7 @@ TEST_F(BatchTest, EncodingsInAndOut) {
       {"not in GBK",
        "name,flow\n😀,2\n",
        {"--output-encoding", "gbk"},
-       "1,,,,,,,,,,the row holds a character that GBK cannot represent",
+       "1,,,,,,,,,,,the row holds a character that GBK cannot represent",
        kStatusFailed},
   };
   for (const auto& encoding : kEncodings) {

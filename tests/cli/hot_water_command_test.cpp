@@ -323,6 +323,65 @@ TEST(HotWaterRun, NonFiniteValuesAreStrings) {
   }
 }
 
+// The value of the JSON's last member, "warnings".
+std::string WarningsJson(const std::string& json) {
+  const std::string member = "\"warnings\":";
+  const std::size_t at = json.find(member);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + member.size();
+  return json.substr(from, json.rfind('}') - from);
+}
+
+// Each warning is a line on standard error and an entry of the JSON's "warnings"; the exit
+// status stays 0 and the readable lines are those of a run without warnings.
+TEST(HotWaterWarnings, GoToStandardErrorAndIntoTheJson) {
+  const std::string steam = "蒸汽压力1.2 MPa高于饱和蒸汽表的范围0～0.9 MPa（表压），按0.9 MPa计算";
+  const std::string below = "蒸汽压力-0.05 MPa低于饱和蒸汽表的范围0～0.9 MPa（表压），按0 MPa计算";
+  const std::string cold = "热水温度5度不高于冷水温度10度，耗热量不大于0";
+  const std::string hotEnd = "热媒出水温度60度不高于热水温度60度，即热式的对数平均温差不成立";
+  const struct {
+    std::vector<std::string_view> args;
+    std::vector<std::string> lines;  // the sentences, in the run's order
+    std::string json;
+  } rows[] = {
+      {{}, {}, "[]"},
+      {{"--steam-pressure=1.2"},
+       {steam},
+       "[{\"kind\":\"SteamPressureAboveTable\",\"quantity\":\"steamPressure\",\"results\":["
+       "\"mediumConsumption\",\"transferArea\"],\"text\":\"" +
+           steam + "\"}]"},
+      {{"--medium=hot-water", "--heater=instantaneous", "--medium-out-temp=60"},
+       {hotEnd},
+       "[{\"kind\":\"HotEndDifferenceNotPositive\",\"quantity\":\"mediumOutTemp\",\"results\":["
+       "\"transferArea\"],\"text\":\"" +
+           hotEnd + "\"}]"},
+      {{"--heater-efficiency=0"},
+       {"加热器效率为0，燃料消耗量不是有限数值"},
+       "[{\"kind\":\"InputZero\",\"quantity\":\"heaterEfficiency\",\"results\":["
+       "\"fuelConsumption\"],\"text\":\"加热器效率为0，燃料消耗量不是有限数值\"}]"},
+      {{"--steam-pressure=-0.05", "--hot-temp=5"}, {below, cold}, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.lines.empty() ? "no warnings" : row.lines.front());
+    std::vector<std::string_view> args = row.args;
+    args.push_back("--max-hourly-flow=10");
+    const CommandOutput readable = RunHotWater(args);
+    EXPECT_EQ(readable.status, 0);
+    std::string expected;
+    for (const std::string& line : row.lines)
+      expected += "tavo-calc hotwater: warning: " + line + "\n";
+    EXPECT_EQ(readable.err, expected);
+    for (const std::string& line : row.lines) EXPECT_EQ(readable.out.find(line), std::string::npos);
+    EXPECT_EQ(readable.out.find("warning"), std::string::npos);
+
+    args.push_back("--json");
+    const CommandOutput json = RunHotWater(args);
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.err, expected);
+    if (!row.json.empty()) EXPECT_EQ(WarningsJson(json.out), row.json);
+  }
+}
+
 TEST(HotWaterRun, ReadableLinesCarryTheFormsLabelsAndUnits) {
   const CommandOutput steam = RunHotWater({"--max-hourly-flow", "10"});
   ASSERT_EQ(steam.status, 0);

@@ -152,4 +152,33 @@ TEST(OrificeRun, ADiameterNotInTheTableFailsWithItsMessage) {
   }
 }
 
+// A result that is no number is told on standard error and in the JSON, with exit status 0; a
+// failed calculation has an empty list.
+TEST(OrificeWarnings, GoToStandardErrorAndIntoTheJson) {
+  const std::string zeroFlow = "流量0 L/s时流速为0，计算结果不是有限数值";
+  const CommandOutput readable = RunOrifice({"--flow=0"});
+  EXPECT_EQ(readable.status, 0);
+  EXPECT_EQ(readable.err, "tavo-calc orifice: warning: " + zeroFlow + "\n");
+  EXPECT_EQ(readable.out.find(zeroFlow), std::string::npos);
+
+  const CommandOutput json = RunOrifice({"--flow=0", "--json"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_TRUE(
+      json.out.ends_with(",\"warnings\":[{\"kind\":\"ZeroFlow\",\"quantity\":\"flow\","
+                         "\"results\":[\"orificeDiameter\"],\"text\":\"" +
+                         zeroFlow + "\"}]}\n"))
+      << json.out;
+
+  const CommandOutput bore = RunOrifice({"--known=diameter", "--orifice-diameter=0", "--json"});
+  EXPECT_NE(bore.out.find("\"results\":[\"headLoss\"]"), std::string::npos) << bore.out;
+
+  const CommandOutput sound = RunOrifice({"--json"});
+  EXPECT_TRUE(sound.out.ends_with(",\"warnings\":[]}\n")) << sound.out;
+  EXPECT_EQ(sound.err, "");
+  const CommandOutput failed = RunOrifice({"--flow=0", "--upstream-dn=65", "--json"});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(failed.out.ends_with(",\"warnings\":[]}\n")) << failed.out;
+  EXPECT_EQ(failed.err, "tavo-calc orifice: D1不是有效的公称直径!\n");
+}
+
 }  // namespace

@@ -77,11 +77,13 @@ TEST_F(HotWaterLayoutTest, NoTwoControlsOverlapAndEachSitsInItsFrame) {
   for (QWidget* w : Controls()) (qobject_cast<QGroupBox*>(w) ? frames : others).push_back(w);
   ASSERT_EQ(frames.size(), 7u);
 
+  const QWidget* warnings = FindControlWidget(*dlg, IDC_HOTWATER_WARNINGS);
   for (std::size_t i = 0; i < others.size(); ++i) {
     for (std::size_t j = i + 1; j < others.size(); ++j)
       EXPECT_FALSE(others[i]->geometry().intersects(others[j]->geometry()))
           << Name(others[i]) << " overlaps " << Name(others[j]);
-    if (qobject_cast<QPushButton*>(others[i])) continue;  // the button row lies below the frames
+    // The button row and the warning line lie below the frames.
+    if (qobject_cast<QPushButton*>(others[i]) || others[i] == warnings) continue;
     int holders = 0;
     for (QWidget* frame : frames) holders += frame->geometry().contains(others[i]->geometry());
     EXPECT_EQ(holders, 1) << Name(others[i]) << " is not inside exactly one group box";

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -449,6 +451,64 @@ TEST_F(OrificePlateDlgTest, AModalRunEndsWithEscape) {
   WhenModalAppears([](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); });
   EXPECT_EQ(modal.DoModal(), IDCANCEL);
   EXPECT_TRUE(modalUi.Prompts().empty());
+}
+
+// A zero flow leaves the bore without a solution: the line and the bore's tooltip say why, no box
+// interrupts, and the next sound calculation clears both. Switching to the bore as known then
+// tells of the head loss's field instead.
+TEST_F(OrificePlateDlgTest, AResultThatIsNoNumberIsToldAndTheNextSoundOneClearsIt) {
+  const auto toolTip = [&](int id) { return Widget(id)->toolTip().toStdString(); };
+  Type(IDC_ORIFICE_FLOW, "0");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "nan");
+  const std::string warning = "流量0 L/s时流速为0，计算结果不是有限数值";
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), warning);
+  EXPECT_EQ(toolTip(IDC_ORIFICE_DIAMETER), "nan\n" + warning);
+  EXPECT_EQ(toolTip(IDC_ORIFICE_HEAD_LOSS), "10");
+  EXPECT_TRUE(ui.Messages().empty());
+
+  Type(IDC_ORIFICE_FLOW, "25");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), "");
+  EXPECT_EQ(toolTip(IDC_ORIFICE_DIAMETER), "58.050316");
+
+  SelectMode(kBoreKnown);
+  Type(IDC_ORIFICE_DIAMETER, "0");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), "孔板直径为0，计算结果不是有限数值");
+  EXPECT_EQ(toolTip(IDC_ORIFICE_HEAD_LOSS), "inf\n孔板直径为0，计算结果不是有限数值");
+  EXPECT_EQ(toolTip(IDC_ORIFICE_DIAMETER), "0");
+}
+
+// A diameter not in the table computes nothing: the warnings of the results still shown stay.
+TEST_F(OrificePlateDlgTest, AFailedCalculationKeepsTheWarningsOfTheShownResult) {
+  Type(IDC_ORIFICE_HEAD_LOSS, "-1");
+  Click(IDC_ORIFICE_CALCULATE);
+  const std::string shown = Text(IDC_ORIFICE_WARNINGS);
+  EXPECT_EQ(shown, "要减压力-1 mH2O为负数，无孔板直径可求");
+  Type(IDC_ORIFICE_UPSTREAM_DN, "65");
+  Click(IDC_ORIFICE_CALCULATE);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), shown);
+}
+
+// The warning line below the buttons and the frame overlaps no control, lies in the dialog and
+// holds the longest warnings of a case whole: a zero flow and a negative head at once.
+TEST_F(OrificePlateDlgTest, TheWarningLineHoldsTwoWarningsAndOverlapsNothing) {
+  Type(IDC_ORIFICE_FLOW, "0");
+  Type(IDC_ORIFICE_HEAD_LOSS, "-1");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS),
+            "流量0 L/s时流速为0，计算结果不是有限数值；要减压力-1 mH2O为负数，无孔板直径可求");
+  auto* line = FindControl<QLabel>(dlg, IDC_ORIFICE_WARNINGS);
+  const QFontMetrics metrics(line->font());
+  const int lines = line->heightForWidth(line->width()) / metrics.lineSpacing();
+  EXPECT_LE(lines * metrics.height(), line->height()) << lines << " lines";
+  EXPECT_TRUE(dlg.dialog()->rect().contains(line->geometry()));
+  for (QWidget* w : dlg.dialog()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w != line)
+      EXPECT_FALSE(w->geometry().intersects(line->geometry())) << w->objectName().toStdString();
+  }
 }
 
 }  // namespace

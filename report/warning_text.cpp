@@ -1,0 +1,153 @@
+// The Chinese sentences of the hot-water and orifice warnings.
+#include "report/warning_text.h"
+
+#include "platform/core/field_text.h"
+
+namespace {
+
+using HQ = HotWaterQuantity;
+using HKind = HotWaterWarningKind;
+
+// A value as its field shows it: every value a warning names is a float of the record or a
+// double that stands for one (a table's pressure, a mean temperature).
+std::string Number(double value) { return FieldTextFromFloat(static_cast<float>(value)); }
+
+const char* Name(HotWaterQuantity q) {
+  switch (q) {
+    case HQ::MaxHourlyFlow:
+      return "热水用量";
+    case HQ::HotTemp:
+      return "热水温度";
+    case HQ::ColdTemp:
+      return "冷水温度";
+    case HQ::LossFactor:
+      return "热损系数C";
+    case HQ::ScaleFactor:
+      return "水垢系数ε";
+    case HQ::TransferCoeff:
+      return "传热系数K";
+    case HQ::PipeLossPercent:
+      return "热损占小时耗热";
+    case HQ::PipeTempDrop:
+      return "热水温差";
+    case HQ::ExtraFlowPercent:
+      return "循环附加流量占小时用量";
+    case HQ::MediumOutTemp:
+      return "热媒出水温度";
+    case HQ::MediumInTemp:
+      return "热媒进水温度";
+    case HQ::SteamPressure:
+      return "蒸汽压力";
+    case HQ::HeaterEfficiency:
+      return "加热器效率";
+    case HQ::CalorificValue:
+      return "发热量";
+    case HQ::SaturationTemp:
+      return "蒸汽饱和温度";
+    case HQ::HourlyHeat:
+      return "耗热量";
+    case HQ::MediumConsumption:
+      return "热媒耗量";
+    case HQ::TransferArea:
+      return "传热面积";
+    case HQ::CirculationFlow:
+      return "循环流量";
+    case HQ::FuelConsumption:
+      return "燃料消耗量";
+  }
+  return "";
+}
+
+const char* Name(OrificeQuantity q) {
+  switch (q) {
+    case OrificeQuantity::Flow:
+      return "流量";
+    case OrificeQuantity::HeadLoss:
+      return "要减压力";
+    case OrificeQuantity::OrificeDiameter:
+      return "孔板直径";
+  }
+  return "";
+}
+
+// "热媒耗量、传热面积": the results a warning stands for, in the form's order.
+std::string ResultNames(const HotWaterWarning& w) {
+  std::string names;
+  for (HQ result : kHotWaterResults) {
+    if (!w.Affects(result)) continue;
+    if (!names.empty()) names += "、";
+    names += Name(result);
+  }
+  return names;
+}
+
+std::string Temperature(HotWaterQuantity q, double value) {
+  return std::string(Name(q)) + Number(value) + "度";
+}
+
+std::string SteamText(const HotWaterWarning& w) {
+  const std::string range = "饱和蒸汽表的范围" + Number(w.values[2]) + "～" + Number(w.values[3]) +
+                            " MPa（表压），按" + Number(w.values[1]) + " MPa计算";
+  const std::string given = "蒸汽压力" + Number(w.values[0]);
+  switch (w.kind) {
+    case HKind::SteamPressureBelowTable:
+      return given + " MPa低于" + range;
+    case HKind::SteamPressureAboveTable:
+      return given + " MPa高于" + range;
+    default:
+      return given + "不是数值，不在" + range;
+  }
+}
+
+}  // namespace
+
+std::string WarningText(const HotWaterWarning& w) {
+  const double first = w.values[0];
+  const double second = w.values[1];
+  switch (w.kind) {
+    case HKind::SteamPressureBelowTable:
+    case HKind::SteamPressureAboveTable:
+    case HKind::SteamPressureNotANumber:
+      return SteamText(w);
+    case HKind::HotNotAboveCold:
+      return Temperature(HQ::HotTemp, first) + "不高于" + Temperature(HQ::ColdTemp, second) +
+             "，耗热量不大于0";
+    case HKind::MediumInletNotAboveOutlet:
+      return Temperature(HQ::MediumInTemp, first) + "不高于" +
+             Temperature(HQ::MediumOutTemp, second) + "，热媒耗量不是有效数值";
+    case HKind::MeanDifferenceNotPositive:
+      return std::string(w.quantity == HQ::SaturationTemp ? "蒸汽饱和温度" : "热媒平均温度") +
+             Number(first) + "度不高于冷热水平均温度" + Number(second) + "度，计算温差Δt不大于0";
+    case HKind::ColdEndDifferenceNotPositive:
+      return Temperature(w.quantity, first) + "不高于" + Temperature(HQ::ColdTemp, second) +
+             "，即热式的对数平均温差不成立";
+    case HKind::HotEndDifferenceNotPositive:
+      return Temperature(w.quantity, first) + "不高于" + Temperature(HQ::HotTemp, second) +
+             "，即热式的对数平均温差不成立";
+    case HKind::InputNotFinite:
+      return std::string(Name(w.quantity)) + "为" + Number(first) + "，" + ResultNames(w) +
+             "不是有限数值";
+    case HKind::InputZero:
+      return std::string(Name(w.quantity)) + "为0，" + ResultNames(w) + "不是有限数值";
+    case HKind::ResultNotFinite:
+      return std::string(Name(w.quantity)) + "为" + Number(first) + "，超出了单精度数值的范围";
+  }
+  return "";
+}
+
+std::string WarningText(const OrificeWarning& w) {
+  const std::string value = Number(w.value);
+  switch (w.kind) {
+    case OrificeWarningKind::InputNotFinite:
+      return std::string(Name(w.quantity)) + "为" + value + "，计算结果不是有限数值";
+    case OrificeWarningKind::ZeroFlow:
+      return "流量" + value + " L/s时流速为0，计算结果不是有限数值";
+    case OrificeWarningKind::NegativeHeadLoss:
+      return "要减压力" + value + " mH2O为负数，无孔板直径可求";
+    case OrificeWarningKind::ZeroBore:
+      return "孔板直径为0，计算结果不是有限数值";
+    case OrificeWarningKind::ResultNotFinite:
+      return std::string(Name(w.quantity)) + "为" + value + "，超出了单精度数值的范围";
+  }
+  return "";
+}

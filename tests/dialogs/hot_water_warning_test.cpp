@@ -1,0 +1,90 @@
+// The hot-water dialog's warnings: after 计算 they stand in their line and in the tooltips of the
+// results they concern, a run without warnings clears both, and nothing interrupts the run.
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "hotwater/hot_water_run.h"
+#include "report/warning_text.h"
+#include "tests/dialogs/hot_water_dlg_fixture.h"
+
+namespace {
+
+class HotWaterWarningTest : public HotWaterDlgTest {
+protected:
+  std::string ToolTip(int id) { return Widget(id)->toolTip().toStdString(); }
+  QLabel* Line() { return FindControl<QLabel>(*dlg, IDC_HOTWATER_WARNINGS); }
+
+  // The whole text wraps inside the line's rectangle.
+  void ExpectLineHoldsItsText() {
+    QLabel* line = Line();
+    const QFontMetrics metrics(line->font());
+    const int lines = line->heightForWidth(line->width()) / metrics.lineSpacing();
+    EXPECT_LE(lines * metrics.height(), line->height()) << lines << " lines";
+  }
+};
+
+TEST_F(HotWaterWarningTest, SteamAboveTheTableIsToldAndTheNextSoundRunClearsIt) {
+  EXPECT_EQ(Text(IDC_HOTWATER_WARNINGS), "");
+  Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
+  Type(IDC_HOTWATER_STEAM_PRESSURE, "1.2");
+  Click(IDC_HOTWATER_CALCULATE);
+
+  const std::string warning =
+      "蒸汽压力1.2 MPa高于饱和蒸汽表的范围0～0.9 MPa（表压），按0.9 MPa计算";
+  EXPECT_EQ(Text(IDC_HOTWATER_WARNINGS), warning);
+  EXPECT_EQ(ToolTip(IDC_HOTWATER_MEDIUM_CONSUMPTION),
+            Text(IDC_HOTWATER_MEDIUM_CONSUMPTION) + "\n" + warning);
+  EXPECT_EQ(ToolTip(IDC_HOTWATER_TRANSFER_AREA), Text(IDC_HOTWATER_TRANSFER_AREA) + "\n" + warning);
+  for (int id :
+       {IDC_HOTWATER_HOURLY_HEAT, IDC_HOTWATER_CIRCULATION_FLOW, IDC_HOTWATER_FUEL_CONSUMPTION}) {
+    EXPECT_EQ(ToolTip(id), Text(id)) << "field " << id;
+  }
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_TRUE(ui.Prompts().empty());
+  ExpectLineHoldsItsText();
+
+  Type(IDC_HOTWATER_STEAM_PRESSURE, "0.2");
+  Click(IDC_HOTWATER_CALCULATE);
+  EXPECT_EQ(Text(IDC_HOTWATER_WARNINGS), "");
+  for (int id : kResultFields) EXPECT_EQ(ToolTip(id), Text(id)) << "field " << id;
+}
+
+// Heating water whose temperatures cross on an instantaneous heater: every warning of the run,
+// in the order the run gives them, within the line.
+TEST_F(HotWaterWarningTest, EveryWarningOfTheRunStandsInTheLine) {
+  Click(IDC_HOTWATER_HOT_WATER);
+  Click(IDC_HOTWATER_INSTANTANEOUS_HEATER);
+  Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
+  Type(IDC_HOTWATER_MEDIUM_IN_TEMP, "8");
+  Type(IDC_HOTWATER_MEDIUM_OUT_TEMP, "9");
+  Type(IDC_HOTWATER_HEATER_EFFICIENCY, "0");
+  Click(IDC_HOTWATER_CALCULATE);
+
+  HotWaterDesign expected = ExampleDesign(1, 1);
+  expected.m_mediumInTemp = 8;
+  expected.m_mediumOutTemp = 9;
+  expected.m_heaterEfficiency = 0;
+  const HotWaterWorking run = RunHotWaterCalculation(expected);
+  ASSERT_EQ(run.warnings.size(), 4u);  // inlet not above outlet, both ends, no efficiency
+  EXPECT_EQ(Text(IDC_HOTWATER_WARNINGS), WarningLine(run.warnings));
+  EXPECT_NE(ToolTip(IDC_HOTWATER_FUEL_CONSUMPTION).find(WarningText(run.warnings[3])),
+            std::string::npos);
+  EXPECT_EQ(ToolTip(IDC_HOTWATER_HOURLY_HEAT), Text(IDC_HOTWATER_HOURLY_HEAT));
+  ExpectLineHoldsItsText();
+}
+
+// A run that computes nothing leaves the warnings of the results still shown.
+TEST_F(HotWaterWarningTest, ACancelledReportKeepsTheWarningsOfTheShownResults) {
+  Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
+  Type(IDC_HOTWATER_STEAM_PRESSURE, "-0.05");
+  Click(IDC_HOTWATER_CALCULATE);
+  const std::string shown = Text(IDC_HOTWATER_WARNINGS);
+  ASSERT_NE(shown, "");
+
+  Type(IDC_HOTWATER_STEAM_PRESSURE, "0.2");
+  ui.AnswerSaveWithCancel();
+  Click(IDC_HOTWATER_SAVE_RESULTS);
+  EXPECT_EQ(Text(IDC_HOTWATER_WARNINGS), shown);
+}
+
+}  // namespace
