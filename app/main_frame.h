@@ -8,7 +8,11 @@
 #include <map>
 #include <vector>
 
+#include "dialogs/kept_case.h"
+
+class CStartPage;
 class QLabel;
+class QStackedWidget;
 class QMenu;
 class QMouseEvent;
 class QStatusBar;
@@ -38,7 +42,14 @@ public:
   // Where a file dropped on the window, or a report the hot-water tool wrote, is opened.
   void SetDocumentOpener(std::function<void(const QString&)> open);
 
-  // The two tools, each a modal dialog of its own that starts from its defaults.
+  // The view of the document, shown in place of the start page while a report is shown.
+  void SetView(QWidget* view);
+  void ShowStartPage(bool show);
+  CStartPage* StartPage() const { return m_startPage; }
+  bool IsStartPageShown() const;
+
+  // The two tools, each a modal dialog of its own that opens with the case it was last closed
+  // with.
   void OnHotWaterCalculate();
   void OnOrificeCalculate();
 
@@ -54,6 +65,7 @@ private:
   void createMenus();
   void createToolBar();
   void createStatusBar();
+  void createStartPage();
   // The size, place and state the window was last closed with, where there are any.
   void RestorePlacement();
   QAction* createAction(int id, const char* text);
@@ -74,4 +86,11 @@ private:
   QToolBar* m_toolBar = nullptr;
   QLabel* m_messagePane = nullptr;
   std::array<QLabel*, 3> m_indicators{};  // CAP, NUM, SCRL
+
+  QStackedWidget* m_client = nullptr;  // the start page or the view
+  CStartPage* m_startPage = nullptr;
+  QWidget* m_view = nullptr;
+
+  KeptCase m_hotWaterCase{"HotWaterCase"};
+  KeptCase m_orificeCase{"OrificeCase"};
 };
