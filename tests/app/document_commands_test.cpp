@@ -93,7 +93,7 @@ TEST_F(DocumentCommandsTest, StartsWithTheEmptyDocumentAndTheWelcomeCaption) {
   EXPECT_TRUE(frame.statusBar()->isVisible());
   EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), "Ready");
   EXPECT_TRUE(app.DocTemplate().Document().GetPathName().isEmpty());
-  EXPECT_EQ(app.DocTemplate().View(), frame.centralWidget());
+  EXPECT_TRUE(frame.IsStartPageShown()) << "the empty document is no report";
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_EQ(QCoreApplication::organizationName().toStdString(),
             "Local AppWizard-Generated Applications");
