@@ -94,7 +94,11 @@ QCommandLinkButton* CStartPage::AddEntry(QVBoxLayout* layout, const QString& tit
 
 void CStartPage::SetRecentFiles(const QStringList& paths, std::function<void(int)> open) {
   m_openRecent = std::move(open);
-  for (QCommandLinkButton* button : m_recent) delete button;
+  // Later: the list changes while the click on one of its entries is still being answered.
+  for (QCommandLinkButton* button : m_recent) {
+    button->hide();
+    button->deleteLater();
+  }
   m_recent.clear();
   const QIcon document = ResourceIcon(QString::number(IDI_SECOND));
   for (int i = 0; i < paths.size(); ++i) {

@@ -20,29 +20,15 @@
 #include <optional>
 
 #include "app/main_frame.h"
-#include "app/open_file_chooser.h"
 #include "app/single_doc_template.h"
 #include "app/tavo_app.h"
 #include "app/tavo_view.h"
 #include "res/shell_resource_ids.h"
+#include "tests/app/scripted_open_chooser.h"
 #include "tests/support/qt_file_bytes.h"
 #include "tests/support/scripted_ui_service.h"
 
 namespace {
-
-// Answers File Open from a queue; an empty queue or nullopt answers Cancel.
-class ScriptedOpenChooser : public OpenFileChooser {
-public:
-  std::optional<QString> ChooseOpenFile(QWidget*) override {
-    ++asked;
-    if (answers.empty()) return std::nullopt;
-    std::optional<QString> answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::deque<std::optional<QString>> answers;
-  int asked = 0;
-};
 
 QStringList StoredRecentFiles() {
   QSettings settings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo"));
