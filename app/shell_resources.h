@@ -7,5 +7,6 @@
 // Safe to call more than once.
 void InitShellResources();
 
-// The icon of this name in CommandImages, at every size it is drawn at.
+// The icon of this name in CommandImages, at every size it is drawn at; each size is read when
+// it is first shown.
 QIcon CommandIcon(const char* name);
