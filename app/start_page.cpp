@@ -1,8 +1,7 @@
-// The start page: a column of command links under two headings, on the window's base colour.
+// The start page: a column of entries under two headings, on the window's base colour.
 #include "app/start_page.h"
 
 #include <QAction>
-#include <QCommandLinkButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell_translation.h"
+#include "app/start_page_entry.h"
 #include "platform/gui/png_image.h"
 #include "res/shell_resource_ids.h"
 
@@ -19,16 +19,16 @@ constexpr int kToolIconPixels = 32;
 constexpr int kEntryIconPixels = 16;
 constexpr int kColumnEms = 56;          // the column's widest, in widths of "M"
 constexpr int kColumnStretch = 8;       // against 1 on either side, until it is at its widest
-constexpr double kHeadingScale = 1.25;  // of the page's font
 
-QLabel* Heading(const QString& text, QWidget* parent) {
+// A heading over a rule, in the window's font as everything on the page.
+void AddHeading(QVBoxLayout* column, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
-  QFont font = label->font();
-  font.setBold(true);
-  font.setPointSizeF(font.pointSizeF() * kHeadingScale);
-  label->setFont(font);
-  return label;
+  column->addWidget(label);
+  auto* rule = new QFrame(parent);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+  column->addWidget(rule);
 }
 
 QString Title(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0); }
@@ -55,9 +55,9 @@ CStartPage::CStartPage(const std::vector<QAction*>& tools, QAction* open, QWidge
   middle->addStretch(1);
   auto* column = new QVBoxLayout(columnWidget);
 
-  column->addWidget(Heading(ShellResString(IDS_START_TOOLS), columnWidget));
+  AddHeading(column, ShellResString(IDS_START_TOOLS), columnWidget);
   for (QAction* tool : tools) {
-    QCommandLinkButton* button = AddEntry(column, tool->toolTip(), tool->statusTip());
+    StartPageEntry* button = AddEntry(column, tool->toolTip(), tool->statusTip());
     button->setIcon(tool->icon());
     button->setIconSize(QSize(kToolIconPixels, kToolIconPixels));
     connect(button, &QAbstractButton::clicked, tool, &QAction::trigger);
@@ -65,7 +65,7 @@ CStartPage::CStartPage(const std::vector<QAction*>& tools, QAction* open, QWidge
   }
   column->addSpacing(fontMetrics().height());
 
-  column->addWidget(Heading(ShellResString(IDS_START_RECENT), columnWidget));
+  AddHeading(column, ShellResString(IDS_START_RECENT), columnWidget);
   m_recentLayout = new QVBoxLayout;
   column->addLayout(m_recentLayout);
   m_noRecent = new QLabel(ShellResString(IDS_START_NO_RECENT), columnWidget);
@@ -80,14 +80,10 @@ CStartPage::CStartPage(const std::vector<QAction*>& tools, QAction* open, QWidge
   UpdateTabOrder();
 }
 
-QCommandLinkButton* CStartPage::AddEntry(QVBoxLayout* layout, const QString& title,
+StartPageEntry* CStartPage::AddEntry(QVBoxLayout* layout, const QString& title,
                                          const QString& description) {
-  auto* button = new QCommandLinkButton(title, description);
-  button->setAccessibleName(title);
-  button->setAccessibleDescription(description);
+  auto* button = new StartPageEntry(title, description);
   button->setIconSize(QSize(kEntryIconPixels, kEntryIconPixels));
-  // Outside a dialog a push button takes Enter only when told to.
-  button->setAutoDefault(true);
   layout->addWidget(button);
   return button;
 }
@@ -95,7 +91,7 @@ QCommandLinkButton* CStartPage::AddEntry(QVBoxLayout* layout, const QString& tit
 void CStartPage::SetRecentFiles(const QStringList& paths, std::function<void(int)> open) {
   m_openRecent = std::move(open);
   // Later: the list changes while the click on one of its entries is still being answered.
-  for (QCommandLinkButton* button : m_recent) {
+  for (StartPageEntry* button : m_recent) {
     button->hide();
     button->deleteLater();
   }
@@ -103,7 +99,7 @@ void CStartPage::SetRecentFiles(const QStringList& paths, std::function<void(int
   const QIcon document = ResourceIcon(QString::number(IDI_SECOND));
   for (int i = 0; i < paths.size(); ++i) {
     const QFileInfo file(paths[i]);
-    QCommandLinkButton* button =
+    StartPageEntry* button =
         AddEntry(m_recentLayout, file.fileName(), QDir::toNativeSeparators(file.path()));
     button->setIcon(document);
     button->setToolTip(QDir::toNativeSeparators(paths[i]));
@@ -114,8 +110,8 @@ void CStartPage::SetRecentFiles(const QStringList& paths, std::function<void(int
   UpdateTabOrder();
 }
 
-std::vector<QCommandLinkButton*> CStartPage::Entries() const {
-  std::vector<QCommandLinkButton*> entries = m_tools;
+std::vector<StartPageEntry*> CStartPage::Entries() const {
+  std::vector<StartPageEntry*> entries = m_tools;
   entries.insert(entries.end(), m_recent.begin(), m_recent.end());
   entries.push_back(m_open);
   return entries;
@@ -124,6 +120,6 @@ std::vector<QCommandLinkButton*> CStartPage::Entries() const {
 void CStartPage::FocusFirstEntry() { m_tools.front()->setFocus(Qt::OtherFocusReason); }
 
 void CStartPage::UpdateTabOrder() {
-  const std::vector<QCommandLinkButton*> entries = Entries();
+  const std::vector<StartPageEntry*> entries = Entries();
   for (std::size_t i = 1; i < entries.size(); ++i) QWidget::setTabOrder(entries[i - 1], entries[i]);
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 class QAction;
-class QCommandLinkButton;
 class QLabel;
 class QVBoxLayout;
+class StartPageEntry;
 
 // Each entry is a button that Tab reaches and Enter or Space presses, named for assistive tools
 // by its title and described by its line below it. A tool's button shows its command's icon,
@@ -23,20 +23,20 @@ public:
   void SetRecentFiles(const QStringList& paths, std::function<void(int)> open);
 
   // The buttons in the order Tab visits them.
-  std::vector<QCommandLinkButton*> Entries() const;
+  std::vector<StartPageEntry*> Entries() const;
 
   // Puts the focus on the first button.
   void FocusFirstEntry();
 
 private:
-  QCommandLinkButton* AddEntry(QVBoxLayout* layout, const QString& title,
+  StartPageEntry* AddEntry(QVBoxLayout* layout, const QString& title,
                                const QString& description);
   void UpdateTabOrder();
 
-  std::vector<QCommandLinkButton*> m_tools;
-  QCommandLinkButton* m_open = nullptr;
+  std::vector<StartPageEntry*> m_tools;
+  StartPageEntry* m_open = nullptr;
   QVBoxLayout* m_recentLayout = nullptr;
   QLabel* m_noRecent = nullptr;
-  std::vector<QCommandLinkButton*> m_recent;
+  std::vector<StartPageEntry*> m_recent;
   std::function<void(int)> m_openRecent;
 };

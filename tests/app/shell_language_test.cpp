@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCommandLinkButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -34,6 +33,7 @@
 #include "app/shell_translation.h"
 #include "app/single_doc_template.h"
 #include "app/start_page.h"
+#include "app/start_page_entry.h"
 #include "app/tavo_app.h"
 #include "app/tavo_view.h"
 #include "platform/gui/qt_ui_service.h"
@@ -218,7 +218,7 @@ protected:
 
   void ExpectToolsAndStartPage(const ShellTexts& expected) {
     CMainFrame& frame = *app.MainFrame();
-    const std::vector<QCommandLinkButton*> entries = frame.StartPage()->Entries();
+    const std::vector<StartPageEntry*> entries = frame.StartPage()->Entries();
     ASSERT_EQ(entries.size(), 3u);
     const int tools[] = {ID_HOTWATER_CALCULATE, ID_ORIFICE_CALCULATE};
     for (std::size_t i = 0; i < std::size(tools); ++i) {
@@ -227,14 +227,14 @@ protected:
       EXPECT_EQ(command->toolTip().toStdString(), tooltip);
       EXPECT_EQ(command->statusTip().toStdString(), prompt);
       EXPECT_EQ(entries[i]->text().toStdString(), tooltip);
-      EXPECT_EQ(entries[i]->description().toStdString(), prompt);
+      EXPECT_EQ(entries[i]->Description().toStdString(), prompt);
     }
     std::vector<std::string> page;
     for (const QLabel* label : frame.StartPage()->findChildren<QLabel*>()) {
       if (!label->text().isEmpty()) page.push_back(label->text().toStdString());
     }
     page.push_back(entries.back()->text().toStdString());
-    page.push_back(entries.back()->description().toStdString());
+    page.push_back(entries.back()->Description().toStdString());
     EXPECT_EQ(page, expected.startPage);
   }
 

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCommandLinkButton>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -22,6 +21,7 @@
 
 #include "app/main_frame.h"
 #include "app/single_doc_template.h"
+#include "app/start_page_entry.h"
 #include "app/tavo_app.h"
 #include "app/tavo_view.h"
 #include "res/shell_resource_ids.h"
@@ -48,7 +48,7 @@ protected:
 
   CMainFrame& Frame() { return *app.MainFrame(); }
   CStartPage& Page() { return *Frame().StartPage(); }
-  std::vector<QCommandLinkButton*> Entries() { return Page().Entries(); }
+  std::vector<StartPageEntry*> Entries() { return Page().Entries(); }
   QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
   // Opens a report of these lines through File Open.
@@ -103,7 +103,7 @@ TEST_F(StartPageTest, ShowsWhereThereIsNoReportAndComesBackWithNew) {
 }
 
 TEST_F(StartPageTest, ItsToolButtonsAndTheToolbarsOpenTheTools) {
-  const std::vector<QCommandLinkButton*> entries = Entries();
+  const std::vector<StartPageEntry*> entries = Entries();
   ASSERT_GE(entries.size(), 2u);
   for (std::size_t i = 0; i < std::size(kTools); ++i) {
     SCOPED_TRACE(kTools[i].caption);
@@ -117,16 +117,16 @@ TEST_F(StartPageTest, ItsToolButtonsAndTheToolbarsOpenTheTools) {
 }
 
 TEST_F(StartPageTest, RecentReportsAreListedNewestFirstAndOpenOnAClick) {
-  const std::vector<QCommandLinkButton*> none = Entries();
+  const std::vector<StartPageEntry*> none = Entries();
   ASSERT_EQ(none.size(), 3u) << "the two tools and the open command";
   const QString first = OpenReport("first.txt", "one\r\n");
   const QString second = OpenReport("second.txt", "two\r\n");
   Frame().CommandAction(ID_FILE_NEW)->trigger();
 
-  const std::vector<QCommandLinkButton*> entries = Entries();
+  const std::vector<StartPageEntry*> entries = Entries();
   ASSERT_EQ(entries.size(), 5u);
   EXPECT_EQ(entries[2]->text().toStdString(), "second.txt");
-  EXPECT_EQ(entries[2]->description(), QDir::toNativeSeparators(folder.path()));
+  EXPECT_EQ(entries[2]->Description(), QDir::toNativeSeparators(folder.path()));
   EXPECT_EQ(entries[3]->text().toStdString(), "first.txt");
   QTest::mouseClick(entries[3], Qt::LeftButton);
   EXPECT_FALSE(Frame().IsStartPageShown());
@@ -155,14 +155,14 @@ TEST_F(StartPageTest, EveryEntryIsReachedByTabPressedByEnterAndNamed) {
   OpenReport("report.txt", "line\r\n");
   Frame().CommandAction(ID_FILE_NEW)->trigger();
   ShowActive();
-  const std::vector<QCommandLinkButton*> entries = Entries();
+  const std::vector<StartPageEntry*> entries = Entries();
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(QApplication::focusWidget(), entries.front()) << "New puts the focus on the page";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     SCOPED_TRACE("entry " + std::to_string(i));
     EXPECT_FALSE(entries[i]->accessibleName().isEmpty());
     EXPECT_EQ(entries[i]->accessibleName(), entries[i]->text());
-    EXPECT_EQ(entries[i]->accessibleDescription(), entries[i]->description());
+    EXPECT_EQ(entries[i]->accessibleDescription(), entries[i]->Description());
     EXPECT_TRUE(entries[i]->focusPolicy() & Qt::TabFocus);
     if (i > 0) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
