@@ -257,9 +257,9 @@ void CMainFrame::createStatusBar() {
 
 void CMainFrame::createStartPage() {
   m_client = new QStackedWidget(this);
-  m_startPage = new CStartPage(
-      {CommandAction(ID_HOTWATER_CALCULATE), CommandAction(ID_ORIFICE_CALCULATE)},
-      CommandAction(ID_FILE_OPEN), m_client);
+  m_startPage =
+      new CStartPage({CommandAction(ID_HOTWATER_CALCULATE), CommandAction(ID_ORIFICE_CALCULATE)},
+                     CommandAction(ID_FILE_OPEN), m_client);
   m_client->addWidget(m_startPage);
   setCentralWidget(m_client);
 }
@@ -271,7 +271,6 @@ void CMainFrame::SetView(QWidget* view) {
 
 void CMainFrame::ShowStartPage(bool show) {
   QWidget* shown = show || m_view == nullptr ? m_startPage : m_view;
-  if (m_client->currentWidget() == shown) return;
   m_client->setCurrentWidget(shown);
   // The keys go to what is now in sight: the first tool, or the report to scroll and select in.
   if (show) {

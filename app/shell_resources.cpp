@@ -12,6 +12,7 @@ void InitShellResources() { Q_INIT_RESOURCE(tavo); }
 QIcon CommandIcon(const char* name) {
   std::vector<PngIconEngine::Image> images;
   for (int size : kCommandIconSizes)
-    images.push_back({size, QStringLiteral(":/icons/%1_%2.png").arg(QLatin1String(name)).arg(size)});
+    images.push_back(
+        {size, QStringLiteral(":/icons/%1_%2.png").arg(QLatin1String(name)).arg(size)});
   return QIcon(new PngIconEngine(std::move(images)));
 }

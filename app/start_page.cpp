@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kToolIconPixels = 32;
 constexpr int kEntryIconPixels = 16;
-constexpr int kColumnEms = 56;          // the column's widest, in widths of "M"
-constexpr int kColumnStretch = 8;       // against 1 on either side, until it is at its widest
+constexpr int kColumnEms = 56;     // the column's widest, in widths of "M"
+constexpr int kColumnStretch = 8;  // against 1 on either side, until it is at its widest
 
 // A heading over a rule, in the window's font as everything on the page.
 void AddHeading(QVBoxLayout* column, const QString& text, QWidget* parent) {
@@ -81,7 +81,7 @@ CStartPage::CStartPage(const std::vector<QAction*>& tools, QAction* open, QWidge
 }
 
 StartPageEntry* CStartPage::AddEntry(QVBoxLayout* layout, const QString& title,
-                                         const QString& description) {
+                                     const QString& description) {
   auto* button = new StartPageEntry(title, description);
   button->setIconSize(QSize(kEntryIconPixels, kEntryIconPixels));
   layout->addWidget(button);
@@ -96,11 +96,13 @@ void CStartPage::SetRecentFiles(const QStringList& paths, std::function<void(int
     button->deleteLater();
   }
   m_recent.clear();
-  const QIcon document = ResourceIcon(QString::number(IDI_SECOND));
+  const QIcon document = paths.isEmpty() ? QIcon() : ResourceIcon(QString::number(IDI_SECOND));
   for (int i = 0; i < paths.size(); ++i) {
     const QFileInfo file(paths[i]);
-    StartPageEntry* button =
-        AddEntry(m_recentLayout, file.fileName(), QDir::toNativeSeparators(file.path()));
+    // A path without a file name (a folder's, ending in a slash) is its own title.
+    const QString title =
+        file.fileName().isEmpty() ? QDir::toNativeSeparators(paths[i]) : file.fileName();
+    StartPageEntry* button = AddEntry(m_recentLayout, title, QDir::toNativeSeparators(file.path()));
     button->setIcon(document);
     button->setToolTip(QDir::toNativeSeparators(paths[i]));
     connect(button, &QAbstractButton::clicked, this, [this, i] { m_openRecent(i); });

@@ -29,8 +29,7 @@ public:
   void FocusFirstEntry();
 
 private:
-  StartPageEntry* AddEntry(QVBoxLayout* layout, const QString& title,
-                               const QString& description);
+  StartPageEntry* AddEntry(QVBoxLayout* layout, const QString& title, const QString& description);
   void UpdateTabOrder();
 
   std::vector<StartPageEntry*> m_tools;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kDescriptionEms = 36;       // the widest a description is laid out, in "M"s
+constexpr int kDescriptionEms = 36;  // the widest a description is laid out, in "M"s
 constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 
 }  // namespace
@@ -34,8 +34,8 @@ int StartPageEntry::TextLeft() const {
 QRect StartPageEntry::DescriptionRect(int width) const {
   const int top = Margin() + fontMetrics().height();
   const int available = std::max(1, width - TextLeft() - Margin());
-  const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, available, 1 << 16), kTextFlags,
-                                                  m_description);
+  const QRect bounds =
+      fontMetrics().boundingRect(QRect(0, 0, available, 1 << 16), kTextFlags, m_description);
   return {TextLeft(), top, available, m_description.isEmpty() ? 0 : bounds.height()};
 }
 

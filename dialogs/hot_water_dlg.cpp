@@ -31,8 +31,7 @@ constexpr KeptHotWaterField kKeptFields[] = {
     {"hot-temp", IDC_HOTWATER_HOT_TEMP, &HotWaterDesign::m_hotTemp, &kHotTempRange},
     {"cold-temp", IDC_HOTWATER_COLD_TEMP, &HotWaterDesign::m_coldTemp, &kColdTempRange},
     {"loss-factor", IDC_HOTWATER_LOSS_FACTOR, &HotWaterDesign::m_lossFactor, &kLossFactorRange},
-    {"scale-factor", IDC_HOTWATER_SCALE_FACTOR, &HotWaterDesign::m_scaleFactor,
-     &kScaleFactorRange},
+    {"scale-factor", IDC_HOTWATER_SCALE_FACTOR, &HotWaterDesign::m_scaleFactor, &kScaleFactorRange},
     {"transfer-coeff", IDC_HOTWATER_TRANSFER_COEFF, &HotWaterDesign::m_transferCoeff, nullptr},
     {"pipe-loss-percent", IDC_HOTWATER_PIPE_LOSS_PERCENT, &HotWaterDesign::m_pipeLossPercent,
      nullptr},
@@ -75,8 +74,7 @@ std::optional<float> KeptValue(KeptCase& kept, const KeptHotWaterField& field) {
 
 }  // namespace
 
-CHotWaterDlg::CHotWaterDlg(UiService& ui, KeptCase& kept, CWnd* parent)
-    : CHotWaterDlg(ui, parent) {
+CHotWaterDlg::CHotWaterDlg(UiService& ui, KeptCase& kept, CWnd* parent) : CHotWaterDlg(ui, parent) {
   m_kept = &kept;
 }
 

@@ -13,9 +13,9 @@ inline constexpr int kToolbarImageCount = 8;     // the strip is 128 x 15 pixels
 
 // ID_SEPARATOR marks a separator. The two tools follow the standard commands.
 inline constexpr std::array<int, 13> MainToolbar{
-    ID_FILE_NEW,   ID_FILE_OPEN,  ID_FILE_SAVE,          ID_SEPARATOR,        ID_EDIT_CUT,
-    ID_EDIT_COPY,  ID_EDIT_PASTE, ID_SEPARATOR,          ID_FILE_PRINT,       ID_APP_ABOUT,
-    ID_SEPARATOR,  ID_HOTWATER_CALCULATE, ID_ORIFICE_CALCULATE,
+    ID_FILE_NEW,  ID_FILE_OPEN,          ID_FILE_SAVE,         ID_SEPARATOR,  ID_EDIT_CUT,
+    ID_EDIT_COPY, ID_EDIT_PASTE,         ID_SEPARATOR,         ID_FILE_PRINT, ID_APP_ABOUT,
+    ID_SEPARATOR, ID_HOTWATER_CALCULATE, ID_ORIFICE_CALCULATE,
 };
 
 // A command whose button, on the toolbar and on the start page, shows an icon drawn at every size

@@ -172,10 +172,9 @@ TEST_F(StartPageTest, EveryEntryIsReachedByTabPressedByEnterAndNamed) {
   EXPECT_FALSE(Page().accessibleName().isEmpty());
 
   entries.front()->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(CaptionOfDialogOpenedBy([] {
-              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            }),
-            kTools[0].caption);
+  EXPECT_EQ(
+      CaptionOfDialogOpenedBy([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }),
+      kTools[0].caption);
   entries[2]->setFocus(Qt::TabFocusReason);
   QTest::keyClick(entries[2], Qt::Key_Enter);
   EXPECT_FALSE(Frame().IsStartPageShown()) << "Enter opened the recent report";

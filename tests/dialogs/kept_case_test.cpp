@@ -100,19 +100,26 @@ void Close(CDialog& dlg, Closing closing) {
 }
 
 const FieldTexts kHotWaterResultsAtOpening = {
-    {IDC_HOTWATER_HOURLY_HEAT, "0"},    {IDC_HOTWATER_MEDIUM_CONSUMPTION, "0"},
-    {IDC_HOTWATER_TRANSFER_AREA, "0"},  {IDC_HOTWATER_CIRCULATION_FLOW, "0"},
+    {IDC_HOTWATER_HOURLY_HEAT, "0"},      {IDC_HOTWATER_MEDIUM_CONSUMPTION, "0"},
+    {IDC_HOTWATER_TRANSFER_AREA, "0"},    {IDC_HOTWATER_CIRCULATION_FLOW, "0"},
     {IDC_HOTWATER_FUEL_CONSUMPTION, "0"},
 };
 
 const FormState kHotWaterOpening{
-    {{IDC_HOTWATER_MAX_HOURLY_FLOW, "0"},     {IDC_HOTWATER_HOT_TEMP, "60"},
-     {IDC_HOTWATER_COLD_TEMP, "10"},          {IDC_HOTWATER_LOSS_FACTOR, "1.15"},
-     {IDC_HOTWATER_SCALE_FACTOR, "0.7"},      {IDC_HOTWATER_TRANSFER_COEFF, "600"},
-     {IDC_HOTWATER_PIPE_LOSS_PERCENT, "10"},  {IDC_HOTWATER_PIPE_TEMP_DROP, "10"},
-     {IDC_HOTWATER_EXTRA_FLOW_PERCENT, "15"}, {IDC_HOTWATER_MEDIUM_OUT_TEMP, "70"},
-     {IDC_HOTWATER_MEDIUM_IN_TEMP, "90"},     {IDC_HOTWATER_STEAM_PRESSURE, "0.2"},
-     {IDC_HOTWATER_CALORIFIC_VALUE, "5810"},  {IDC_HOTWATER_HEATER_EFFICIENCY, "50"},
+    {{IDC_HOTWATER_MAX_HOURLY_FLOW, "0"},
+     {IDC_HOTWATER_HOT_TEMP, "60"},
+     {IDC_HOTWATER_COLD_TEMP, "10"},
+     {IDC_HOTWATER_LOSS_FACTOR, "1.15"},
+     {IDC_HOTWATER_SCALE_FACTOR, "0.7"},
+     {IDC_HOTWATER_TRANSFER_COEFF, "600"},
+     {IDC_HOTWATER_PIPE_LOSS_PERCENT, "10"},
+     {IDC_HOTWATER_PIPE_TEMP_DROP, "10"},
+     {IDC_HOTWATER_EXTRA_FLOW_PERCENT, "15"},
+     {IDC_HOTWATER_MEDIUM_OUT_TEMP, "70"},
+     {IDC_HOTWATER_MEDIUM_IN_TEMP, "90"},
+     {IDC_HOTWATER_STEAM_PRESSURE, "0.2"},
+     {IDC_HOTWATER_CALORIFIC_VALUE, "5810"},
+     {IDC_HOTWATER_HEATER_EFFICIENCY, "50"},
      {IDC_HOTWATER_FUEL_UNIT, "kg"}},
     {IDC_HOTWATER_STEAM, IDC_HOTWATER_STORAGE_HEATER},
     0,
@@ -140,7 +147,7 @@ FormState HotWaterCase(int mediumButton, int heaterButton) {
 }
 
 const FieldTexts kOrificeResultsAtOpening[] = {
-    {{IDC_ORIFICE_DIAMETER, "0"}},   // mode 0: the bore
+    {{IDC_ORIFICE_DIAMETER, "0"}},    // mode 0: the bore
     {{IDC_ORIFICE_HEAD_LOSS, "10"}},  // mode 1: the head loss
 };
 
@@ -224,9 +231,8 @@ TEST_P(KeptCaseRowTest, InputsComeBackResultsDoNot) {
     const FormState entered =
         HotWaterCase(row.choice == 0 ? IDC_HOTWATER_STEAM : IDC_HOTWATER_HOT_WATER,
                      IDC_HOTWATER_INSTANTANEOUS_HEATER);
-    ExpectKeptAcrossClosingAndRestart(MakeHotWater, kHotWaterGroup, entered,
-                                      IDC_HOTWATER_CALCULATE, row.closing,
-                                      kHotWaterResultsAtOpening);
+    ExpectKeptAcrossClosingAndRestart(MakeHotWater, kHotWaterGroup, entered, IDC_HOTWATER_CALCULATE,
+                                      row.closing, kHotWaterResultsAtOpening);
   } else {
     ExpectKeptAcrossClosingAndRestart(MakeOrifice, kOrificeGroup, OrificeCase(row.choice),
                                       IDC_ORIFICE_CALCULATE, row.closing,
@@ -268,16 +274,15 @@ struct DamageRow {
   const char* name;
   bool hotWater;
   std::function<void(TemporarySettings&)> damage;
-  FieldTexts changed;           // fields that fall back, with the texts they show
-  std::vector<int> checked{};   // the radio buttons checked, when not those kept
-  int fuelRow = -1;             // the fuel chosen, when not the one kept
-  bool whole = false;           // the whole form falls back
+  FieldTexts changed;          // fields that fall back, with the texts they show
+  std::vector<int> checked{};  // the radio buttons checked, when not those kept
+  int fuelRow = -1;            // the fuel chosen, when not the one kept
+  bool whole = false;          // the whole form falls back
 };
 
 void PrintTo(const DamageRow& row, std::ostream* out) { *out << row.name; }
 
-std::function<void(TemporarySettings&)> SetKey(const char* group, const char* key,
-                                               QVariant value) {
+std::function<void(TemporarySettings&)> SetKey(const char* group, const char* key, QVariant value) {
   return [=](TemporarySettings&) {
     QSettings s;
     s.beginGroup(QLatin1String(group));
@@ -346,7 +351,12 @@ const DamageRow kDamageRows[] = {
      true,
      SetKey(kHotWaterGroup, "calorific-value", QStringLiteral("lots")),
      {{IDC_HOTWATER_CALORIFIC_VALUE, "988"}}},
-    {"a case of another version", true, SetKey(kHotWaterGroup, "version", kString), {}, {}, -1,
+    {"a case of another version",
+     true,
+     SetKey(kHotWaterGroup, "version", kString),
+     {},
+     {},
+     -1,
      true},
     {"no version", true, RemoveKey(kHotWaterGroup, "version"), {}, {}, -1, true},
     {"a settings file of garbage", true, WriteGarbage, {}, {}, -1, true},
@@ -362,17 +372,15 @@ const DamageRow kDamageRows[] = {
     {"orifice: a settings file of garbage", false, WriteGarbage, {}, {}, -1, true},
 };
 
-class DamagedSettingsTest : public KeptCaseTest,
-                            public ::testing::WithParamInterface<DamageRow> {};
+class DamagedSettingsTest : public KeptCaseTest, public ::testing::WithParamInterface<DamageRow> {};
 
 // The orifice case is kept in mode 1, so that a mode that falls back shows the other field open.
 TEST_P(DamagedSettingsTest, FallsBackAsFarAsTheDamageGoes) {
   const DamageRow& row = GetParam();
   const DialogMaker make = row.hotWater ? DialogMaker(MakeHotWater) : DialogMaker(MakeOrifice);
   const char* group = row.hotWater ? kHotWaterGroup : kOrificeGroup;
-  const FormState entered = row.hotWater
-                                ? HotWaterCase(IDC_HOTWATER_STEAM, IDC_HOTWATER_STORAGE_HEATER)
-                                : OrificeCase(1);
+  const FormState entered =
+      row.hotWater ? HotWaterCase(IDC_HOTWATER_STEAM, IDC_HOTWATER_STORAGE_HEATER) : OrificeCase(1);
   {
     KeptCase kept(group);
     std::unique_ptr<CDialog> dlg = Open(make, kept);
@@ -385,7 +393,8 @@ TEST_P(DamagedSettingsTest, FallsBackAsFarAsTheDamageGoes) {
   std::unique_ptr<CDialog> dlg = Open(make, afterRestart);
   ASSERT_TRUE(dlg->dialog()->isVisible());
   if (row.whole) {
-    ExpectState(*dlg, row.hotWater ? kHotWaterOpening : FormState{{}, {IDC_ORIFICE_KNOWN_HEAD_LOSS}});
+    ExpectState(*dlg,
+                row.hotWater ? kHotWaterOpening : FormState{{}, {IDC_ORIFICE_KNOWN_HEAD_LOSS}});
     if (!row.hotWater) {
       ExpectState(*dlg, {{{IDC_ORIFICE_UPSTREAM_DN, "150"},
                           {IDC_ORIFICE_DOWNSTREAM_DN, "150"},
