@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -28,6 +29,7 @@
 #include "app/shell_resources.h"
 #include "app/shell_translation.h"
 #include "app/toolbar_button_accessible.h"
+#include "app/start_page.h"
 #include "dialogs/hot_water_dlg.h"
 #include "dialogs/orifice_plate_dlg.h"
 #include "platform/gui/png_image.h"
@@ -116,6 +118,7 @@ CMainFrame::CMainFrame(UiService& ui) : m_ui(ui) {
   createMenus();
   createToolBar();
   createStatusBar();
+  createStartPage();
   setAcceptDrops(true);
   RestorePlacement();
   qApp->installEventFilter(this);
@@ -240,9 +243,13 @@ void CMainFrame::createToolBar() {
       continue;
     }
     QAction* action = CommandAction(id);
-    action->setIcon(QIcon(
-        strip.copy(image * kToolbarButtonWidth, 0, kToolbarButtonWidth, kToolbarButtonHeight)));
-    ++image;
+    if (const char* icon = CommandImageName(id)) {
+      action->setIcon(CommandIcon(icon));
+    } else {
+      action->setIcon(QIcon(
+          strip.copy(image * kToolbarButtonWidth, 0, kToolbarButtonWidth, kToolbarButtonHeight)));
+      ++image;
+    }
     m_toolBar->addAction(action);
   }
   addToolBar(Qt::TopToolBarArea, m_toolBar);
@@ -268,6 +275,33 @@ void CMainFrame::createStatusBar() {
   UpdateLockIndicators();
 }
 
+void CMainFrame::createStartPage() {
+  m_client = new QStackedWidget(this);
+  m_startPage =
+      new CStartPage({CommandAction(ID_HOTWATER_CALCULATE), CommandAction(ID_ORIFICE_CALCULATE)},
+                     CommandAction(ID_FILE_OPEN), m_client);
+  m_client->addWidget(m_startPage);
+  setCentralWidget(m_client);
+}
+
+void CMainFrame::SetView(QWidget* view) {
+  m_view = view;
+  m_client->addWidget(view);
+}
+
+void CMainFrame::ShowStartPage(bool show) {
+  QWidget* shown = show || m_view == nullptr ? m_startPage : m_view;
+  m_client->setCurrentWidget(shown);
+  // The keys go to what is now in sight: the first tool, or the report to scroll and select in.
+  if (show) {
+    m_startPage->FocusFirstEntry();
+  } else {
+    shown->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool CMainFrame::IsStartPageShown() const { return m_client->currentWidget() == m_startPage; }
+
 void CMainFrame::SetDocumentOpener(std::function<void(const std::string&)> open) {
   m_openDocument = std::move(open);
 }
@@ -275,7 +309,7 @@ void CMainFrame::SetDocumentOpener(std::function<void(const std::string&)> open)
 void CMainFrame::OnHotWaterCalculate() {
   std::string written;
   {
-    CHotWaterDlg dlg(m_ui);
+    CHotWaterDlg dlg(m_ui, m_hotWaterCase);
     dlg.DoModal();
     written = dlg.WrittenReportPath();
   }
@@ -284,7 +318,7 @@ void CMainFrame::OnHotWaterCalculate() {
 }
 
 void CMainFrame::OnOrificeCalculate() {
-  COrificePlateDlg dlg(m_ui);
+  COrificePlateDlg dlg(m_ui, m_orificeCase);
   dlg.DoModal();
 }
 
@@ -303,6 +337,7 @@ void CMainFrame::SetRecentFiles(const QStringList& paths, std::function<void(int
     m_recentActions.push_back(action);
   }
   placeholder->setVisible(paths.isEmpty());
+  m_startPage->SetRecentFiles(paths, [this](int i) { m_openRecent(i); });
 }
 
 QString CMainFrame::PaneText(int paneId) const {

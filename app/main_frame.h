@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/kept_case.h"
+
+class CStartPage;
 class QLabel;
+class QStackedWidget;
 class QMenu;
 class QMouseEvent;
 class QStatusBar;
@@ -40,7 +44,14 @@ public:
   // given the path as bytes.
   void SetDocumentOpener(std::function<void(const std::string&)> open);
 
-  // The two tools, each a modal dialog of its own that starts from its defaults.
+  // The view of the document, shown in place of the start page while a report is shown.
+  void SetView(QWidget* view);
+  void ShowStartPage(bool show);
+  CStartPage* StartPage() const { return m_startPage; }
+  bool IsStartPageShown() const;
+
+  // The two tools, each a modal dialog of its own that opens with the case it was last closed
+  // with.
   void OnHotWaterCalculate();
   void OnOrificeCalculate();
 
@@ -56,6 +67,7 @@ private:
   void createMenus();
   void createToolBar();
   void createStatusBar();
+  void createStartPage();
   // The size, place and state the window was last closed with, where there are any.
   void RestorePlacement();
   QAction* createAction(int id, const QString& text);
@@ -76,4 +88,11 @@ private:
   QToolBar* m_toolBar = nullptr;
   QLabel* m_messagePane = nullptr;
   std::array<QLabel*, 3> m_indicators{};  // CAP, NUM, SCRL
+
+  QStackedWidget* m_client = nullptr;  // the start page or the view
+  CStartPage* m_startPage = nullptr;
+  QWidget* m_view = nullptr;
+
+  KeptCase m_hotWaterCase{"HotWaterCase"};
+  KeptCase m_orificeCase{"OrificeCase"};
 };

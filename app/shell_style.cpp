@@ -32,6 +32,10 @@ QIcon ShellStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* 
                                           : QtImages("toolbar-ext-h", {8, 16, 32});
     case SP_ToolBarVerticalExtensionButton:
       return QtImages("toolbar-ext-v", {5, 10, 20});
+    case SP_CommandLink:
+      if (direction == Qt::RightToLeft) return QtImages("left", {16, 32, 128});
+      if (m_commandLink.isNull()) m_commandLink = QtImages("right", {16, 32, 128});
+      return m_commandLink;
     default:
       return QProxyStyle::standardIcon(standardIcon, option, widget);
   }

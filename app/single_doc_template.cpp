@@ -30,6 +30,8 @@ bool CSingleDocTemplate::OpenDocumentFile(const std::string& path) {
   }
   if (!path.empty()) m_addToRecent(m_doc.PathBytes());
   m_view->ShowLines(m_doc.Lines(), m_doc.GetTitle());
+  // A new document is no report: the start page shows in its place.
+  m_frame->ShowStartPage(path.empty());
   UpdateFrameTitle();
   return true;
 }
@@ -41,7 +43,7 @@ bool CSingleDocTemplate::OnFileSaveAs() { return DoSave(true); }
 void CSingleDocTemplate::CreateFrame() {
   m_frame = std::make_unique<CMainFrame>(m_ui);
   m_view = new CTavoView(m_ui, m_printer, m_frame.get());
-  m_frame->setCentralWidget(m_view);
+  m_frame->SetView(m_view);
   QObject::connect(m_frame->CommandAction(ID_FILE_SAVE), &QAction::triggered, m_frame.get(),
                    [this] { OnFileSave(); });
   QObject::connect(m_frame->CommandAction(ID_FILE_SAVE_AS), &QAction::triggered, m_frame.get(),

@@ -1,10 +1,15 @@
 // The hot-water dialog: its data exchange, its handlers and the control of a calculation run.
 #include "dialogs/hot_water_dlg.h"
 
+#include <QButtonGroup>
+#include <map>
+
+#include "dialogs/kept_case.h"
 #include "dialogs/parameter_notes.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
 #include "hotwater/input_ranges.h"
+#include "platform/core/field_text.h"
 #include "platform/gui/cdata_exchange.h"
 #include "report/calculation_report.h"
 #include "report/warning_text.h"
@@ -27,6 +32,70 @@ constexpr ResultControl kResultControls[] = {
 
 }  // namespace
 
+// An input the form keeps when it closes, by its key in the kept case, with the range its field
+// is checked against (none: any number).
+struct KeptHotWaterField {
+  const char* key;
+  int id;
+  float HotWaterDesign::*member;
+  const InputRange* range;
+};
+
+namespace {
+
+constexpr KeptHotWaterField kKeptFields[] = {
+    {"max-hourly-flow", IDC_HOTWATER_MAX_HOURLY_FLOW, &HotWaterDesign::m_maxHourlyFlow,
+     &kMaxHourlyFlowRange},
+    {"hot-temp", IDC_HOTWATER_HOT_TEMP, &HotWaterDesign::m_hotTemp, &kHotTempRange},
+    {"cold-temp", IDC_HOTWATER_COLD_TEMP, &HotWaterDesign::m_coldTemp, &kColdTempRange},
+    {"loss-factor", IDC_HOTWATER_LOSS_FACTOR, &HotWaterDesign::m_lossFactor, &kLossFactorRange},
+    {"scale-factor", IDC_HOTWATER_SCALE_FACTOR, &HotWaterDesign::m_scaleFactor, &kScaleFactorRange},
+    {"transfer-coeff", IDC_HOTWATER_TRANSFER_COEFF, &HotWaterDesign::m_transferCoeff, nullptr},
+    {"pipe-loss-percent", IDC_HOTWATER_PIPE_LOSS_PERCENT, &HotWaterDesign::m_pipeLossPercent,
+     nullptr},
+    {"pipe-temp-drop", IDC_HOTWATER_PIPE_TEMP_DROP, &HotWaterDesign::m_pipeTempDrop, nullptr},
+    {"extra-flow-percent", IDC_HOTWATER_EXTRA_FLOW_PERCENT, &HotWaterDesign::m_extraFlowPercent,
+     nullptr},
+    {"medium-out-temp", IDC_HOTWATER_MEDIUM_OUT_TEMP, &HotWaterDesign::m_mediumOutTemp,
+     &kMediumOutTempRange},
+    {"medium-in-temp", IDC_HOTWATER_MEDIUM_IN_TEMP, &HotWaterDesign::m_mediumInTemp, nullptr},
+    {"steam-pressure", IDC_HOTWATER_STEAM_PRESSURE, &HotWaterDesign::m_steamPressure, nullptr},
+};
+
+// H and E belong to the fuel: without a kept value of their own they take the kept fuel's
+// presets, and without a kept fuel they are not read at all.
+constexpr KeptHotWaterField kKeptPresets[] = {
+    {"calorific-value", IDC_HOTWATER_CALORIFIC_VALUE, &HotWaterDesign::m_calorificValue, nullptr},
+    {"heater-efficiency", IDC_HOTWATER_HEATER_EFFICIENCY, &HotWaterDesign::m_heaterEfficiency,
+     nullptr},
+};
+
+struct KeptChoice {
+  const char* key;
+  int firstButton;
+  int HotWaterDesign::*member;
+};
+constexpr KeptChoice kKeptChoices[] = {
+    {"medium", IDC_HOTWATER_STEAM, &HotWaterDesign::m_mediumKind},
+    {"heater", IDC_HOTWATER_STORAGE_HEATER, &HotWaterDesign::m_heaterKind},
+};
+constexpr int kChoicesPerGroup = 2;
+constexpr const char* kFuelKey = "fuel";
+
+std::optional<float> KeptValue(KeptCase& kept, const KeptHotWaterField& field) {
+  const std::optional<float> value = kept.Float(field.key);
+  if (value && field.range != nullptr &&
+      !IsWithinMinMaxFloat(*value, field.range->min, field.range->max))
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+CHotWaterDlg::CHotWaterDlg(UiService& ui, KeptCase& kept, CWnd* parent) : CHotWaterDlg(ui, parent) {
+  m_kept = &kept;
+}
+
 CHotWaterDlg::CHotWaterDlg(UiService& ui, CWnd* parent) : CDialog(kHotWaterTemplate, ui, parent) {
   OnClicked(IDC_HOTWATER_INSTANTANEOUS_HEATER, &CHotWaterDlg::OnInstantaneousHeater);
   OnClicked(IDC_HOTWATER_STORAGE_HEATER, &CHotWaterDlg::OnStorageHeater);
@@ -36,6 +105,7 @@ CHotWaterDlg::CHotWaterDlg(UiService& ui, CWnd* parent) : CDialog(kHotWaterTempl
   OnClicked(IDC_HOTWATER_SAVE_RESULTS, &CHotWaterDlg::OnSaveResults);
   OnClicked(IDC_HOTWATER_NOTES, &CHotWaterDlg::OnParameterNotes);
   OnSelChange(IDC_HOTWATER_FUEL_LIST, &CHotWaterDlg::OnFuelSelChange);
+  OnClicked(IDC_HOTWATER_DEFAULTS, &CHotWaterDlg::OnDefaults);
 }
 
 CHotWaterDlg::~CHotWaterDlg() = default;
@@ -76,14 +146,81 @@ void CHotWaterDlg::DoDataExchange(CDataExchange* pDX) {
 bool CHotWaterDlg::OnInitDialog() {
   CDialog::OnInitDialog();  // its writing exchange attaches m_unitLabel and m_fuelList
 
-  // The opening values include the first fuel's H and E, the entry selected below.
-  ApplyOpeningValues(*this);
   for (const FuelEntry& fuel : FuelCatalogue) m_fuelList.AddString(fuel.listLabel);
-  m_fuelList.SetCurSel(0);
+  PutOpeningValues();
+  if (m_kept != nullptr) RestoreKeptCase();
   EnableMediumFields(m_mediumKind == 0);
 
   UpdateData(false);
   return true;  // focus on the first tab stop, the flow
+}
+
+void CHotWaterDlg::OnOK() {
+  KeepCase();  // kept again, should the form stay open for a field it cannot read
+  CDialog::OnOK();
+}
+
+void CHotWaterDlg::OnCancel() {
+  KeepCase();
+  CDialog::OnCancel();
+}
+
+void CHotWaterDlg::OnDefaults() {
+  PutOpeningValues();
+  EnableMediumFields(m_mediumKind == 0);
+  UpdateData(false);
+}
+
+void CHotWaterDlg::PutOpeningValues() {
+  // The opening values include the first fuel's H and E, the entry selected with them.
+  ApplyOpeningValues(*this);
+  SelectFuel(0, FuelCatalogue[0]);
+}
+
+void CHotWaterDlg::SelectFuel(int index, const FuelEntry& fuel) {
+  m_fuelList.SetCurSel(index);
+  m_unitLabel.SetWindowText(fuel.formUnit);
+  ApplyFuelPresets(fuel);
+}
+
+void CHotWaterDlg::ApplyFuelPresets(const FuelEntry& fuel) {
+  m_calorificValue = fuel.calorificValue;
+  m_heaterEfficiency = fuel.heaterEfficiency;
+}
+
+// Field by field: what does not pass the field's own rules keeps its opening value.
+void CHotWaterDlg::RestoreKeptCase() {
+  RestoreKeptFields(kKeptFields);
+  for (const KeptChoice& choice : kKeptChoices) {
+    const std::optional<int> index = m_kept->Int(choice.key);
+    if (index && *index >= 0 && *index < kChoicesPerGroup) this->*choice.member = *index;
+  }
+  const std::optional<int> fuelIndex = m_kept->Int(kFuelKey);
+  const FuelEntry* fuel = fuelIndex ? LookupFuel(*fuelIndex) : nullptr;
+  if (fuel == nullptr) return;
+  SelectFuel(*fuelIndex, *fuel);
+  RestoreKeptFields(kKeptPresets);
+}
+
+void CHotWaterDlg::RestoreKeptFields(std::span<const KeptHotWaterField> fields) {
+  for (const KeptHotWaterField& field : fields) {
+    if (const std::optional<float> value = KeptValue(*m_kept, field)) this->*field.member = *value;
+  }
+}
+
+// The form as it shows: what the user typed last, read back by the rules when it is used.
+void CHotWaterDlg::KeepCase() {
+  if (m_kept == nullptr) return;
+  std::map<std::string, std::string> texts;
+  using Fields = std::span<const KeptHotWaterField>;
+  for (const Fields fields : {Fields(kKeptFields), Fields(kKeptPresets)}) {
+    for (const KeptHotWaterField& field : fields)
+      texts[field.key] = GetDlgItem(field.id)->GetWindowText();
+  }
+  for (const KeptChoice& choice : kKeptChoices)
+    texts[choice.key] = FieldTextFromInt(RadioGroup(choice.firstButton)->checkedId());
+  texts[kFuelKey] = FieldTextFromInt(m_fuelList.GetCurSel());
+  m_kept->Keep(std::move(texts));
 }
 
 void CHotWaterDlg::OnInstantaneousHeater() { m_heaterKind = 1; }
@@ -167,10 +304,7 @@ void CHotWaterDlg::OnParameterNotes() {
 void CHotWaterDlg::OnFuelSelChange() {
   const bool read = UpdateData(true);
   const FuelEntry* fuel = LookupFuel(m_fuelList.GetCurSel());
-  if (fuel != nullptr) {
-    m_calorificValue = fuel->calorificValue;
-    m_heaterEfficiency = fuel->heaterEfficiency;
-  }
+  if (fuel != nullptr) ApplyFuelPresets(*fuel);
   if (read) {
     UpdateData(false);
   } else {

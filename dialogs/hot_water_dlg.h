@@ -1,6 +1,7 @@
 // CHotWaterDlg: the form of the hot-water system calculation.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 
 class CalculationReport;
 class CDataExchange;
+class KeptCase;
 class UiService;
+struct FuelEntry;
+struct KeptHotWaterField;
 
 // The design record is a private base, so that its 22 fields are the dialog's own members
 // (m_maxHourlyFlow ... m_saveReport, exchanged with the form by name) and the stages of the
@@ -20,6 +24,9 @@ class UiService;
 class CHotWaterDlg : public CDialog, private HotWaterDesign {
 public:
   explicit CHotWaterDlg(UiService& ui, CWnd* parent = nullptr);
+  // Opens with the case kept in kept, as far as it passes the form's rules, and keeps there the
+  // case it is closed with, whichever way it closes.
+  CHotWaterDlg(UiService& ui, KeptCase& kept, CWnd* parent = nullptr);
   ~CHotWaterDlg() override;
 
   // The file of the report the last "结果存盘" run wrote whole; empty when none did.
@@ -28,6 +35,8 @@ public:
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
   bool OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
 
 private:
   // The message map's handlers, in the map's order.
@@ -39,6 +48,16 @@ private:
   void OnSaveResults();
   void OnParameterNotes();
   void OnFuelSelChange();
+  void OnDefaults();
+
+  // Every input, both choices and the fuel at their opening values; the results stay.
+  void PutOpeningValues();
+  // The list's entry, its unit beside the fuel consumption and its presets of H and E.
+  void SelectFuel(int index, const FuelEntry& fuel);
+  void ApplyFuelPresets(const FuelEntry& fuel);
+  void RestoreKeptCase();
+  void RestoreKeptFields(std::span<const KeptHotWaterField> fields);
+  void KeepCase();
 
   // Steam needs its pressure, hot water its two temperatures.
   void EnableMediumFields(bool steam);
@@ -54,4 +73,5 @@ private:
   CStatic m_unitLabel;  // 1026, the unit beside the fuel consumption
   CListBox m_fuelList;  // 1024
   std::string m_writtenReport;
+  KeptCase* m_kept = nullptr;
 };

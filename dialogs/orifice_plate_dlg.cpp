@@ -1,11 +1,47 @@
 // COrificePlateDlg: the form of the pressure-reducing orifice plate tool.
 #include "dialogs/orifice_plate_dlg.h"
 
+#include <QButtonGroup>
+#include <map>
+#include <string>
+
 #include "dialogs/installation_notes.h"
+#include "dialogs/kept_case.h"
 #include "orifice/calculate_orifice.h"
+#include "platform/core/field_text.h"
 #include "platform/gui/cdata_exchange.h"
 #include "report/warning_text.h"
 #include "res/orifice_template.h"
+
+namespace {
+
+template <class T>
+struct KeptField {
+  const char* key;
+  int id;
+  T OrificePlateDesign::*member;
+};
+
+// The quantity given in each mode, by the mode's index; the other one is the result, not kept.
+constexpr KeptField<float> kKnownQuantity[] = {
+    {"head-loss", IDC_ORIFICE_HEAD_LOSS, &OrificePlateDesign::m_headLoss},
+    {"orifice-diameter", IDC_ORIFICE_DIAMETER, &OrificePlateDesign::m_orificeDiameter},
+};
+constexpr KeptField<int> kKeptSizes[] = {
+    {"upstream-dn", IDC_ORIFICE_UPSTREAM_DN, &OrificePlateDesign::m_upstreamDN},
+    {"downstream-dn", IDC_ORIFICE_DOWNSTREAM_DN, &OrificePlateDesign::m_downstreamDN},
+};
+constexpr KeptField<float> kKeptFlow{"flow", IDC_ORIFICE_FLOW, &OrificePlateDesign::m_flow};
+constexpr const char* kModeKey = "known";
+
+bool IsMode(int solveFor) { return solveFor == 0 || solveFor == 1; }
+
+}  // namespace
+
+COrificePlateDlg::COrificePlateDlg(UiService& ui, KeptCase& kept, CWnd* parent)
+    : COrificePlateDlg(ui, parent) {
+  m_kept = &kept;
+}
 
 COrificePlateDlg::COrificePlateDlg(UiService& ui, CWnd* parent)
     : CDialog(kOrificeTemplate, ui, parent) {
@@ -13,6 +49,7 @@ COrificePlateDlg::COrificePlateDlg(UiService& ui, CWnd* parent)
   OnClicked(IDC_ORIFICE_KNOWN_HEAD_LOSS, &COrificePlateDlg::OnKnownHeadLoss);
   OnClicked(IDC_ORIFICE_CALCULATE, &COrificePlateDlg::OnCalculate);
   OnClicked(IDC_ORIFICE_NOTES, &COrificePlateDlg::OnInstallationNotes);
+  OnClicked(IDC_ORIFICE_DEFAULTS, &COrificePlateDlg::OnDefaults);
 }
 
 COrificePlateDlg::~COrificePlateDlg() = default;
@@ -30,9 +67,55 @@ void COrificePlateDlg::DoDataExchange(CDataExchange* pDX) {
 bool COrificePlateDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   ApplyOpeningValues(*this);
-  GetDlgItem(IDC_ORIFICE_DIAMETER)->EnableWindow(false);
+  if (m_kept != nullptr) RestoreKeptCase();
+  EnableQuantityFields(m_solveFor);
   UpdateData(false);
   return true;  // the focus goes to the first tab stop, "计算"
+}
+
+void COrificePlateDlg::OnOK() {
+  KeepCase();  // kept again, should the form stay open for a field it cannot read
+  CDialog::OnOK();
+}
+
+void COrificePlateDlg::OnCancel() {
+  KeepCase();
+  CDialog::OnCancel();
+}
+
+// The bore is left as it is, as at the opening: in mode 0 it is the last result.
+void COrificePlateDlg::OnDefaults() {
+  ApplyOpeningValues(*this);
+  EnableQuantityFields(m_solveFor);
+  UpdateData(false);
+}
+
+// Field by field: what does not pass the field's own rules keeps its opening value.
+void COrificePlateDlg::RestoreKeptCase() {
+  const std::optional<int> mode = m_kept->Int(kModeKey);
+  if (mode && IsMode(*mode)) m_solveFor = *mode;
+  for (const KeptField<float>& field : {kKnownQuantity[m_solveFor], kKeptFlow}) {
+    if (const std::optional<float> value = m_kept->Float(field.key)) this->*field.member = *value;
+  }
+  for (const KeptField<int>& field : kKeptSizes) {
+    if (const std::optional<int> value = m_kept->Int(field.key)) this->*field.member = *value;
+  }
+}
+
+// The form as it shows: what the user typed last, read back by the rules when it is used.
+void COrificePlateDlg::KeepCase() {
+  if (m_kept == nullptr) return;
+  std::map<std::string, std::string> texts;
+  const int mode = RadioGroup(IDC_ORIFICE_KNOWN_HEAD_LOSS)->checkedId();
+  texts[kModeKey] = FieldTextFromInt(mode);
+  if (IsMode(mode)) {
+    const KeptField<float>& known = kKnownQuantity[mode];
+    texts[known.key] = GetDlgItem(known.id)->GetWindowText();
+  }
+  texts[kKeptFlow.key] = GetDlgItem(kKeptFlow.id)->GetWindowText();
+  for (const KeptField<int>& field : kKeptSizes)
+    texts[field.key] = GetDlgItem(field.id)->GetWindowText();
+  m_kept->Keep(std::move(texts));
 }
 
 void COrificePlateDlg::OnKnownDiameter() { SelectMode(1); }
@@ -44,9 +127,13 @@ void COrificePlateDlg::OnKnownHeadLoss() { SelectMode(0); }
 void COrificePlateDlg::SelectMode(int solveFor) {
   const bool read = UpdateData(true);
   m_solveFor = solveFor;
+  EnableQuantityFields(solveFor);
+  if (read) UpdateData(false);
+}
+
+void COrificePlateDlg::EnableQuantityFields(int solveFor) {
   GetDlgItem(IDC_ORIFICE_HEAD_LOSS)->EnableWindow(solveFor == 0);
   GetDlgItem(IDC_ORIFICE_DIAMETER)->EnableWindow(solveFor != 0);
-  if (read) UpdateData(false);
 }
 
 // A field that cannot be read has had its prompt and the focus; calculating from the older

@@ -9,6 +9,7 @@
 
 class CDataExchange;
 class CWnd;
+class KeptCase;
 class UiService;
 
 // The dialog is the orifice record: deriving from OrificePlateDesign gives it the six members
@@ -18,17 +19,23 @@ class UiService;
 class COrificePlateDlg : public CDialog, private OrificePlateDesign {
 public:
   explicit COrificePlateDlg(UiService& ui, CWnd* parent = nullptr);
+  // Opens with the case kept in kept, as far as it passes the form's rules, and keeps there the
+  // case it is closed with, whichever way it closes.
+  COrificePlateDlg(UiService& ui, KeptCase& kept, CWnd* parent = nullptr);
   ~COrificePlateDlg() override;
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
   bool OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
 
 private:
   void OnKnownDiameter();
   void OnKnownHeadLoss();
   void OnCalculate();
   void OnInstallationNotes();
+  void OnDefaults();
 
   // Switches to mode 0 (head loss known) or 1 (bore known): the known quantity's field is open
   // for typing, the other one shows the result.
@@ -36,4 +43,9 @@ private:
   // The calculation's warnings in their line and in the tooltip of the result's field; an empty
   // line and plain tooltips for none.
   void ShowWarnings(const std::vector<OrificeWarning>& warnings);
+  void EnableQuantityFields(int solveFor);
+  void RestoreKeptCase();
+  void KeepCase();
+
+  KeptCase* m_kept = nullptr;
 };

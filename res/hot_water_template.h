@@ -35,6 +35,7 @@ inline constexpr int IDC_HOTWATER_CALORIFIC_VALUE = 1025;    // H, W per unit of
 inline constexpr int IDC_HOTWATER_FUEL_UNIT = 1026;          // unit beside the fuel consumption
 inline constexpr int IDC_HOTWATER_HEATER_EFFICIENCY = 1028;  // E, %
 inline constexpr int IDC_HOTWATER_WARNINGS = 1040;           // the last run's warnings, if any
+inline constexpr int IDC_HOTWATER_DEFAULTS = 1029;           // "默认值": the opening values again
 
 namespace hot_water_template_detail {
 
@@ -59,7 +60,7 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::Edit, IDC_HOTWATER_COLD_TEMP, "", {62, 60, 27, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "度", {92, 62, 12, 8}, kLabel},
 
-    {ControlKind::GroupBox, IDC_STATIC, "热媒型式", {7, 80, 122, 74}, kFrame},
+    {ControlKind::GroupBox, IDC_STATIC, "热媒型式", {7, 80, 122, 96}, kFrame},
     {ControlKind::RadioButton, IDC_HOTWATER_STEAM, "蒸汽", {17, 97, 29, 10}, kGroup},
     {ControlKind::RadioButton, IDC_HOTWATER_HOT_WATER, "热水", {17, 130, 26, 11}, kNoStyle},
     {ControlKind::Static, IDC_STATIC, "蒸汽压力:", {48, 93, 40, 8}, kLabel},
@@ -84,7 +85,7 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::Edit, IDC_HOTWATER_LOSS_FACTOR, "", {190, 86, 23, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "(1.1-1.2)", {215, 88, 36, 8}, kLabel},
 
-    {ControlKind::GroupBox, IDC_STATIC, "加热方式", {140, 111, 69, 42}, kFrame},
+    {ControlKind::GroupBox, IDC_STATIC, "加热方式", {140, 111, 69, 65}, kFrame},
     {ControlKind::RadioButton, IDC_HOTWATER_STORAGE_HEATER, "容积式", {155, 124, 37, 13}, kGroup},
     {ControlKind::RadioButton,
      IDC_HOTWATER_INSTANTANEOUS_HEATER,
@@ -108,33 +109,34 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::Edit, IDC_HOTWATER_EXTRA_FLOW_PERCENT, "", {330, 82, 20, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "%", {352, 84, 10, 8}, kLabel},
 
-    {ControlKind::DefPushButton, IDOK, "退出", {194, 212, 34, 13}, kButton},
+    {ControlKind::DefPushButton, IDOK, "退出", {194, 236, 34, 13}, kButton},
 
     // Each result field holds the widest text a value shows, nine significant digits with a sign
     // and a point, in the dialog font.
-    {ControlKind::GroupBox, IDC_STATIC, "结果", {7, 157, 357, 49}, kFrame},
-    {ControlKind::Static, IDC_STATIC, "耗热量:", {12, 174, 34, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_HOURLY_HEAT, "", {48, 172, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "kW", {100, 174, 16, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "热媒耗量:", {12, 192, 34, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_MEDIUM_CONSUMPTION, "", {48, 190, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "kg/h", {100, 192, 22, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "传热面积:", {125, 173, 34, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_TRANSFER_AREA, "", {161, 171, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "m2", {213, 173, 16, 8}, kLabel},
-    {ControlKind::Static, IDC_STATIC, "循环流量:", {125, 190, 34, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_CIRCULATION_FLOW, "", {161, 188, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "m3/h", {213, 190, 24, 8}, kLabel},
+    {ControlKind::GroupBox, IDC_STATIC, "结果", {7, 181, 357, 49}, kFrame},
+    {ControlKind::Static, IDC_STATIC, "耗热量:", {12, 198, 34, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_HOURLY_HEAT, "", {48, 196, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "kW", {100, 198, 16, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "热媒耗量:", {12, 216, 34, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_MEDIUM_CONSUMPTION, "", {48, 214, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "kg/h", {100, 216, 22, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "传热面积:", {125, 197, 34, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_TRANSFER_AREA, "", {161, 195, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "m2", {213, 197, 16, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "循环流量:", {125, 214, 34, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_CIRCULATION_FLOW, "", {161, 212, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_STATIC, "m3/h", {213, 214, 24, 8}, kLabel},
 
-    {ControlKind::PushButton, IDC_HOTWATER_CALCULATE, "计算", {85, 212, 34, 13}, kButton},
-    {ControlKind::PushButton, IDC_HOTWATER_SAVE_RESULTS, "结果存盘", {138, 212, 34, 13}, kButton},
-    {ControlKind::PushButton, IDC_HOTWATER_NOTES, "帮助", {248, 212, 34, 13}, kButton},
+    {ControlKind::PushButton, IDC_HOTWATER_CALCULATE, "计算", {85, 236, 34, 13}, kButton},
+    {ControlKind::PushButton, IDC_HOTWATER_SAVE_RESULTS, "结果存盘", {138, 236, 34, 13}, kButton},
+    {ControlKind::PushButton, IDC_HOTWATER_NOTES, "帮助", {248, 236, 34, 13}, kButton},
+    {ControlKind::PushButton, IDC_HOTWATER_DEFAULTS, "默认值", {31, 236, 34, 13}, kButton},
 
-    {ControlKind::GroupBox, IDC_STATIC, "燃料耗量", {221, 111, 143, 42}, kFrame},
+    {ControlKind::GroupBox, IDC_STATIC, "燃料耗量", {221, 111, 143, 65}, kFrame},
     {ControlKind::ListBox,
      IDC_HOTWATER_FUEL_LIST,
      "",
-     {229, 124, 44, 24},
+     {229, 122, 44, 48},
      kBorder | kVScroll | kNotify | kNoSort | kTabStop},
     {ControlKind::Static, IDC_STATIC, "发热量:", {296, 121, 30, 8}, kLabel},
     {ControlKind::Edit, IDC_HOTWATER_CALORIFIC_VALUE, "", {328, 120, 25, 10}, kNumberField},
@@ -143,16 +145,16 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::Edit, IDC_HOTWATER_HEATER_EFFICIENCY, "", {327, 137, 25, 10}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "%", {355, 138, 8, 8}, kLabel},
 
-    {ControlKind::Static, IDC_STATIC, "燃料消耗量：", {239, 171, 45, 8}, kLabel},
-    {ControlKind::Edit, IDC_HOTWATER_FUEL_CONSUMPTION, "", {286, 169, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_HOTWATER_FUEL_UNIT, "kg", {338, 171, 22, 8}, kLabel},
+    {ControlKind::Static, IDC_STATIC, "燃料消耗量：", {239, 195, 45, 8}, kLabel},
+    {ControlKind::Edit, IDC_HOTWATER_FUEL_CONSUMPTION, "", {286, 193, 50, 12}, kResultField},
+    {ControlKind::Static, IDC_HOTWATER_FUEL_UNIT, "kg", {338, 195, 22, 8}, kLabel},
 
     // Below the buttons, across the dialog: three lines of the font, empty after a run without
     // warnings.
-    {ControlKind::Static, IDC_HOTWATER_WARNINGS, "", {7, 229, 357, 24}, kLabel},
+    {ControlKind::Static, IDC_HOTWATER_WARNINGS, "", {7, 253, 357, 24}, kLabel},
 };
 
 }  // namespace hot_water_template_detail
 
 inline constexpr DialogTemplate kHotWaterTemplate{
-    IDD_HOTWATER, "热水计算", 371, 258, "System", 10, hot_water_template_detail::kControls};
+    IDD_HOTWATER, "热水计算", 371, 282, "System", 10, hot_water_template_detail::kControls};

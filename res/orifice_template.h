@@ -18,6 +18,7 @@ inline constexpr int IDC_ORIFICE_KNOWN_DIAMETER = 1032;   // radio choice 1
 inline constexpr int IDC_ORIFICE_CALCULATE = 1033;        // "计算"
 inline constexpr int IDC_ORIFICE_FLOW = 1034;             // L/s
 inline constexpr int IDC_ORIFICE_WARNINGS = 1040;         // the last calculation's warnings, if any
+inline constexpr int IDC_ORIFICE_DEFAULTS = 1035;         // "默认值": the opening values again
 
 namespace orifice_template_detail {
 
@@ -28,7 +29,7 @@ inline constexpr unsigned kLabel = kGroup;  // left-aligned static text that sta
 // label "流量", the next control that starts a group; "退出" in between is no radio button.
 // The fields of the pressure reduction and the bore, either of which may be the result, hold the
 // widest text a value shows: nine significant digits with a sign and a point.
-inline constexpr std::array<ControlTemplate, 22> kControls{{
+inline constexpr std::array<ControlTemplate, 23> kControls{{
     {ControlKind::DefPushButton, IDC_ORIFICE_CALCULATE, "计算", {14, 77, 24, 12}, kTabStop},
     {ControlKind::Static, IDC_STATIC, "板前管径D1", {15, 18, 44, 10}, kLabel},
     {ControlKind::Edit, IDC_ORIFICE_UPSTREAM_DN, "", {61, 16, 22, 12}, kNumberField},
@@ -50,12 +51,13 @@ inline constexpr std::array<ControlTemplate, 22> kControls{{
     {ControlKind::Static, IDC_STATIC, "流量", {18, 52, 33, 10}, kLabel},
     {ControlKind::Edit, IDC_ORIFICE_FLOW, "", {61, 51, 22, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "L/s", {88, 53, 15, 9}, kLabel},
+    {ControlKind::PushButton, IDC_ORIFICE_DEFAULTS, "默认值", {14, 95, 34, 12}, kTabStop},
     // Below the buttons and the frame, two lines of the font, empty after a calculation without
     // warnings.
-    {ControlKind::Static, IDC_ORIFICE_WARNINGS, "", {14, 94, 210, 16}, kLabel},
+    {ControlKind::Static, IDC_ORIFICE_WARNINGS, "", {14, 111, 210, 16}, kLabel},
 }};
 
 }  // namespace orifice_template_detail
 
 inline constexpr DialogTemplate kOrificeTemplate{
-    IDD_ORIFICE, "减压孔板计算", 237, 117, "System", 8, orifice_template_detail::kControls};
+    IDD_ORIFICE, "减压孔板计算", 237, 134, "System", 8, orifice_template_detail::kControls};

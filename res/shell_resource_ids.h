@@ -77,6 +77,14 @@ inline constexpr int IDS_OPEN_FILTER = 205;
 inline constexpr int IDS_PRINT_NOT_STARTED = 206;
 inline constexpr int IDS_PRINT_MODULE_MISSING = 207;
 
+// The start page: its two headings, what it shows without recent reports, its open command
+// (a title, then after "\n" what it does) and its own name for assistive tools.
+inline constexpr int IDS_START_TOOLS = 208;
+inline constexpr int IDS_START_RECENT = 209;
+inline constexpr int IDS_START_NO_RECENT = 210;
+inline constexpr int IDS_START_OPEN = 211;
+inline constexpr int IDS_START_PAGE = 212;
+
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;
 inline constexpr int IDS_SC_MOVE = 61185;

@@ -1,5 +1,5 @@
 // The shell's string table: document string, titles, command prompts with their tooltips,
-// indicator texts, system-menu prompts and the document's messages.
+// indicator texts, system-menu prompts, the document's messages and the start page's texts.
 #pragma once
 
 #include <array>
@@ -13,10 +13,18 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 72> StringTable{{
+inline constexpr std::array<StringResource, 79> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
+    {ID_HOTWATER_CALCULATE,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "Calculate a hot-water system: heat, heating medium, heater area, "
+                         "circulation and fuel\nHot-Water Calculation")},
+    {ID_ORIFICE_CALCULATE,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "Calculate a pressure-reducing orifice plate: its bore or its pressure "
+                         "reduction\nOrifice Plate Calculation")},
     {ID_FILE_NEW, TAVO_TRANSLATE_NOOP("Shell", "Create a new document\nNew")},
     {ID_FILE_OPEN, TAVO_TRANSLATE_NOOP("Shell", "Open an existing document\nOpen")},
     {ID_FILE_CLOSE, TAVO_TRANSLATE_NOOP("Shell", "Close the active document\nClose")},
@@ -100,9 +108,15 @@ inline constexpr std::array<StringResource, 72> StringTable{{
     {IDS_PRINT_MODULE_MISSING,
      TAVO_TRANSLATE_NOOP("Shell",
                          "Printing is not available: its module \"%1\" could not be loaded.")},
+    {IDS_START_TOOLS, TAVO_TRANSLATE_NOOP("Shell", "Calculations")},
+    {IDS_START_RECENT, TAVO_TRANSLATE_NOOP("Shell", "Recent Reports")},
+    {IDS_START_NO_RECENT, TAVO_TRANSLATE_NOOP("Shell", "No report has been opened yet.")},
+    {IDS_START_OPEN,
+     TAVO_TRANSLATE_NOOP("Shell", "Open a Report...\nShow a calculation report saved earlier")},
+    {IDS_START_PAGE, TAVO_TRANSLATE_NOOP("Shell", "Start page")},
 }};
 
-// The string with this id; empty when the table has none (the two tools have no prompt).
+// The string with this id; empty when the table has none.
 constexpr std::string_view LoadResString(int id) {
   for (const StringResource& s : StringTable) {
     if (s.id == id) return s.text;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws tavo's icons: the program's own 16-colour images and toolbar strip (indexed PNGs with a
-transparent index), and the desktop's application icon in full colour at every hicolor size
-plus a scalable SVG of the same drawing (in hicolor/).
+transparent index), the desktop's application icon in full colour at every hicolor size plus a
+scalable SVG of the same drawing (in hicolor/), and the two tools' icons in full colour at the
+same sizes (in tools/).
 
 Run from anywhere; writes next to this script. Only the standard library is needed, so the
 images can be redrawn on any machine and the output is byte-for-byte reproducible.
@@ -337,26 +338,7 @@ def icon_sample(x, y, outline):
 
 
 def full_colour_icon(size):
-    # At small sizes the outline stays at least a pixel wide, so that the drop keeps its edge.
-    outline = max(1 / 32, 1.2 / size)
-    n = SUPERSAMPLING
-    rows = []
-    for j in range(size):
-        row = []
-        for i in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sj in range(n):
-                for si in range(n):
-                    r, g, b, a = icon_sample((i + (si + 0.5) / n) / size,
-                                             (j + (sj + 0.5) / n) / size, outline)
-                    acc = [acc[0] + r * a, acc[1] + g * a, acc[2] + b * a, acc[3] + a]
-            alpha = acc[3] / (n * n)
-            if alpha == 0:
-                row.append((0, 0, 0, 0))
-            else:
-                row.append(tuple(round(c / acc[3]) for c in acc[:3]) + (round(alpha * 255),))
-        rows.append(row)
-    return rows
+    return supersampled(size, icon_sample)
 
 
 def hex_colour(c):
@@ -390,6 +372,83 @@ def icon_svg():
 """
 
 
+# The two tools' icons, for their toolbar buttons and start-page buttons: full colour, drawn at
+# every size of the application icon from shapes given as signed distances in the unit square
+# (negative inside), each filled and outlined in its own colours and laid over the ones before.
+def box_distance(x, y, x0, y0, x1, y1, radius=0.0):
+    """Signed distance to a rectangle with rounded corners."""
+    qx = max(x0 + radius - x, 0.0, x - (x1 - radius))
+    qy = max(y0 + radius - y, 0.0, y - (y1 - radius))
+    inner = min(max(x0 + radius - x, x - (x1 - radius), y0 + radius - y, y - (y1 - radius)), 0.0)
+    return math.hypot(qx, qy) + inner - radius
+
+
+def flame_distance(x, y):
+    """The drop of the application icon, shrunk under the tank: a flame."""
+    scale, left, top = 0.38, 0.31, 0.60
+    return drop_distance((x - left) / scale, (y - top) / scale) * scale
+
+
+TANK_STEEL, TANK_EDGE = (0xD5, 0xDE, 0xE8), (0x2B, 0x4A, 0x6B)
+HOT_WATER, HOT_WATER_EDGE = (0xE8, 0x5A, 0x30), (0x9A, 0x1E, 0x0C)
+FLAME, FLAME_EDGE = (0xFF, 0xB0, 0x20), (0xC0, 0x40, 0x10)
+PIPE_WALL, PIPE_EDGE = (0x9A, 0xA6, 0xB2), (0x3A, 0x46, 0x52)
+WATER, WATER_EDGE = (0x3C, 0x8D, 0xDD), (0x12, 0x3E, 0x73)
+PLATE, PLATE_EDGE = (0x4A, 0x4A, 0x4A), (0x10, 0x10, 0x10)
+
+# Hot water: a storage tank of hot water over a flame.
+HOTWATER_LAYERS = [
+    (lambda x, y: box_distance(x, y, 0.18, 0.04, 0.82, 0.62, 0.14), TANK_STEEL, TANK_EDGE),
+    (lambda x, y: box_distance(x, y, 0.28, 0.24, 0.72, 0.52, 0.04), HOT_WATER, HOT_WATER_EDGE),
+    (flame_distance, FLAME, FLAME_EDGE),
+]
+
+# Orifice plate: water in a pipe through the bore of a plate across it.
+ORIFICE_LAYERS = [
+    (lambda x, y: box_distance(x, y, 0.02, 0.22, 0.98, 0.78), PIPE_WALL, PIPE_EDGE),
+    (lambda x, y: box_distance(x, y, -0.10, 0.34, 1.10, 0.66), WATER, WATER_EDGE),
+    (lambda x, y: max(box_distance(x, y, 0.42, 0.06, 0.58, 0.94),
+                      -box_distance(x, y, 0.30, 0.43, 0.70, 0.57)), PLATE, PLATE_EDGE),
+]
+
+TOOL_ICONS = {'hotwater': HOTWATER_LAYERS, 'orifice': ORIFICE_LAYERS}
+
+
+def layers_sample(layers, x, y, outline):
+    """(r, g, b, a) of the topmost layer at one point."""
+    for distance, fill, edge in reversed(layers):
+        d = distance(x, y)
+        if d <= -outline / 2:
+            return fill + (1.0,)
+        if d <= outline / 2:
+            return edge + (1.0,)
+    return (0, 0, 0, 0.0)
+
+
+def supersampled(size, sample):
+    """An RGBA raster of sample(x, y, outline) averaged over SUPERSAMPLING^2 points a pixel."""
+    # At small sizes the outline stays at least a pixel wide, so that a shape keeps its edge.
+    outline = max(1 / 32, 1.2 / size)
+    n = SUPERSAMPLING
+    rows = []
+    for j in range(size):
+        row = []
+        for i in range(size):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sj in range(n):
+                for si in range(n):
+                    r, g, b, a = sample((i + (si + 0.5) / n) / size,
+                                        (j + (sj + 0.5) / n) / size, outline)
+                    acc = [acc[0] + r * a, acc[1] + g * a, acc[2] + b * a, acc[3] + a]
+            alpha = acc[3] / (n * n)
+            if alpha == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append(tuple(round(c / acc[3]) for c in acc[:3]) + (round(alpha * 255),))
+        rows.append(row)
+    return rows
+
+
 def main():
     write_png('toolbar.png', toolbar_strip())
     for size in (32, 16):
@@ -398,6 +457,10 @@ def main():
     for size in HICOLOR_SIZES:
         write_rgba_png(f'hicolor/tavo_{size}.png', full_colour_icon(size))
     write_file('hicolor/tavo.svg', icon_svg().encode('utf-8'))
+    for name, layers in TOOL_ICONS.items():
+        for size in HICOLOR_SIZES:
+            write_rgba_png(f'tools/{name}_{size}.png',
+                           supersampled(size, lambda x, y, w: layers_sample(layers, x, y, w)))
 
 
 if __name__ == '__main__':

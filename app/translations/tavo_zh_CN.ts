@@ -377,5 +377,39 @@ Cancel Preview</source>
         <source>Printing is not available: its module &quot;%1&quot; could not be loaded.</source>
         <translation>无法打印：未能加载打印模块“%1”。</translation>
     </message>
+    <message>
+        <source>Calculate a hot-water system: heat, heating medium, heater area, circulation and fuel
+Hot-Water Calculation</source>
+        <translation>计算热水系统的耗热量、热媒耗量、传热面积、循环流量和燃料消耗量
+热水计算</translation>
+    </message>
+    <message>
+        <source>Calculate a pressure-reducing orifice plate: its bore or its pressure reduction
+Orifice Plate Calculation</source>
+        <translation>计算减压孔板的孔板直径或所减压力
+减压孔板计算</translation>
+    </message>
+    <message>
+        <source>Calculations</source>
+        <translation>计算工具</translation>
+    </message>
+    <message>
+        <source>Recent Reports</source>
+        <translation>最近的计算书</translation>
+    </message>
+    <message>
+        <source>No report has been opened yet.</source>
+        <translation>还没有打开过计算书。</translation>
+    </message>
+    <message>
+        <source>Open a Report...
+Show a calculation report saved earlier</source>
+        <translation>打开计算书...
+显示以前保存的计算书</translation>
+    </message>
+    <message>
+        <source>Start page</source>
+        <translation>起始页</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // The yardstick for start-up: a bare QMainWindow written the plain Qt way, with tavo's menus,
-// toolbar strip, status panes, caption, icon and first-start size, and nothing else.
+// toolbar (its strip and the tools' own icons), status panes, caption, icon and first-start size,
+// and nothing else.
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
@@ -45,6 +46,13 @@ void AddToolBar(QMainWindow& window) {
   for (int id : MainToolbar) {
     if (id == ID_SEPARATOR) {
       bar->addSeparator();
+      continue;
+    }
+    if (const char* name = CommandImageName(id)) {
+      QIcon icon;
+      for (int size : kCommandIconSizes)
+        icon.addFile(QStringLiteral(":/icons/%1_%2.png").arg(QLatin1String(name)).arg(size));
+      bar->addAction(icon, Tooltip(id));
       continue;
     }
     const QPixmap button =

@@ -98,5 +98,9 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
 
 void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal) {
   if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
-  if (!(value >= minVal && value <= maxVal)) pDX->Fail(RangePrompt(minVal, maxVal));
+  if (!IsWithinMinMaxFloat(value, minVal, maxVal)) pDX->Fail(RangePrompt(minVal, maxVal));
+}
+
+bool IsWithinMinMaxFloat(float value, float minVal, float maxVal) {
+  return value >= minVal && value <= maxVal;
 }

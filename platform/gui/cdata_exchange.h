@@ -45,3 +45,5 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 // inclusive; NaN is outside) fails with "请输入 <min> 到 <max> 之间的数字。", the bounds in the
 // field number text. The member already holds the rejected value.
 void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal);
+// The test DDV_MinMaxFloat applies, for values that come from elsewhere than a field.
+bool IsWithinMinMaxFloat(float value, float minVal, float maxVal);

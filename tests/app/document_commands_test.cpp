@@ -29,24 +29,11 @@
 #include "app/tavo_app.h"
 #include "app/tavo_view.h"
 #include "res/shell_resource_ids.h"
+#include "tests/app/scripted_open_chooser.h"
 #include "tests/support/qt_file_bytes.h"
 #include "tests/support/scripted_ui_service.h"
 
 namespace {
-
-// Answers File Open from a queue; an empty queue or nullopt answers Cancel.
-class ScriptedOpenChooser : public OpenFileChooser {
-public:
-  std::optional<QString> ChooseOpenFile(QWidget*) override {
-    ++asked;
-    if (answers.empty()) return std::nullopt;
-    std::optional<QString> answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::deque<std::optional<QString>> answers;
-  int asked = 0;
-};
 
 QStringList StoredRecentFiles() {
   QSettings settings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo"));
@@ -99,7 +86,7 @@ TEST_F(DocumentCommandsTest, StartsWithTheEmptyDocumentAndTheWelcomeCaption) {
   EXPECT_TRUE(frame.statusBar()->isVisible());
   EXPECT_EQ(frame.PaneText(ID_SEPARATOR).toStdString(), "Ready");
   EXPECT_TRUE(app.DocTemplate().Document().GetPathName().isEmpty());
-  EXPECT_EQ(app.DocTemplate().View(), frame.centralWidget());
+  EXPECT_TRUE(frame.IsStartPageShown()) << "the empty document is no report";
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_EQ(QCoreApplication::organizationName().toStdString(),
             "Local AppWizard-Generated Applications");

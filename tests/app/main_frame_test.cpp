@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -239,22 +240,32 @@ TEST_F(MainFrameTest, RecentFilesTakeThePlaceOfThePlaceholder) {
   EXPECT_FALSE(items[9]->isEnabled());
 }
 
-TEST_F(MainFrameTest, ToolbarHasTenSlotsWithImagesAndTooltips) {
+TEST_F(MainFrameTest, ToolbarHasItsSlotsWithImagesAndTooltips) {
   struct Slot {
     int id;  // 0: separator
     const char* tooltip;
     bool enabled;
   };
   const Slot kSlots[] = {
-      {57600, "New", true},   {57601, "Open", true},  {57603, "Save", true},   {0, nullptr, false},
-      {57635, "Cut", false},  {57634, "Copy", false}, {57637, "Paste", false}, {0, nullptr, false},
-      {57607, "Print", true}, {57664, "About", true},
+      {57600, "New", true},
+      {57601, "Open", true},
+      {57603, "Save", true},
+      {0, nullptr, false},
+      {57635, "Cut", false},
+      {57634, "Copy", false},
+      {57637, "Paste", false},
+      {0, nullptr, false},
+      {57607, "Print", true},
+      {57664, "About", true},
+      {0, nullptr, false},
+      {ID_HOTWATER_CALCULATE, "Hot-Water Calculation", true},
+      {ID_ORIFICE_CALCULATE, "Orifice Plate Calculation", true},
   };
   QToolBar* bar = frame.ToolBar();
   const QList<QAction*> actions = bar->actions();
-  ASSERT_EQ(actions.size(), 10);
+  ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(kSlots)));
   std::set<QByteArray> images;
-  for (int i = 0; i < 10; ++i) {
+  for (std::size_t i = 0; i < std::size(kSlots); ++i) {
     SCOPED_TRACE("slot " + std::to_string(i));
     const Slot& slot = kSlots[i];
     if (slot.id == 0) {
@@ -268,16 +279,27 @@ TEST_F(MainFrameTest, ToolbarHasTenSlotsWithImagesAndTooltips) {
     EXPECT_EQ(button->isEnabled(), slot.enabled);
     const QPixmap image = actions[i]->icon().pixmap(QSize(16, 15));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(16, 15));
+    EXPECT_LE(image.width(), 16);
+    EXPECT_LE(image.height(), 15);
     const QImage pixels = image.toImage();
     images.emplace(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
   }
-  EXPECT_EQ(images.size(), 8u) << "each button shows its own image of the strip";
+  EXPECT_EQ(images.size(), 10u) << "each button shows its own image";
   EXPECT_EQ(bar->iconSize(), QSize(16, 15));
   EXPECT_EQ(frame.toolBarArea(bar), Qt::TopToolBarArea);
   EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
   EXPECT_TRUE(bar->isMovable());
   EXPECT_TRUE(bar->isFloatable());
+}
+
+// The tools' own icons come at every size the application's desktop icon is drawn at.
+TEST_F(MainFrameTest, TheToolIconsHaveEverySize) {
+  for (int id : {ID_HOTWATER_CALCULATE, ID_ORIFICE_CALCULATE}) {
+    SCOPED_TRACE(id);
+    QList<QSize> sizes;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) sizes << QSize(size, size);
+    EXPECT_EQ(frame.CommandAction(id)->icon().availableSizes(), sizes);
+  }
 }
 
 TEST_F(MainFrameTest, AcceleratorsAreExactlyTheTable) {
@@ -341,8 +363,10 @@ const PromptRow kPrompts[] = {
     {1, ID_EDIT_UNDO, "Undo the last action"},
     {2, ID_VIEW_STATUS_BAR, "Show or hide the status bar"},
     {3, ID_APP_ABOUT, "Display program information, version number and copyright"},
-    {4, ID_HOTWATER_CALCULATE, ""},
-    {5, ID_ORIFICE_CALCULATE, ""},
+    {4, ID_HOTWATER_CALCULATE,
+     "Calculate a hot-water system: heat, heating medium, heater area, circulation and fuel"},
+    {5, ID_ORIFICE_CALCULATE,
+     "Calculate a pressure-reducing orifice plate: its bore or its pressure reduction"},
 };
 
 TEST_F(MainFrameTest, HighlightedMenuItemShowsItsPromptAndIdleAfterwards) {
@@ -371,6 +395,11 @@ TEST_F(MainFrameTest, ToolbarButtonUnderThePointerShowsItsPrompt) {
   for (const Button& b :
        {Button{ID_FILE_OPEN, "Open an existing document"},
         Button{ID_EDIT_CUT, "Cut the selection and put it on the Clipboard"},
+        Button{ID_HOTWATER_CALCULATE,
+               "Calculate a hot-water system: heat, heating medium, heater area, circulation "
+               "and fuel"},
+        Button{ID_ORIFICE_CALCULATE,
+               "Calculate a pressure-reducing orifice plate: its bore or its pressure reduction"},
         Button{ID_APP_ABOUT, "Display program information, version number and copyright"}}) {
     SCOPED_TRACE(b.id);
     QTest::mouseMove(frame.ToolBar()->widgetForAction(frame.CommandAction(b.id)));

@@ -20,9 +20,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/about_dlg.h"
@@ -31,6 +33,8 @@
 #include "app/qt_open_file_chooser.h"
 #include "app/shell_translation.h"
 #include "app/single_doc_template.h"
+#include "app/start_page.h"
+#include "app/start_page_entry.h"
 #include "app/tavo_app.h"
 #include "app/tavo_view.h"
 #include "platform/gui/qt_ui_service.h"
@@ -117,6 +121,11 @@ struct ShellTexts {
   QStringList openFilters;
   std::string untitled;  // the name the save dialog offers for the empty document
   std::string printNotStarted;
+  // The two tools' tooltip and prompt, on the toolbar, the menu and the start page alike.
+  std::vector<std::pair<std::string, std::string>> tools;
+  // The start page's headings, its line without recent reports, and its open command's title
+  // and description.
+  std::vector<std::string> startPage;
 };
 
 const ShellTexts kChinese{
@@ -138,6 +147,9 @@ const ShellTexts kChinese{
     {"所有文件 (*)"},
     "无标题",
     "无法开始打印。",
+    {{"热水计算", "计算热水系统的耗热量、热媒耗量、传热面积、循环流量和燃料消耗量"},
+     {"减压孔板计算", "计算减压孔板的孔板直径或所减压力"}},
+    {"计算工具", "最近的计算书", "还没有打开过计算书。", "打开计算书...", "显示以前保存的计算书"},
 };
 
 const ShellTexts kEnglish{
@@ -159,6 +171,12 @@ const ShellTexts kEnglish{
     {"All Files (*)"},
     "Untitled",
     "Printing could not be started.",
+    {{"Hot-Water Calculation",
+      "Calculate a hot-water system: heat, heating medium, heater area, circulation and fuel"},
+     {"Orifice Plate Calculation",
+      "Calculate a pressure-reducing orifice plate: its bore or its pressure reduction"}},
+    {"Calculations", "Recent Reports", "No report has been opened yet.", "Open a Report...",
+     "Show a calculation report saved earlier"},
 };
 
 // The application as it starts, which installs the translation for the user's locale.
@@ -211,6 +229,29 @@ protected:
     }
     EXPECT_EQ(texts, expected.aboutTexts);
     EXPECT_EQ(FindControl<QPushButton>(about, IDOK)->text().toStdString(), expected.aboutOk);
+    ExpectToolsAndStartPage(expected);
+  }
+
+  void ExpectToolsAndStartPage(const ShellTexts& expected) {
+    CMainFrame& frame = *app.MainFrame();
+    const std::vector<StartPageEntry*> entries = frame.StartPage()->Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    const int tools[] = {ID_HOTWATER_CALCULATE, ID_ORIFICE_CALCULATE};
+    for (std::size_t i = 0; i < std::size(tools); ++i) {
+      const QAction* command = frame.CommandAction(tools[i]);
+      const auto& [tooltip, prompt] = expected.tools[i];
+      EXPECT_EQ(command->toolTip().toStdString(), tooltip);
+      EXPECT_EQ(command->statusTip().toStdString(), prompt);
+      EXPECT_EQ(entries[i]->text().toStdString(), tooltip);
+      EXPECT_EQ(entries[i]->Description().toStdString(), prompt);
+    }
+    std::vector<std::string> page;
+    for (const QLabel* label : frame.StartPage()->findChildren<QLabel*>()) {
+      if (!label->text().isEmpty()) page.push_back(label->text().toStdString());
+    }
+    page.push_back(entries.back()->text().toStdString());
+    page.push_back(entries.back()->Description().toStdString());
+    EXPECT_EQ(page, expected.startPage);
   }
 
   // Qt's own save dialog, as the report's file is chosen.

@@ -2,11 +2,10 @@
 // program's QApplication, and settings kept in a scratch folder instead of the user's own.
 #include <gtest/gtest.h>
 
-#include <QSettings>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "tests/support/gui_application.h"
+#include "tests/support/temporary_settings.h"
 
 namespace {
 
@@ -14,18 +13,13 @@ class ShellTestEnvironment : public ::testing::Environment {
 public:
   void SetUp() override {
     GuiApplication();
-    m_settings = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(m_settings->isValid());
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-      for (auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
-        QSettings::setPath(format, scope, m_settings->path());
-      }
-    }
+    m_settings = std::make_unique<TemporarySettings>();
+    ASSERT_TRUE(m_settings->IsValid());
   }
   void TearDown() override { m_settings.reset(); }
 
 private:
-  std::unique_ptr<QTemporaryDir> m_settings;
+  std::unique_ptr<TemporarySettings> m_settings;
 };
 
 [[maybe_unused]] ::testing::Environment* const kEnvironment =

@@ -291,11 +291,15 @@ TEST_F(ViewAccessibilityTest, TheCharacterUnderAPointIsTheOneDrawnThere) {
 
 TEST_F(ViewAccessibilityTest, AnotherDocumentIsToldWithItsNameAndText) {
   app.OnFileNew();
-  ASSERT_EQ(ToldTypes(), (std::vector{QAccessible::NameChanged, QAccessible::TextUpdated}));
+  // New also puts the start page in the view's place, which Qt tells as the view's focus and
+  // hiding; the view itself tells its new name and text first.
+  ASSERT_EQ(ToldTypes(), (std::vector{QAccessible::NameChanged, QAccessible::TextUpdated,
+                                      QAccessible::Focus, QAccessible::ObjectHide}));
   EXPECT_EQ(ToldByView()[1].inserted, "");
   on.told.clear();
   ASSERT_TRUE(app.DocTemplate().OpenDocumentFile(kGolden));
-  ASSERT_EQ(ToldTypes(), (std::vector{QAccessible::NameChanged, QAccessible::TextUpdated}));
+  ASSERT_EQ(ToldTypes(), (std::vector{QAccessible::NameChanged, QAccessible::TextUpdated,
+                                      QAccessible::ObjectShow, QAccessible::Focus}));
   EXPECT_EQ(ToldByView()[1].inserted, Lines().join(u'\n'));
 }
 

@@ -43,7 +43,8 @@ constexpr int kAlwaysEnabled[] = {IDC_ORIFICE_CALCULATE,
                                   IDC_ORIFICE_KNOWN_HEAD_LOSS,
                                   IDC_ORIFICE_KNOWN_DIAMETER,
                                   IDOK,
-                                  IDC_ORIFICE_FLOW};
+                                  IDC_ORIFICE_FLOW,
+                                  IDC_ORIFICE_DEFAULTS};
 
 constexpr int kHeadLossKnown = 0;
 constexpr int kBoreKnown = 1;
@@ -362,11 +363,11 @@ TEST_F(OrificePlateDlgTest, TabVisitsTheOpenFieldsTheModeAndTheButtonsInTemplate
       {kHeadLossKnown,
        {IDC_ORIFICE_CALCULATE, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
         IDC_ORIFICE_HEAD_LOSS, IDC_ORIFICE_NOTES, IDC_ORIFICE_KNOWN_HEAD_LOSS, IDOK,
-        IDC_ORIFICE_FLOW, IDC_ORIFICE_CALCULATE}},
+        IDC_ORIFICE_FLOW, IDC_ORIFICE_DEFAULTS, IDC_ORIFICE_CALCULATE}},
       {kBoreKnown,
        {IDC_ORIFICE_CALCULATE, IDC_ORIFICE_UPSTREAM_DN, IDC_ORIFICE_DOWNSTREAM_DN,
         IDC_ORIFICE_NOTES, IDC_ORIFICE_DIAMETER, IDC_ORIFICE_KNOWN_DIAMETER, IDOK, IDC_ORIFICE_FLOW,
-        IDC_ORIFICE_CALCULATE}},
+        IDC_ORIFICE_DEFAULTS, IDC_ORIFICE_CALCULATE}},
   };
   ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.dialog()));
   for (const ModeControls& mode : kOrders) {
@@ -379,7 +380,7 @@ TEST_F(OrificePlateDlgTest, TabVisitsTheOpenFieldsTheModeAndTheButtonsInTemplate
           << "expected " << mode.ids[i] << ", focus on " << Focus()->objectName().toStdString();
     }
     Key(Qt::Key_Backtab);
-    EXPECT_EQ(Focus(), Widget(IDC_ORIFICE_FLOW));
+    EXPECT_EQ(Focus(), Widget(IDC_ORIFICE_DEFAULTS));
   }
 }
 
@@ -416,6 +417,8 @@ TEST_F(OrificePlateDlgTest, TheToolWorksByKeyboardAlone) {
   QTest::keyClicks(Focus(), "25");  // over the selected text
 
   Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_DEFAULTS));
+  Key(Qt::Key_Tab);
   ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_CALCULATE));
   Key(Qt::Key_Space);
   EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "39.32441") << "D1 100 before D2 150";
@@ -428,7 +431,7 @@ TEST_F(OrificePlateDlgTest, TheToolWorksByKeyboardAlone) {
   Key(Qt::Key_Backtab);
   ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_DIAMETER));
   QTest::keyClicks(Focus(), "50");  // over the text that Backtab selected
-  for (int i = 0; i < 4; ++i) Key(Qt::Key_Tab);
+  for (int i = 0; i < 5; ++i) Key(Qt::Key_Tab);
   ASSERT_EQ(Focus(), Widget(IDC_ORIFICE_CALCULATE));
   Key(Qt::Key_Return);
   OrificePlateDesign expected{50.0f, 0.0f, kBoreKnown, 100, 150, 25.0f};

@@ -1,0 +1,185 @@
+// The start page of a window without a report: its tool buttons and the toolbar's open the
+// tools, its recent reports open on a click, its open command opens the chooser; it gives way to
+// a report and comes back with New; every entry is reached by Tab, pressed by Enter and named.
+#include "app/start_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <deque>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_frame.h"
+#include "app/single_doc_template.h"
+#include "app/start_page_entry.h"
+#include "app/tavo_app.h"
+#include "app/tavo_view.h"
+#include "res/shell_resource_ids.h"
+#include "tests/app/scripted_open_chooser.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/qt_file_bytes.h"
+#include "tests/support/scripted_ui_service.h"
+
+namespace {
+
+struct Tool {
+  int command;
+  const char* caption;
+};
+const Tool kTools[] = {{ID_HOTWATER_CALCULATE, "热水计算"}, {ID_ORIFICE_CALCULATE, "减压孔板计算"}};
+
+class StartPageTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    QSettings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo")).clear();
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(app.InitInstance({"tavo"}));
+  }
+
+  CMainFrame& Frame() { return *app.MainFrame(); }
+  CStartPage& Page() { return *Frame().StartPage(); }
+  std::vector<StartPageEntry*> Entries() { return Page().Entries(); }
+  QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+  // Opens a report of these lines through File Open.
+  QString OpenReport(const QString& name, const QByteArray& contents) {
+    const QString path = File(name);
+    EXPECT_TRUE(WriteFile(path, contents));
+    chooser.answers.push_back(path);
+    Frame().CommandAction(ID_FILE_OPEN)->trigger();
+    return path;
+  }
+
+  // Runs press, which should open the tool's dialog; gives the dialog's caption, "" for none.
+  std::string CaptionOfDialogOpenedBy(const std::function<void()>& press) {
+    std::string caption;
+    WhenModalAppears([&](QWidget* modal) {
+      caption = modal->windowTitle().toStdString();
+      modal->close();
+    });
+    press();
+    return caption;
+  }
+
+  void ShowActive() {
+    Frame().show();
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  }
+
+  QTemporaryDir folder;
+  ScriptedUiService ui;
+  ScriptedOpenChooser chooser;
+  CTavoApp app{ui, chooser};
+};
+
+TEST_F(StartPageTest, ShowsWhereThereIsNoReportAndComesBackWithNew) {
+  EXPECT_TRUE(Frame().IsStartPageShown());
+  EXPECT_TRUE(Page().isVisibleTo(&Frame()));
+  OpenReport("report.txt", "line\r\n");
+  EXPECT_FALSE(Frame().IsStartPageShown());
+  EXPECT_FALSE(Page().isVisibleTo(&Frame()));
+  EXPECT_TRUE(app.DocTemplate().View()->isVisibleTo(&Frame()));
+  EXPECT_EQ(app.DocTemplate().View()->Lines(), QStringList{"line"});
+
+  // A file that cannot be opened leaves the report where it is.
+  chooser.answers.push_back(File("missing.txt"));
+  Frame().CommandAction(ID_FILE_OPEN)->trigger();
+  EXPECT_FALSE(Frame().IsStartPageShown());
+
+  Frame().CommandAction(ID_FILE_NEW)->trigger();
+  EXPECT_TRUE(Frame().IsStartPageShown());
+  EXPECT_TRUE(Page().isVisibleTo(&Frame()));
+}
+
+TEST_F(StartPageTest, ItsToolButtonsAndTheToolbarsOpenTheTools) {
+  const std::vector<StartPageEntry*> entries = Entries();
+  ASSERT_GE(entries.size(), 2u);
+  for (std::size_t i = 0; i < std::size(kTools); ++i) {
+    SCOPED_TRACE(kTools[i].caption);
+    EXPECT_EQ(CaptionOfDialogOpenedBy([&] { QTest::mouseClick(entries[i], Qt::LeftButton); }),
+              kTools[i].caption);
+    QWidget* button = Frame().ToolBar()->widgetForAction(Frame().CommandAction(kTools[i].command));
+    EXPECT_EQ(CaptionOfDialogOpenedBy([&] { QTest::mouseClick(button, Qt::LeftButton); }),
+              kTools[i].caption);
+  }
+  EXPECT_TRUE(Frame().IsStartPageShown());
+}
+
+TEST_F(StartPageTest, RecentReportsAreListedNewestFirstAndOpenOnAClick) {
+  const std::vector<StartPageEntry*> none = Entries();
+  ASSERT_EQ(none.size(), 3u) << "the two tools and the open command";
+  const QString first = OpenReport("first.txt", "one\r\n");
+  const QString second = OpenReport("second.txt", "two\r\n");
+  Frame().CommandAction(ID_FILE_NEW)->trigger();
+
+  const std::vector<StartPageEntry*> entries = Entries();
+  ASSERT_EQ(entries.size(), 5u);
+  EXPECT_EQ(entries[2]->text().toStdString(), "second.txt");
+  EXPECT_EQ(entries[2]->Description(), QDir::toNativeSeparators(folder.path()));
+  EXPECT_EQ(entries[3]->text().toStdString(), "first.txt");
+  QTest::mouseClick(entries[3], Qt::LeftButton);
+  EXPECT_FALSE(Frame().IsStartPageShown());
+  EXPECT_EQ(app.DocTemplate().Document().GetPathName(), first);
+  EXPECT_EQ(app.DocTemplate().View()->Lines(), QStringList{"one"});
+  EXPECT_EQ(Entries()[2]->text().toStdString(), "first.txt") << "now the newest";
+
+  // A report that is gone says so and leaves the list.
+  Frame().CommandAction(ID_FILE_NEW)->trigger();
+  ASSERT_TRUE(QFile::remove(second));
+  QTest::mouseClick(Entries()[3], Qt::LeftButton);
+  EXPECT_EQ(ui.Messages().size(), 1u);
+  EXPECT_TRUE(Frame().IsStartPageShown());
+  ASSERT_EQ(Entries().size(), 4u);
+  EXPECT_EQ(Entries()[2]->text().toStdString(), "first.txt");
+}
+
+TEST_F(StartPageTest, ItsOpenCommandAsksForAReport) {
+  chooser.answers.push_back(std::nullopt);
+  QTest::mouseClick(Entries().back(), Qt::LeftButton);
+  EXPECT_EQ(chooser.asked, 1);
+  EXPECT_TRUE(Frame().IsStartPageShown());
+}
+
+TEST_F(StartPageTest, EveryEntryIsReachedByTabPressedByEnterAndNamed) {
+  OpenReport("report.txt", "line\r\n");
+  Frame().CommandAction(ID_FILE_NEW)->trigger();
+  ShowActive();
+  const std::vector<StartPageEntry*> entries = Entries();
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(QApplication::focusWidget(), entries.front()) << "New puts the focus on the page";
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    SCOPED_TRACE("entry " + std::to_string(i));
+    EXPECT_FALSE(entries[i]->accessibleName().isEmpty());
+    EXPECT_EQ(entries[i]->accessibleName(), entries[i]->text());
+    EXPECT_EQ(entries[i]->accessibleDescription(), entries[i]->Description());
+    EXPECT_TRUE(entries[i]->focusPolicy() & Qt::TabFocus);
+    if (i > 0) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), entries[i]);
+    }
+  }
+  EXPECT_FALSE(Page().accessibleName().isEmpty());
+
+  entries.front()->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(
+      CaptionOfDialogOpenedBy([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }),
+      kTools[0].caption);
+  entries[2]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(entries[2], Qt::Key_Enter);
+  EXPECT_FALSE(Frame().IsStartPageShown()) << "Enter opened the recent report";
+  EXPECT_EQ(Frame().focusWidget(), app.DocTemplate().View()) << "the keys go to the report";
+  Frame().close();
+}
+
+}  // namespace
