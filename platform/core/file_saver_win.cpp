@@ -11,6 +11,11 @@
 namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// What a replaced file passes on of its attributes, set on the new content before it takes the
+// name rather than left to ReplaceFileW (Wine's keeps none of them).
+constexpr DWORD kCarriedAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 constexpr const char* kFolderReason = "这是一个文件夹";
 constexpr const char* kReadOnlyReason = "文件是只读的";
@@ -87,6 +92,7 @@ private:
 
   std::wstring m_target;         // the target's long path
   bool m_exists = false;         // the target was there at Open: it is replaced
+  DWORD m_attributes = 0;        // the target's attributes at Open, that the new content takes
   FileIdentity m_identity;       // what the target was at Open
   std::wstring m_temporaryName;  // the temporary file, while it exists
   Handle m_temporary{INVALID_HANDLE_VALUE};
@@ -112,6 +118,7 @@ FileSaver::Failure FileSaver::Impl::Open(const std::string& path) {
 FileSaver::Failure FileSaver::Impl::CheckExisting(DWORD attributes) {
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return kFolderReason;
   if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return kReadOnlyReason;
+  m_attributes = attributes & kCarriedAttributes;
   const Handle target(::CreateFileW(m_target.c_str(), GENERIC_WRITE, kShareAll, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!target.valid()) return LastErrorText();
@@ -171,6 +178,9 @@ FileSaver::Failure FileSaver::Impl::PutInPlace() {
   m_temporary.Close();
   if (m_exists) {
     if (!IsStillTheTarget()) return kMovedReason;
+    if (m_attributes != 0 && !::SetFileAttributesW(m_temporaryName.c_str(), m_attributes)) {
+      return LastErrorText();
+    }
     // The replaced file's ACL, attributes, streams and creation time pass to the new content.
     if (!::ReplaceFileW(m_target.c_str(), m_temporaryName.c_str(), nullptr, 0, nullptr,
                         nullptr)) {
