@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/save_folder.h"
 #include "platform/core/text_file.h"
 #include "platform/core/windows_names.h"
 #include "tests/support/scratch_folder.h"
@@ -104,7 +105,7 @@ const Refusal kRefusals[] = {
        ::CreateHardLinkW(Long(f.Path("link.txt")).c_str(), Long(f.Path("r.txt")).c_str(), nullptr);
        return INVALID_HANDLE_VALUE;
      },
-     "文件有多个硬链接"},
+     "文件有多个链接"},
     {"held open without sharing", "r.txt",
      [](const ScratchFolder& f) {
        return ::CreateFileW(Long(f.Path("r.txt")).c_str(), GENERIC_READ, 0, nullptr,
@@ -135,6 +136,61 @@ TEST(CStdioFileWindowsTest, ARefusedTargetFailsAndTouchesNothing) {
     ::SetFileAttributesW(Long(folder.Path("r.txt")).c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(ReadBytes(folder.Path("r.txt")), kEarlier);
   }
+}
+
+// Inside a held report folder nothing outside it is written: a link at the name is refused, not
+// followed, and so is every name that is not one plain file name.
+TEST(CStdioFileWindowsTest, AReportFolderKeepsEverySaveInside) {
+  ScratchFolder folder;
+  ::CreateDirectoryW(Long(folder.Path("out")).c_str(), nullptr);
+  WriteBytes(folder.Path("victim.txt"), kEarlier);
+  WriteBytes(folder.Path("out/shared.txt"), kEarlier);
+  ASSERT_TRUE(::CreateHardLinkW(Long(folder.Path("out/linked.txt")).c_str(),
+                                Long(folder.Path("out/shared.txt")).c_str(), nullptr));
+  ASSERT_TRUE(::CreateSymbolicLinkW(Long(folder.Path("out/planted.txt")).c_str(),
+                                    Long(folder.Path("victim.txt")).c_str(), 0));
+  ::CreateDirectoryW(Long(folder.Path("out/sub.txt")).c_str(), nullptr);
+  SaveFolder out;
+  ASSERT_EQ(out.Open(folder.Path("out")), std::nullopt);
+
+  const struct {
+    const char* name;
+    const char* reason;
+  } kRefused[] = {{"linked.txt", "文件有多个链接"},
+                  {"sub.txt", "这是一个文件夹"},      {"CON", "这是一个设备名"},
+                  {"com1.txt", "这是一个设备名"},     {"a:stream", ""},
+                  {"..\\victim.txt", ""},             {"..", ""}};
+  const std::vector<std::string> before = folder.Entries();
+  for (const auto& c : kRefused) {
+    SCOPED_TRACE(c.name);
+    CStdioFile file;
+    EXPECT_FALSE(file.Open(out, c.name));
+    file.WriteString("never written\n");
+    EXPECT_FALSE(file.Close());
+    const std::string start = "不能打开文件“" + out.PathOf(c.name) + "”：";
+    EXPECT_EQ(file.ErrorText().rfind(start + c.reason, 0), 0u) << file.ErrorText();
+  }
+  EXPECT_EQ(ReadBytes(folder.Path("out/shared.txt")), kEarlier);
+  EXPECT_EQ(folder.Entries(), before);
+
+  // Windows shows the link as a reparse point and the save refuses it; Wine shows none, and the
+  // save then replaces the name itself. Either way the file it led to keeps what it had.
+  CStdioFile planted;
+  if (planted.Open(out, "planted.txt")) {
+    planted.WriteString("new\n");
+    EXPECT_TRUE(planted.Close()) << planted.ErrorText();
+  } else {
+    EXPECT_NE(planted.ErrorText().find("这是一个符号链接"), std::string::npos);
+  }
+  EXPECT_EQ(ReadBytes(folder.Path("victim.txt")), kEarlier);
+
+  for (const char* text : {"first\n", "second\n"}) {  // made, then replaced
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(out, "报告.txt")) << file.ErrorText();
+    file.WriteString(text);
+    ASSERT_TRUE(file.Close()) << file.ErrorText();
+  }
+  EXPECT_EQ(ReadBytes(folder.Path("out/报告.txt")), "second\r\n");
 }
 
 }  // namespace
