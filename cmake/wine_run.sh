@@ -6,4 +6,7 @@
 prefix=$1
 shift
 "$(dirname "$0")/wine_prefix.sh" "$prefix" || exit 1
+# A server that outlives each program by ten seconds, started with none of the caller's descriptors: one that a test started
+# would hold on to the pipes CTest reads its output from.
+WINEPREFIX=$prefix wineserver -p10 </dev/null >/dev/null 2>&1
 WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" exec wine "$@"
