@@ -43,13 +43,11 @@ run cmake -S "$src" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/cmake/x86_6
 run cmake --build "$work" -j 4
 built=$SECONDS
 
-# Wine's services started inside ctest can keep it waiting: start them first, stop them after.
-# They hold on to the descriptors they are started with, so they get none of ours.
-export WINEPREFIX=$work/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The prefix's server and services, started by the first program (cmake/wine_run.sh), are
+# stopped when the check ends.
+export WINEPREFIX=$work/wineprefix
 run "$src/cmake/wine_prefix.sh" "$WINEPREFIX"
-trap 'wineserver -k || true' EXIT
-wineserver -p </dev/null >/dev/null 2>&1
-wine cmd /c exit </dev/null >/dev/null 2>&1
+trap 'wineserver -k 2>/dev/null || true' EXIT
 if ! tests=$(ctest --test-dir "$work" -j "$(nproc)" --output-on-failure 2>&1); then
   echo "$tests" >&2
   echo "FAILED: the Windows test programs under Wine" >&2
