@@ -80,8 +80,9 @@ compared=$SECONDS
 
 summary=$(echo "$tests" | grep -E 'tests passed' || true)
 skipped=$(echo "$tests" | grep -cE '\(Skipped\)' || true)
-reports=$(grep -cE '^[^ ].*\.txt:$' "$work/linux_calc.txt" || true)
+files=$(grep -E '^[^ ].*:$' "$work/linux_calc.txt" | grep -cvxE 'stderr:|left behind:' || true)
+file_bytes=$(grep -E '^( [0-9a-f]{2})+$' "$work/linux_calc.txt" | wc -w)
 echo "Windows under Wine and Linux agree byte for byte on $(tail -n 1 "$work/linux_calc.txt")" \
-  "($reports report files, $(wc -c <"$work/linux_calc.txt") bytes of transcript, twice:" \
+  "($files files left, $file_bytes bytes in them; $(wc -c <"$work/linux_calc.txt") bytes of transcript, twice:" \
   "code pages 1252 and 936); Windows test programs: $summary, $skipped skipped;" \
   "build $((built - start)) s, tests $((tested - built)) s, transcripts $((compared - tested)) s"
