@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/information_options.h"
 #include "app/tavo_app.h"
@@ -30,6 +32,8 @@ int main(int argc, char* argv[]) {
   }
   QApplication qapp(argc, argv);
   CTavoApp app;
-  if (!app.InitInstance(QCoreApplication::arguments())) return EXIT_FAILURE;
+  // argv as the system gave it, less the options Qt took: QCoreApplication::arguments() would
+  // have decoded the bytes of a file name that is not UTF-8 into another name.
+  if (!app.InitInstance(std::vector<std::string>(argv, argv + argc))) return EXIT_FAILURE;
   return QApplication::exec();
 }

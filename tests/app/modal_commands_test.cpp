@@ -40,7 +40,7 @@ class ModalCommandsTest : public ::testing::TestWithParam<ModalCommand> {
 protected:
   void SetUp() override {
     QSettings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo")).clear();
-    ASSERT_TRUE(app.InitInstance({QStringLiteral("tavo")}));
+    ASSERT_TRUE(app.InitInstance({"tavo"}));
   }
 
   ScriptedUiService ui;
