@@ -9,3 +9,5 @@ std::optional<FullDevice> DeviceThatIsFull() {
 }
 
 std::string MissingFolderReason() { return std::strerror(ENOENT); }
+
+std::string NullDevice() { return "/dev/null"; }

@@ -6,3 +6,5 @@
 std::optional<FullDevice> DeviceThatIsFull() { return std::nullopt; }
 
 std::string MissingFolderReason() { return SystemErrorText(ERROR_PATH_NOT_FOUND); }
+
+std::string NullDevice() { return "NUL"; }
