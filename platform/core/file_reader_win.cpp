@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "platform/core/file_reader.h"
+#include "platform/core/windows_handle.h"
 #include "platform/core/windows_names.h"
 
 namespace {
@@ -19,21 +20,6 @@ FileReadResult Failure(FileReadError error, DWORD systemError = 0) {
   return result;
 }
 
-// Closes the handle on every way out.
-class Handle {
-public:
-  explicit Handle(HANDLE handle) : m_handle(handle) {}
-  ~Handle() {
-    if (m_handle != INVALID_HANDLE_VALUE) ::CloseHandle(m_handle);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  HANDLE get() const { return m_handle; }
-
-private:
-  HANDLE m_handle;
-};
-
 }  // namespace
 
 FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
@@ -46,9 +32,9 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   if (attributes == INVALID_FILE_ATTRIBUTES)
     return Failure(FileReadError::SystemError, ::GetLastError());
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Failure(FileReadError::IsFolder);
-  const Handle file(::CreateFileW(name->c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE)
+  const WindowsHandle file(::CreateFileW(name->c_str(), GENERIC_READ, kShareAll, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid())
     return Failure(FileReadError::SystemError, ::GetLastError());
   if (::GetFileType(file.get()) != FILE_TYPE_DISK) return Failure(FileReadError::NotRegular);
   BY_HANDLE_FILE_INFORMATION info{};

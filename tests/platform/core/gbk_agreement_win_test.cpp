@@ -28,14 +28,6 @@ std::optional<std::string> UnhexOrNothing(const std::string& hex) {
   return Unhex(hex);
 }
 
-std::string CharacterUtf8(char32_t c) {
-  const std::u16string units = c < 0x10000
-                                   ? std::u16string(1, static_cast<char16_t>(c))
-                                   : std::u16string{static_cast<char16_t>(0xD7C0 + (c >> 10)),
-                                                    static_cast<char16_t>(0xDC00 | (c & 0x3FF))};
-  return Utf16ToUtf8(units);
-}
-
 struct Reference {
   std::map<char32_t, std::string> characters;  // every character Linux encodes
   std::map<std::string, std::optional<std::string>> decoded;
@@ -73,7 +65,9 @@ TEST_F(GbkAgreementWindowsTest, EveryTextOfTheProgramGivesTheSameBytes) {
   for (const auto& [text, bytes] : s_reference->texts) {
     SCOPED_TRACE(text);
     EXPECT_EQ(Utf8ToGbk(text), bytes);
-    if (bytes) EXPECT_EQ(GbkToUtf8(*bytes), text);
+    if (bytes) {
+      EXPECT_EQ(GbkToUtf8(*bytes), text);
+    }
   }
   std::cout << s_reference->texts.size() << " texts beyond ASCII\n";
 }
@@ -86,7 +80,7 @@ TEST_F(GbkAgreementWindowsTest, EveryCharacterEncodesAlikeOrIsRefused) {
     const std::optional<std::string> expected =
         linux == s_reference->characters.end() ? std::nullopt
                                                : std::optional<std::string>(linux->second);
-    if (Utf8ToGbk(CharacterUtf8(c)) != expected && ++differing <= 20)
+    if (Utf8ToGbk(Utf8Of(c)) != expected && ++differing <= 20)
       ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c);
   }
   EXPECT_EQ(differing, 0);

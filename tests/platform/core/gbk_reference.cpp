@@ -33,10 +33,7 @@ std::string HexOrDash(const std::optional<std::string>& bytes) { return bytes ? 
 int main() {
   for (char32_t c = 1; c <= 0x10FFFF; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
-    const std::u16string unit = c < 0x10000 ? std::u16string(1, static_cast<char16_t>(c))
-                                            : std::u16string{static_cast<char16_t>(0xD7C0 + (c >> 10)),
-                                                             static_cast<char16_t>(0xDC00 | (c & 0x3FF))};
-    if (const std::optional<std::string> gbk = Utf8ToGbk(Utf16ToUtf8(unit))) {
+    if (const std::optional<std::string> gbk = Utf8ToGbk(Utf8Of(c))) {
       std::printf("C %x %s\n", static_cast<unsigned>(c), Hex(*gbk).c_str());
     }
   }
