@@ -11,6 +11,7 @@
 #include "platform/core/file_system_calls_win.h"
 #include "platform/core/save_folder_native_win.h"
 #include "platform/core/save_reasons.h"
+#include "platform/core/utf16.h"
 #include "platform/core/windows_handle.h"
 #include "platform/core/windows_names.h"
 
@@ -96,7 +97,11 @@ FileSaver::Failure FileSaver::State::OpenIn(const SaveFolder& folder, const std:
   const std::optional<std::wstring> alone = LongPathOf(name);
   if (!alone) return SystemErrorText(ERROR_INVALID_NAME);
   if (IsDevicePath(*alone)) return kDeviceReason;
+  // A name Windows would take for another (a trailing dot or blank dropped) is no name of its own.
   const std::wstring wide = alone->substr(alone->rfind(L'\\') + 1);
+  const std::optional<std::u16string> given = Utf8ToUtf16(name);
+  if (!given || std::wstring(given->begin(), given->end()) != wide)
+    return SystemErrorText(ERROR_INVALID_NAME);
   return OpenTarget(folder.native().path + L"\\" + wide, FILE_FLAG_OPEN_REPARSE_POINT);
 }
 
