@@ -1,4 +1,5 @@
-// ReadWholeFile on open/fstat/read, so that the name reaches the kernel as the bytes it is.
+// ReadWholeFile and the other reading opens on POSIX calls, so that the name reaches the kernel
+// as the bytes it is.
 #include "platform/core/file_reader.h"
 
 #include <fcntl.h>
@@ -71,4 +72,10 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     result.bytes.append(chunk, static_cast<std::size_t>(got));
   }
   return result;
+}
+
+int OpenForReading(const std::string& path, std::string& reason) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) reason = std::strerror(errno);
+  return fd;
 }

@@ -19,6 +19,7 @@
 #include "platform/core/file_reader.h"
 #include "platform/core/file_system_calls.h"
 #include "platform/core/save_folder_native.h"
+#include "platform/core/save_reasons.h"
 
 namespace {
 
@@ -28,17 +29,6 @@ constexpr int kOpenExisting = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 constexpr int kCreateNew = O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC;
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
 constexpr mode_t kPermissionBits = 07777;
-
-constexpr const char* kFolderReason = "这是一个文件夹";
-constexpr const char* kReadOnlyReason = "文件是只读的";
-constexpr const char* kNoReaderReason = "管道没有读取者";
-constexpr const char* kDanglingReason = "符号链接指向的文件不存在";
-constexpr const char* kMovedReason = "文件在保存期间被移动或替换";
-constexpr const char* kTakenReason = "文件在保存期间被另一个程序创建";
-constexpr const char* kNotPutBackReason = "；原来的内容未能恢复";
-constexpr const char* kSymlinkReason = "这是一个符号链接";
-constexpr const char* kNotRegularReason = "这不是普通文件";
-constexpr const char* kLinkedReason = "文件有多个链接";
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
 

@@ -1,7 +1,10 @@
 // FileSaver: puts new bytes into a named file as a careful desktop program saves, with the name
 // as bytes: the system resolves the name once, and an existing file keeps its content, owner,
 // group, mode, links, ACL and attributes unless the new bytes are safely in. A new file appears
-// under its name only whole.
+// under its name only whole. On POSIX calls (file_saver.cpp); on Windows' (file_saver_win.cpp),
+// where an existing file is replaced by ReplaceFileW, keeping its ACL, attributes, streams and
+// creation time, and a folder, a read-only file, a device name, a file of several links and one
+// another program holds without sharing are refused.
 #pragma once
 
 #include <memory>

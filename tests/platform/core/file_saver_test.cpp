@@ -2,6 +2,7 @@
 // and its inode, a new file never appears, and nothing is left beside it; and the saves inside
 // a held folder, which nothing planted there can lead out of.
 #include "platform/core/file_saver.h"
+#include "platform/core/file_system_calls.h"
 
 #include <gtest/gtest.h>
 
