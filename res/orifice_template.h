@@ -52,12 +52,13 @@ inline constexpr std::array<ControlTemplate, 23> kControls{{
     {ControlKind::Edit, IDC_ORIFICE_FLOW, "", {61, 51, 22, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "L/s", {88, 53, 15, 9}, kLabel},
     {ControlKind::PushButton, IDC_ORIFICE_DEFAULTS, "默认值", {14, 95, 34, 12}, kTabStop},
-    // Below the buttons and the frame, two lines of the font, empty after a calculation without
+    // Below the buttons and the frame: the three lines of the longest warnings of a case, each
+    // laid out a little taller than the font's 8 units; empty after a calculation without
     // warnings.
-    {ControlKind::Static, IDC_ORIFICE_WARNINGS, "", {14, 111, 210, 16}, kLabel},
+    {ControlKind::Static, IDC_ORIFICE_WARNINGS, "", {14, 111, 210, 25}, kLabel},
 }};
 
 }  // namespace orifice_template_detail
 
 inline constexpr DialogTemplate kOrificeTemplate{
-    IDD_ORIFICE, "减压孔板计算", 237, 134, "System", 8, orifice_template_detail::kControls};
+    IDD_ORIFICE, "减压孔板计算", 237, 143, "System", 8, orifice_template_detail::kControls};

@@ -1,6 +1,5 @@
 // The hot-water dialog's warnings: after 计算 they stand in their line and in the tooltips of the
 // results they concern, a run without warnings clears both, and nothing interrupts the run.
-#include <QFontMetrics>
 #include <QLabel>
 
 #include "hotwater/hot_water_run.h"
@@ -14,12 +13,11 @@ protected:
   std::string ToolTip(int id) { return Widget(id)->toolTip().toStdString(); }
   QLabel* Line() { return FindControl<QLabel>(*dlg, IDC_HOTWATER_WARNINGS); }
 
-  // The whole text wraps inside the line's rectangle.
+  // The whole text wraps inside the line's rectangle, every line of it at the height it is laid
+  // out with: a line of Chinese is taller than the dialog font's own height.
   void ExpectLineHoldsItsText() {
     QLabel* line = Line();
-    const QFontMetrics metrics(line->font());
-    const int lines = line->heightForWidth(line->width()) / metrics.lineSpacing();
-    EXPECT_LE(lines * metrics.height(), line->height()) << lines << " lines";
+    EXPECT_LE(line->heightForWidth(line->width()), line->height());
   }
 };
 
@@ -70,6 +68,34 @@ TEST_F(HotWaterWarningTest, EveryWarningOfTheRunStandsInTheLine) {
   EXPECT_NE(ToolTip(IDC_HOTWATER_FUEL_CONSUMPTION).find(WarningText(run.warnings[3])),
             std::string::npos);
   EXPECT_EQ(ToolTip(IDC_HOTWATER_HOURLY_HEAT), Text(IDC_HOTWATER_HOURLY_HEAT));
+  ExpectLineHoldsItsText();
+}
+
+// The longest line a run of the form gives: heating water whose temperatures cross on an
+// instantaneous heater, each as long as the text of a float gets, with the circulation and the
+// fuel not finite by the longest-named of their inputs.
+TEST_F(HotWaterWarningTest, TheLongestWarningsOfARunStandWholeInTheLine) {
+  Click(IDC_HOTWATER_HOT_WATER);
+  Click(IDC_HOTWATER_INSTANTANEOUS_HEATER);
+  const FieldText kLongest[] = {
+      {IDC_HOTWATER_MAX_HOURLY_FLOW, "10"},
+      {IDC_HOTWATER_HOT_TEMP, "1.00000165e-36"},
+      {IDC_HOTWATER_COLD_TEMP, "1.00000075e-36"},
+      {IDC_HOTWATER_MEDIUM_IN_TEMP, "-1.00000075e-36"},
+      {IDC_HOTWATER_MEDIUM_OUT_TEMP, "1.00000075e-36"},
+      {IDC_HOTWATER_EXTRA_FLOW_PERCENT, "-inf"},
+      {IDC_HOTWATER_HEATER_EFFICIENCY, "nan"},
+  };
+  for (const FieldText& field : kLongest) Type(field.id, field.text);
+  Click(IDC_HOTWATER_CALCULATE);
+
+  EXPECT_EQ(
+      Text(IDC_HOTWATER_WARNINGS),
+      "热媒进水温度-1.00000075e-36度不高于热媒出水温度1.00000075e-36度，热媒耗量不是有效数值；"
+      "热媒进水温度-1.00000075e-36度不高于冷水温度1.00000075e-36度，即热式的对数平均温差不成立；"
+      "热媒出水温度1.00000075e-36度不高于热水温度1.00000165e-36度，即热式的对数平均温差不成立；"
+      "循环附加流量占小时用量为-inf，循环流量不是有限数值；"
+      "加热器效率为nan，燃料消耗量不是有限数值");
   ExpectLineHoldsItsText();
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -495,22 +494,37 @@ TEST_F(OrificePlateDlgTest, AFailedCalculationKeepsTheWarningsOfTheShownResult) 
   EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), shown);
 }
 
+// Cases of the longest warning lines: a zero flow and a negative head at once, and a flow too
+// small to move the water with a head of minus infinity, which is both not finite and negative.
+struct WarningLineCase {
+  const char* flow;
+  const char* headLoss;
+  const char* line;
+};
+const WarningLineCase kLongestWarningLines[] = {
+    {"0", "-1", "流量0 L/s时流速为0，计算结果不是有限数值；要减压力-1 mH2O为负数，无孔板直径可求"},
+    {"1.3e-44", "-inf",
+     "要减压力为-inf，计算结果不是有限数值；流量1.3e-44 L/s时流速为0，计算结果不是有限数值；"
+     "要减压力-inf mH2O为负数，无孔板直径可求"},
+};
+
 // The warning line below the buttons and the frame overlaps no control, lies in the dialog and
-// holds the longest warnings of a case whole: a zero flow and a negative head at once.
-TEST_F(OrificePlateDlgTest, TheWarningLineHoldsTwoWarningsAndOverlapsNothing) {
-  Type(IDC_ORIFICE_FLOW, "0");
-  Type(IDC_ORIFICE_HEAD_LOSS, "-1");
-  Click(IDC_ORIFICE_CALCULATE);
-  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS),
-            "流量0 L/s时流速为0，计算结果不是有限数值；要减压力-1 mH2O为负数，无孔板直径可求");
+// holds the longest warnings of a case whole, every line at the height it is laid out with.
+TEST_F(OrificePlateDlgTest, TheWarningLineHoldsTheLongestWarningsAndOverlapsNothing) {
   auto* line = FindControl<QLabel>(dlg, IDC_ORIFICE_WARNINGS);
-  const QFontMetrics metrics(line->font());
-  const int lines = line->heightForWidth(line->width()) / metrics.lineSpacing();
-  EXPECT_LE(lines * metrics.height(), line->height()) << lines << " lines";
+  for (const WarningLineCase& c : kLongestWarningLines) {
+    SCOPED_TRACE(c.line);
+    Type(IDC_ORIFICE_FLOW, c.flow);
+    Type(IDC_ORIFICE_HEAD_LOSS, c.headLoss);
+    Click(IDC_ORIFICE_CALCULATE);
+    EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), c.line);
+    EXPECT_LE(line->heightForWidth(line->width()), line->height());
+  }
   EXPECT_TRUE(dlg.dialog()->rect().contains(line->geometry()));
   for (QWidget* w : dlg.dialog()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (w != line)
+    if (w != line) {
       EXPECT_FALSE(w->geometry().intersects(line->geometry())) << w->objectName().toStdString();
+    }
   }
 }
 
