@@ -2,7 +2,7 @@
 # The accessibility tree from outside: tavo shows a report on an Xvfb of its own with openbox,
 # in a D-Bus session of its own with accessibility on, and atspi_tree.py reads it over AT-SPI.
 # Where AT-SPI or the X tools are missing the test is skipped (status 77); under CI=true that
-# is a failure when scripts/setup.sh lists what is missing, since the setup should have
+# is a failure when scripts/install.sh lists what is missing, since the setup should have
 # installed it.
 # Usage: atspi_tree_test.sh TAVO REPORT SETUP_SCRIPT
 set -u
@@ -39,7 +39,7 @@ if [ -z "${TAVO_ATSPI_SESSION:-}" ]; then
       grep -qw -- "$package" "$setup" || listed=false
     done
     if [ "${CI:-}" = true ] && $listed; then
-      echo "FAIL: not installed, though scripts/setup.sh lists them: ${missing[*]}" >&2
+      echo "FAIL: not installed, though scripts/install.sh lists them: ${missing[*]}" >&2
       exit 1
     fi
     echo "SKIP: not installed: ${missing[*]}"
