@@ -22,9 +22,11 @@ serving() {
 if ! serving; then
   exec 9>"$prefix.start.lock"
   flock 9
+  # Neither may keep the lock's descriptor: the server would hold the lock as long as it runs,
+  # and every other first run would wait for it to end.
   if ! serving; then
-    wineserver -p60 </dev/null >/dev/null 2>&1
-    wine cmd /c exit </dev/null >/dev/null 2>&1
+    wineserver -p60 </dev/null >/dev/null 2>&1 9>&-
+    wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
   fi
   exec 9>&-
 fi
