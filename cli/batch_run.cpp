@@ -2,9 +2,9 @@
 // folder's checks.
 #include "cli/batch_run.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+
+#include "platform/core/file_reader.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ std::string HeaderProblem(const std::vector<std::string>& header,
 }
 
 bool IsReportFolder(const std::string& path, std::string& error) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+  if (!IsFolder(path)) {
     error = "--report-dir: " + Quoted(path) + " is not a folder";
     return false;
   }

@@ -1,12 +1,9 @@
 // The batch's input through CsvReader and TextDecoder, its output through the GBK encoder.
 #include "cli/batch_table.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <system_error>
-
+#include "platform/core/file_reader.h"
 #include "platform/core/gbk.h"
 
 namespace {
@@ -42,9 +39,10 @@ bool BatchTable::Open(std::string& error) {
   if (path == "-") {
     m_fd = STDIN_FILENO;
   } else {
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string reason;
+    m_fd = OpenForReading(path, reason);
     if (m_fd < 0) {
-      error = "cannot open the table \"" + path + "\": " + std::generic_category().message(errno);
+      error = "cannot open the table \"" + path + "\": " + reason;
       return false;
     }
     m_ownsFd = true;

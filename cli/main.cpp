@@ -1,4 +1,4 @@
-// tavo-calc: hands the command line to RunTavoCalc.
+// tavo-calc on POSIX: hands the command line to RunTavoCalcProcess.
 #include <csignal>
 #include <iostream>
 #include <string_view>
@@ -14,12 +14,5 @@ int main(int argc, char** argv) {
   // Standard output keeps its own buffer, emptied when a batch waits for input and at the end.
   std::ios::sync_with_stdio(false);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const int status = RunTavoCalc(args, std::cout, std::cerr);
-  // Results that never reached their destination (a full disk, a closed pipe) are a failure.
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "tavo-calc: the output could not be written\n";
-    return status == kStatusDone ? kStatusFailed : status;
-  }
-  return status;
+  return RunTavoCalcProcess(args, std::cout, std::cerr);
 }

@@ -58,6 +58,17 @@ std::optional<int> RunOwnOption(std::string_view option, std::span<const std::st
 
 }  // namespace
 
+int RunTavoCalcProcess(std::span<const std::string_view> args, std::ostream& out,
+                       std::ostream& err) {
+  const int status = RunTavoCalc(args, out, err);
+  out.flush();
+  if (!out) {
+    err << "tavo-calc: the output could not be written\n";
+    return status == kStatusDone ? kStatusFailed : status;
+  }
+  return status;
+}
+
 std::string TavoCalcVersion() { return "tavo-calc " TAVO_VERSION "\n"; }
 
 std::string TavoCalcHelp() {

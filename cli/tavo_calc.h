@@ -16,6 +16,11 @@ enum TavoCalcStatus : int {
 // args are the arguments after the program's name. Results and help go to out, messages to err.
 int RunTavoCalc(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
+// RunTavoCalc as the program's main runs it: results that never reached their destination (a
+// full disk, a closed pipe) turn a success into a failure, with a message.
+int RunTavoCalcProcess(std::span<const std::string_view> args, std::ostream& out,
+                       std::ostream& err);
+
 std::string TavoCalcHelp();
 
 // "tavo-calc " and the project's version, as --version prints it.

@@ -11,25 +11,13 @@
 #include <vector>
 
 #include "platform/core/gbk.h"
+#include "platform/core/utf16.h"
 
 namespace {
 
 bool IsAscii(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// How many of the last bytes begin a UTF-8 sequence that the rest of the file completes.
-std::size_t OpenSequenceLength(std::string_view bytes) {
-  for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
-    const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
-    if (c < 0x80) return 0;
-    if (c >= 0xC0) {
-      const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-      return length > back ? back : 0;
-    }
-  }
-  return 0;
 }
 
 }  // namespace
@@ -60,7 +48,7 @@ std::optional<bool> TextDecoder::FileIsUtf8(int fd) {
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;  // a failed read shows again, and is reported, when the rows are read
     const std::string_view bytes(chunk.data(), carried + static_cast<std::size_t>(got));
-    const std::size_t open = OpenSequenceLength(bytes);
+    const std::size_t open = OpenUtf8Sequence(bytes);
     if (!IsUtf8(bytes.substr(0, bytes.size() - open))) {
       valid = false;
       break;

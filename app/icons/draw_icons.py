@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws tavo's icons: the program's own 16-colour images and toolbar strip (indexed PNGs with a
 transparent index), and the desktop's application icon in full colour at every hicolor size
-plus a scalable SVG of the same drawing (in hicolor/).
+plus a scalable SVG of the same drawing (in hicolor/), and the same sizes as the Windows icon
+tavo.ico that the Windows programs carry.
 
 Run from anywhere; writes next to this script. Only the standard library is needed, so the
 images can be redrawn on any machine and the output is byte-for-byte reproducible.
@@ -60,6 +61,20 @@ def write_rgba_png(path, rows):
     png += png_chunk(b'IDAT', zlib.compress(raw, 9))
     png += png_chunk(b'IEND', b'')
     write_file(path, png)
+    return png
+
+
+def write_ico(path, pngs):
+    """A Windows icon holding each (size, PNG image), as Windows Vista and later read them."""
+    header = struct.pack('<HHH', 0, 1, len(pngs))
+    offset = len(header) + 16 * len(pngs)
+    entries, images = b'', b''
+    for size, png in pngs:
+        side = size % 256  # 0 stands for 256
+        entries += struct.pack('<BBBBHHII', side, side, 0, 0, 1, 32, len(png), offset)
+        images += png
+        offset += len(png)
+    write_file(path, header + entries + images)
 
 
 def from_art(art):
@@ -395,8 +410,9 @@ def main():
     for size in (32, 16):
         write_png(f'icon128_{size}.png', app_icon(size))
         write_png(f'icon129_{size}.png', document_icon(size))
-    for size in HICOLOR_SIZES:
-        write_rgba_png(f'hicolor/tavo_{size}.png', full_colour_icon(size))
+    pngs = [(size, write_rgba_png(f'hicolor/tavo_{size}.png', full_colour_icon(size)))
+            for size in HICOLOR_SIZES]
+    write_ico('tavo.ico', pngs)
     write_file('hicolor/tavo.svg', icon_svg().encode('utf-8'))
 
 

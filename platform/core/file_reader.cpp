@@ -1,4 +1,5 @@
-// ReadWholeFile on open/fstat/read, so that the name reaches the kernel as the bytes it is.
+// ReadWholeFile and the other reading opens on POSIX calls, so that the name reaches the kernel
+// as the bytes it is.
 #include "platform/core/file_reader.h"
 
 #include <fcntl.h>
@@ -62,4 +63,15 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     result.bytes.append(chunk, static_cast<std::size_t>(got));
   }
   return result;
+}
+
+int OpenForReading(const std::string& path, std::string& reason) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) reason = std::strerror(errno);
+  return fd;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }

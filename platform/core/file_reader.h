@@ -1,5 +1,6 @@
 // ReadWholeFile: the bytes of a file that is to be shown, or that a save in place may have to put
-// back, read through POSIX calls by its name as bytes.
+// back, read by its name as the system takes it (bytes on POSIX, UTF-16 on Windows); and the
+// other ways tavo-calc opens a name for reading.
 #pragma once
 
 #include <cstddef>
@@ -24,3 +25,11 @@ struct FileReadResult {
 // Reads the file at path whole, up to maxBytes. A pipe or device is read until its end; one
 // without a writer reads as empty rather than waiting.
 FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes);
+
+// A C library descriptor (for read, fstat, lseek and close) of the file at path, open for
+// reading and not inherited by child processes; -1 with the system's reason when it cannot be
+// opened.
+int OpenForReading(const std::string& path, std::string& reason);
+
+// Whether path names a folder (past any link).
+bool IsFolder(const std::string& path);

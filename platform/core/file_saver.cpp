@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/file_reader.h"
+#include "platform/core/file_system_calls.h"
 
 namespace {
 
@@ -138,24 +139,79 @@ std::string TemporaryName(int attempt) {
 
 }  // namespace
 
-FileSaver::FileSaver(FileSystemCalls& calls) : m_calls(calls) {}
+class FileSaver::Impl {
+public:
+  Impl() : m_calls(m_ownCalls) {}
+  explicit Impl(FileSystemCalls& calls) : m_calls(calls) {}
+  ~Impl() { Discard(); }
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
 
-FileSaver::~FileSaver() { Discard(); }
+  Failure Open(const std::string& path);
+  Failure Write(std::string_view bytes);
+  Failure Commit();
+  void Discard();
+  bool IsOpen() const { return m_mode != Mode::Closed; }
 
-FileSaver::Failure FileSaver::Open(const std::string& path) {
+private:
+  enum class Mode {
+    Closed,
+    Replace,  // the bytes go to a temporary file in the target's folder, renamed over it
+    InPlace,  // the bytes are held until Commit writes them over the target's old content
+    Direct,   // the bytes go to the target (or standard output or error) as they come
+  };
+
+  Failure OpenExisting(const std::string& path, bool mayCreate);
+  Failure Create(const std::string& path);
+  Failure Adopt(int fd, const std::string& path);
+  void ChooseRegularMode(const std::string& path);
+  bool HoldFolder(const std::string& path);
+  bool MakeTemporaryCopy();
+  bool IsFirstOpened(const char* name) const;
+  void RemoveIfFirstOpened(const char* name);
+  Failure CommitReplace();
+  Failure CommitInPlace();
+  Failure WriteAt(int fd, std::string_view bytes, off_t offset);
+  Failure PutContent(std::string_view content);
+  void CloseAll();
+
+  FileSystemCalls m_ownCalls;  // the real calls, when no others were given
+  FileSystemCalls& m_calls;
+  Mode m_mode = Mode::Closed;
+  int m_target = -1;        // the file as the kernel opened it
+  int m_writeTo = -1;       // Replace: the temporary file; Direct: the target or descriptor 1 or 2
+  int m_folder = -1;        // the target's folder, when the target is replaced or was created
+  std::string m_name;       // the target's name in m_folder
+  std::string m_temporary;  // the temporary file's name in m_folder, while it exists
+  bool m_created = false;   // the target did not exist before this save
+  dev_t m_device = 0;       // what m_target is, to recognise it under its name again
+  ino_t m_inode = 0;
+  std::string m_pending;  // InPlace: the new content
+};
+
+FileSaver::FileSaver() : m_impl(std::make_unique<Impl>()) {}
+FileSaver::FileSaver(FileSystemCalls& calls) : m_impl(std::make_unique<Impl>(calls)) {}
+FileSaver::~FileSaver() = default;
+FileSaver::Failure FileSaver::Open(const std::string& path) { return m_impl->Open(path); }
+FileSaver::Failure FileSaver::Write(std::string_view bytes) { return m_impl->Write(bytes); }
+FileSaver::Failure FileSaver::Commit() { return m_impl->Commit(); }
+void FileSaver::Discard() { m_impl->Discard(); }
+bool FileSaver::IsOpen() const { return m_impl->IsOpen(); }
+
+FileSaver::Failure FileSaver::Impl::Open(const std::string& path) {
   Discard();
   if (path.find('\0') != std::string::npos) return ErrnoText(EINVAL);
   return OpenExisting(path, true);
 }
 
-FileSaver::Failure FileSaver::OpenExisting(const std::string& path, bool mayCreate) {
+FileSaver::Failure FileSaver::Impl::OpenExisting(const std::string& path, bool mayCreate) {
   const int fd = ::open(path.c_str(), kOpenExisting);
   if (fd >= 0) return Adopt(fd, path);
   if (errno == ENOENT && mayCreate) return Create(path);
   return OpenFailureReason(path, errno);
 }
 
-FileSaver::Failure FileSaver::Create(const std::string& path) {
+FileSaver::Failure FileSaver::Impl::Create(const std::string& path) {
   const auto [folderPath, name] = SplitPath(path);
   if (name.empty()) return ErrnoText(ENOENT);
   m_folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -178,7 +234,7 @@ FileSaver::Failure FileSaver::Create(const std::string& path) {
   return Adopt(fd, path);
 }
 
-FileSaver::Failure FileSaver::Adopt(int fd, const std::string& path) {
+FileSaver::Failure FileSaver::Impl::Adopt(int fd, const std::string& path) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     const int error = errno;
@@ -211,7 +267,7 @@ FileSaver::Failure FileSaver::Adopt(int fd, const std::string& path) {
   return std::nullopt;
 }
 
-bool FileSaver::HoldFolder(const std::string& path) {
+bool FileSaver::Impl::HoldFolder(const std::string& path) {
   if (m_folder >= 0) return true;  // created here: the folder is held already
   // The file's real place, past any symlink, as the kernel knows it for this descriptor.
   char real[PATH_MAX + 1];
@@ -227,7 +283,7 @@ bool FileSaver::HoldFolder(const std::string& path) {
   return false;
 }
 
-bool FileSaver::MakeTemporaryCopy() {
+bool FileSaver::Impl::MakeTemporaryCopy() {
   constexpr int kAttempts = 64;
   int fd = -1;
   std::string name;
@@ -248,17 +304,17 @@ bool FileSaver::MakeTemporaryCopy() {
   return true;
 }
 
-bool FileSaver::IsFirstOpened(const char* name) const {
+bool FileSaver::Impl::IsFirstOpened(const char* name) const {
   struct stat info {};
   return ::fstatat(m_folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_dev == m_device &&
          info.st_ino == m_inode;
 }
 
-void FileSaver::RemoveIfFirstOpened(const char* name) {
+void FileSaver::Impl::RemoveIfFirstOpened(const char* name) {
   if (IsFirstOpened(name)) ::unlinkat(m_folder, name, 0);
 }
 
-FileSaver::Failure FileSaver::Write(std::string_view bytes) {
+FileSaver::Failure FileSaver::Impl::Write(std::string_view bytes) {
   if (m_mode == Mode::Closed) return ErrnoText(EBADF);
   if (m_mode == Mode::InPlace) {
     m_pending.append(bytes);
@@ -277,7 +333,7 @@ FileSaver::Failure FileSaver::Write(std::string_view bytes) {
   return std::nullopt;
 }
 
-FileSaver::Failure FileSaver::Commit() {
+FileSaver::Failure FileSaver::Impl::Commit() {
   Failure failure;
   switch (m_mode) {
     case Mode::Closed:
@@ -296,7 +352,7 @@ FileSaver::Failure FileSaver::Commit() {
   return failure;
 }
 
-FileSaver::Failure FileSaver::CommitReplace() {
+FileSaver::Failure FileSaver::Impl::CommitReplace() {
   // A late write error (a full disk under delayed allocation) shows only here.
   if (m_calls.Fsync(m_writeTo) != 0) return ErrnoText(errno);
   if (!IsFirstOpened(m_name.c_str())) return kMovedReason;
@@ -310,7 +366,7 @@ FileSaver::Failure FileSaver::CommitReplace() {
   return std::nullopt;
 }
 
-FileSaver::Failure FileSaver::CommitInPlace() {
+FileSaver::Failure FileSaver::Impl::CommitInPlace() {
   // The earlier content, whole, before any of it is overwritten. The file is read through the
   // descriptor's own entry, not its name.
   const FileReadResult earlier = ReadWholeFile("/proc/self/fd/" + std::to_string(m_target),
@@ -322,7 +378,7 @@ FileSaver::Failure FileSaver::CommitInPlace() {
   return failure;
 }
 
-FileSaver::Failure FileSaver::WriteAt(int fd, std::string_view bytes, off_t offset) {
+FileSaver::Failure FileSaver::Impl::WriteAt(int fd, std::string_view bytes, off_t offset) {
   while (!bytes.empty()) {
     const ssize_t written = m_calls.PWrite(fd, bytes.data(), bytes.size(), offset);
     if (written < 0 && errno == EINTR) continue;
@@ -334,7 +390,7 @@ FileSaver::Failure FileSaver::WriteAt(int fd, std::string_view bytes, off_t offs
 }
 
 // Makes content the target's whole content, synced to the disk.
-FileSaver::Failure FileSaver::PutContent(std::string_view content) {
+FileSaver::Failure FileSaver::Impl::PutContent(std::string_view content) {
   if (Failure failure = WriteAt(m_target, content, 0)) return failure;
   if (m_calls.Ftruncate(m_target, static_cast<off_t>(content.size())) != 0 ||
       m_calls.Fsync(m_target) != 0) {
@@ -343,13 +399,13 @@ FileSaver::Failure FileSaver::PutContent(std::string_view content) {
   return std::nullopt;
 }
 
-void FileSaver::Discard() {
+void FileSaver::Impl::Discard() {
   if (m_folder >= 0 && !m_temporary.empty()) ::unlinkat(m_folder, m_temporary.c_str(), 0);
   if (m_folder >= 0 && m_created) RemoveIfFirstOpened(m_name.c_str());
   CloseAll();
 }
 
-void FileSaver::CloseAll() {
+void FileSaver::Impl::CloseAll() {
   if (m_writeTo != m_target && m_writeTo > STDERR_FILENO) ::close(m_writeTo);
   m_writeTo = -1;
   CloseFd(m_target);

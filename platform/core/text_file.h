@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "platform/core/file_saver.h"
-#include "platform/core/file_system_calls.h"
 
 // The bytes a text file holds for a UTF-8 text: GBK, each "\n" as CR LF. Nothing when the text
 // is not valid UTF-8 or holds a character that GBK cannot represent.
@@ -48,8 +47,7 @@ public:
 private:
   bool Fail(const char* what, const std::string& reason);
 
-  FileSystemCalls m_calls;
-  FileSaver m_saver{m_calls};
+  FileSaver m_saver;
   std::string m_path;
   std::string m_error;
 };

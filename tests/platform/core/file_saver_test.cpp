@@ -1,6 +1,7 @@
 // FileSaver with failing system calls: whichever step fails, the earlier file keeps its bytes
 // and its inode, and nothing is left beside it.
 #include "platform/core/file_saver.h"
+#include "platform/core/file_system_calls.h"
 
 #include <gtest/gtest.h>
 

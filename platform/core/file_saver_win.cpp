@@ -1,0 +1,207 @@
+// FileSaver on Windows' calls, the name as UTF-16 in its long form: the new content goes to a
+// temporary file in the target's folder, flushed, and then takes the target's place whole, by
+// ReplaceFileW over an existing file and MoveFileExW for a new one.
+#include <windows.h>
+
+#include <random>
+
+#include "platform/core/file_saver.h"
+#include "platform/core/windows_names.h"
+
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+constexpr const char* kFolderReason = "这是一个文件夹";
+constexpr const char* kReadOnlyReason = "文件是只读的";
+constexpr const char* kDeviceReason = "这是一个设备名";
+constexpr const char* kLinksReason = "文件有多个硬链接";
+constexpr const char* kMovedReason = "文件在保存期间被移动或替换";
+
+// What a file is, to recognise it under its name again.
+struct FileIdentity {
+  DWORD volume = 0;
+  DWORD indexHigh = 0;
+  DWORD indexLow = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+std::string LastErrorText() { return SystemErrorText(::GetLastError()); }
+
+// Closes the handle on every way out.
+class Handle {
+public:
+  explicit Handle(HANDLE handle) : m_handle(handle) {}
+  ~Handle() { Close(); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  HANDLE get() const { return m_handle; }
+  bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+  void Close() {
+    if (valid()) ::CloseHandle(m_handle);
+    m_handle = INVALID_HANDLE_VALUE;
+  }
+  void Reset(HANDLE handle) {
+    Close();
+    m_handle = handle;
+  }
+
+private:
+  HANDLE m_handle;
+};
+
+// The name of the folder that holds path (a long path, so always with a backslash).
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.rfind(L'\\')); }
+
+std::wstring TemporaryName(const std::wstring& folder, std::random_device& random) {
+  constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+  std::wstring name = folder + L"\\.tv";
+  for (int i = 0; i < 6; ++i) name += kLetters[random() % (std::size(kLetters) - 1)];
+  return name;
+}
+
+}  // namespace
+
+class FileSaver::Impl {
+public:
+  Impl() = default;
+  ~Impl() { Discard(); }
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  Failure Open(const std::string& path);
+  Failure Write(std::string_view bytes);
+  Failure Commit();
+  void Discard();
+  bool IsOpen() const { return m_temporary.valid(); }
+
+private:
+  Failure CheckExisting(DWORD attributes);
+  Failure CreateTemporary();
+  Failure PutInPlace();
+  bool IsStillTheTarget() const;
+
+  std::wstring m_target;         // the target's long path
+  bool m_exists = false;         // the target was there at Open: it is replaced
+  FileIdentity m_identity;       // what the target was at Open
+  std::wstring m_temporaryName;  // the temporary file, while it exists
+  Handle m_temporary{INVALID_HANDLE_VALUE};
+};
+
+FileSaver::Failure FileSaver::Impl::Open(const std::string& path) {
+  Discard();
+  const std::optional<std::wstring> target = LongPathOf(path);
+  if (!target) return SystemErrorText(ERROR_INVALID_NAME);
+  if (IsDevicePath(*target)) return kDeviceReason;
+  m_target = *target;
+  const DWORD attributes = ::GetFileAttributesW(m_target.c_str());
+  m_exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (!m_exists && ::GetLastError() != ERROR_FILE_NOT_FOUND) return LastErrorText();
+  if (m_exists) {
+    if (Failure failure = CheckExisting(attributes)) return failure;
+  }
+  return CreateTemporary();
+}
+
+// Whether the existing target is a file this save may replace: opened for writing as the save
+// would, which also finds a program holding it without sharing.
+FileSaver::Failure FileSaver::Impl::CheckExisting(DWORD attributes) {
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return kFolderReason;
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return kReadOnlyReason;
+  const Handle target(::CreateFileW(m_target.c_str(), GENERIC_WRITE, kShareAll, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!target.valid()) return LastErrorText();
+  if (::GetFileType(target.get()) != FILE_TYPE_DISK) return kDeviceReason;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(target.get(), &info)) return LastErrorText();
+  // A new file under this name would part it from its other names.
+  if (info.nNumberOfLinks > 1) return kLinksReason;
+  m_identity = IdentityOf(info);
+  return std::nullopt;
+}
+
+FileSaver::Failure FileSaver::Impl::CreateTemporary() {
+  constexpr int kAttempts = 64;
+  std::random_device random;
+  const std::wstring folder = FolderOf(m_target);
+  for (int i = 0; i < kAttempts; ++i) {
+    const std::wstring name = TemporaryName(folder, random);
+    m_temporary.Reset(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (m_temporary.valid()) {
+      m_temporaryName = name;
+      return std::nullopt;
+    }
+    if (::GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  const Failure failure = LastErrorText();
+  Discard();
+  return failure;
+}
+
+FileSaver::Failure FileSaver::Impl::Write(std::string_view bytes) {
+  if (!IsOpen()) return SystemErrorText(ERROR_INVALID_HANDLE);
+  while (!bytes.empty()) {
+    const DWORD size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    DWORD written = 0;
+    if (!::WriteFile(m_temporary.get(), bytes.data(), size, &written, nullptr) || written == 0) {
+      const Failure failure = LastErrorText();
+      Discard();
+      return failure;
+    }
+    bytes.remove_prefix(written);
+  }
+  return std::nullopt;
+}
+
+FileSaver::Failure FileSaver::Impl::Commit() {
+  if (!IsOpen()) return SystemErrorText(ERROR_INVALID_HANDLE);
+  Failure failure = PutInPlace();
+  Discard();
+  return failure;
+}
+
+FileSaver::Failure FileSaver::Impl::PutInPlace() {
+  // A late write error (a full disk) shows only here.
+  if (!::FlushFileBuffers(m_temporary.get())) return LastErrorText();
+  m_temporary.Close();
+  if (m_exists) {
+    if (!IsStillTheTarget()) return kMovedReason;
+    // The replaced file's ACL, attributes, streams and creation time pass to the new content.
+    if (!::ReplaceFileW(m_target.c_str(), m_temporaryName.c_str(), nullptr, 0, nullptr,
+                        nullptr)) {
+      return LastErrorText();
+    }
+  } else if (!::MoveFileExW(m_temporaryName.c_str(), m_target.c_str(),
+                            MOVEFILE_WRITE_THROUGH)) {
+    return LastErrorText();  // a file made under the name meanwhile is not replaced
+  }
+  m_temporaryName.clear();
+  return std::nullopt;
+}
+
+bool FileSaver::Impl::IsStillTheTarget() const {
+  const Handle target(::CreateFileW(m_target.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  return target.valid() && ::GetFileInformationByHandle(target.get(), &info) &&
+         IdentityOf(info) == m_identity;
+}
+
+void FileSaver::Impl::Discard() {
+  m_temporary.Close();
+  if (!m_temporaryName.empty()) ::DeleteFileW(m_temporaryName.c_str());
+  m_temporaryName.clear();
+}
+
+FileSaver::FileSaver() : m_impl(std::make_unique<Impl>()) {}
+FileSaver::~FileSaver() = default;
+FileSaver::Failure FileSaver::Open(const std::string& path) { return m_impl->Open(path); }
+FileSaver::Failure FileSaver::Write(std::string_view bytes) { return m_impl->Write(bytes); }
+FileSaver::Failure FileSaver::Commit() { return m_impl->Commit(); }
+void FileSaver::Discard() { m_impl->Discard(); }
+bool FileSaver::IsOpen() const { return m_impl->IsOpen(); }
