@@ -1,10 +1,10 @@
 // tavo: the program's entry.
 #include <QApplication>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/information_options.h"
+#include "app/process_start.h"
 #include "app/tavo_app.h"
 
 namespace {
@@ -16,9 +16,7 @@ QStringList ArgumentList(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // A report write that meets a closed pipe or a file-size limit fails with a message instead.
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+  PrepareProcess();
   // Answered without the GUI application, so that they need no display and open no window.
   InformationOptions information;
   const InformationOptions::Request request = information.Parse(ArgumentList(argc, argv));

@@ -93,8 +93,8 @@ cmake --install "$work/build" >/dev/null
 # The licence texts go with the build, for whoever ships its DLLs: Qt's own and Debian's record
 # of the source's copyrights.
 mkdir "$work/prefix/licenses"
-cp "$src"/LICENSE.* "$work/prefix/licenses/"
-cp "$src/debian/copyright" "$work/prefix/licenses/debian-copyright"
+cp "$src"/LICENSES/*.txt "$work/prefix/licenses/"
+cp "$src/debian/copyright" "$work/prefix/licenses/debian-copyright.txt"
 echo "Qt for Windows: built in $((SECONDS - start)) s"
 
 tar --zstd -cf "$archive.partial" -C "$work/prefix" .

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool poppler-utils
   fonts-wqy-microhei python3-fonttools locales dbus-daemon
   g++-aarch64-linux-gnu qemu-user
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis dpkg-dev zstd
   acl attr util-linux
   python3 lintian desktop-file-utils appstream
 )

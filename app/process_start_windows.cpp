@@ -1,0 +1,16 @@
+// The process's set-up on Windows.
+#include "app/process_start.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+void PrepareProcess() {
+  // A windowed program has no console of its own: started from one, its --help and --version
+  // go to that console, unless its output is already sent somewhere (a pipe or a file). A
+  // write to a closed pipe or beyond a size limit fails without any signal on Windows.
+  if (GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) {
+    std::FILE* console = nullptr;
+    freopen_s(&console, "CONOUT$", "w", stdout);
+  }
+}
