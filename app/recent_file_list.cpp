@@ -62,9 +62,10 @@ void CRecentFileList::Remove(int index) {
 }
 
 QString CRecentFileList::MenuName(const QString& path) {
-  // Counted in code points, so that no character is cut in two.
-  const QList<uint> chars = path.toUcs4();
-  QString shown = path;
+  // In the system's own separators (backslashes on Windows), counted in code points, so that no
+  // character is cut in two.
+  QString shown = QDir::toNativeSeparators(path);
+  const QList<uint> chars = shown.toUcs4();
   if (chars.size() > kMenuNameChars) {
     const qsizetype tailChars = kMenuNameChars - kMenuNameHeadChars - 1;
     shown = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()),
