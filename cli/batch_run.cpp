@@ -1,10 +1,8 @@
-// The parts of a batch run that are the same for every tool: the header's and the report
-// folder's checks.
+// The parts of a batch run that are the same for every tool: the header's check and the report
+// folder's opening.
 #include "cli/batch_run.h"
 
 #include <algorithm>
-
-#include "platform/core/file_reader.h"
 
 namespace {
 
@@ -35,10 +33,8 @@ std::string HeaderProblem(const std::vector<std::string>& header,
   return {};
 }
 
-bool IsReportFolder(const std::string& path, std::string& error) {
-  if (!IsFolder(path)) {
-    error = "--report-dir: " + Quoted(path) + " is not a folder";
-    return false;
-  }
-  return true;
+bool OpenReportFolder(const std::string& path, SaveFolder& folder, std::string& error) {
+  if (!folder.Open(path)) return true;
+  error = "--report-dir: " + Quoted(path) + " is not a folder";
+  return false;
 }

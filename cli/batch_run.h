@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -20,12 +21,16 @@
 #include "cli/json_writer.h"
 #include "cli/report_names.h"
 #include "cli/tavo_calc.h"
+#include "platform/core/save_folder.h"
 
 template <class Request>
 struct CaseRun {
   Request done;           // the request after the run, holding its results
   bool computed = false;  // the results stand
   std::string error;      // why the case failed or its report was not written; empty if neither
+  // Completes the report the run wrote, once the row is known to succeed; gives why it could
+  // not be, or empty. Null when no report is waiting; a report never completed is dropped.
+  std::function<std::string()> keepReport;
 };
 
 template <class Request>
@@ -34,7 +39,8 @@ struct BatchTool {
   std::span<const Field<Request>> fields;
   std::span<const std::string_view> resultKeys;  // the output's result columns, by JSON key
   void (*completeInputs)(Request& request);      // after a row's cells are set
-  void (*setReportPath)(Request& request, std::string path);  // null for a tool without reports
+  // Asks for the case's report as the file `name` in folder; null for a tool without reports.
+  void (*setReportName)(Request& request, const SaveFolder& folder, std::string name);
   // Runs one case as a single run does; `json`, when given, gets that run's JSON members.
   CaseRun<Request> (*run)(const Request& request, JsonWriter* json);
 };
@@ -43,8 +49,8 @@ struct BatchTool {
 std::string HeaderProblem(const std::vector<std::string>& header,
                           std::span<const std::string_view> known);
 
-// Whether path is a folder reports can go into; `error` says why not.
-bool IsReportFolder(const std::string& path, std::string& error);
+// Holds the folder at path for the reports; false with `error` when it is not a folder.
+bool OpenReportFolder(const std::string& path, SaveFolder& folder, std::string& error);
 
 namespace batch_detail {
 
@@ -83,7 +89,7 @@ public:
 
   int Run() {
     std::string problem;
-    if (m_options.reportDir && !IsReportFolder(*m_options.reportDir, problem)) {
+    if (m_options.reportDir && !OpenReportFolder(*m_options.reportDir, m_reportFolder, problem)) {
       return Refuse(problem);
     }
     if (!m_table.Open(problem)) return Refuse(problem);
@@ -214,18 +220,33 @@ private:
     }
     if (error.empty()) {
       m_tool.completeInputs(request);
-      if (m_options.reportDir) {
-        m_tool.setReportPath(request, *m_options.reportDir + "/" + m_reportNames.Take(name, row));
+      if (m_reportFolder.IsOpen()) {
+        m_tool.setReportName(request, m_reportFolder, m_reportNames.Take(name, row));
       }
       run = m_tool.run(request, m_defaults.json ? &json : nullptr);
       error = run->error;
     }
-    if (!m_table.Write(Line(json, row, name, run ? &request : nullptr, run, error))) {
+    const Request* inputs = run ? &request : nullptr;
+    // The row's outcome is known before its report is kept: a report that is not kept leaves
+    // nothing, and one that cannot be completed is the row's error.
+    const bool reportWaits = run && run->keepReport;
+    std::optional<JsonWriter> again;
+    if (reportWaits && m_defaults.json) again = json;
+    bool fits = m_table.Prepare(Line(json, row, name, inputs, run, error));
+    if (fits && reportWaits) {
+      std::string reportError = run->keepReport();
+      if (!reportError.empty()) {
+        error = std::move(reportError);
+        fits = m_table.Prepare(Line(again ? *again : json, row, name, inputs, run, error));
+      }
+    }
+    if (!fits) {
       error = "the row holds a character that GBK cannot represent";
       JsonWriter bare = RowJson();
       bare.Add("row", row);
-      m_table.Write(Line(bare, row, {}, nullptr, std::nullopt, error));
+      m_table.Prepare(Line(bare, row, {}, nullptr, std::nullopt, error));
     }
+    m_table.WritePrepared();
     if (error.empty()) return true;
     m_err << Prefix() << "row " << row << ": " << error << '\n';
     return false;
@@ -281,6 +302,7 @@ private:
   std::vector<std::optional<Column>> m_columns;
   std::optional<std::size_t> m_nameColumn;
   ReportNames m_reportNames;
+  SaveFolder m_reportFolder;  // --report-dir, held from the start
   std::vector<std::string> m_cells;  // the row's; kept from row to row, as m_line
   // By input: the row's cell when it is the shortest text of the number it gave.
   std::vector<std::optional<ShortestText>> m_shortest;

@@ -67,14 +67,28 @@ bool BatchTable::Next(std::vector<std::string>& cells, std::string& problem) {
 const std::string& BatchTable::ReadError() const { return m_reader->ReadError(); }
 
 bool BatchTable::Write(const std::string& line) {
-  if (m_options.outputEncoding == kEncodingGbk) {
-    const std::optional<std::string> gbk = Utf8ToGbk(line);
-    if (!gbk) return false;
-    m_out << *gbk << '\n';
+  if (!Prepare(line)) return false;
+  WritePrepared();
+  return true;
+}
+
+bool BatchTable::Prepare(const std::string& line) {
+  m_prepared = nullptr;
+  if (m_options.outputEncoding != kEncodingGbk) {
+    m_prepared = &line;
     return true;
   }
+  std::optional<std::string> gbk = Utf8ToGbk(line);
+  if (!gbk) return false;
+  m_encoded = std::move(*gbk);
+  m_prepared = &m_encoded;
+  return true;
+}
+
+void BatchTable::WritePrepared() {
+  if (!m_prepared) return;
   if (m_options.bom && !m_wroteAny) m_out << "\xEF\xBB\xBF";
   m_wroteAny = true;
-  m_out << line << '\n';
-  return true;
+  m_out << *m_prepared << '\n';
+  m_prepared = nullptr;
 }

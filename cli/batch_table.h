@@ -37,6 +37,12 @@ public:
   // represent the text.
   bool Write(const std::string& line);
 
+  // Write in two steps, so that a line is known to fit before anything else is done for it:
+  // Prepare makes the line the next to write (false, keeping none, when the encoding cannot
+  // represent it); WritePrepared writes it. The line must stay as it is until then.
+  bool Prepare(const std::string& line);
+  void WritePrepared();
+
   // The output can take no more: a reader gone away, a full disk.
   bool OutputFailed() const { return !m_out; }
 
@@ -49,4 +55,6 @@ private:
   std::unique_ptr<TextDecoder> m_decoder;
   long long m_records = 0;
   bool m_wroteAny = false;
+  const std::string* m_prepared = nullptr;  // the line to write next, or m_encoded holding it
+  std::string m_encoded;                    // the prepared line in GBK
 };

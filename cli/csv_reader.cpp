@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -11,6 +12,10 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr const char* kOverlong =
+    "the record is longer than 1 MiB (1048576 bytes), the most a record may hold";
+constexpr const char* kEndless =
+    "a line goes on for more than 64 MiB without a line end; the rest of the table is not read";
 
 }  // namespace
 
@@ -43,7 +48,8 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
   cells.front().clear();
   m_problem.clear();
   State state = State::CellStart;
-  bool any = false;  // a byte of this record was read
+  bool any = false;       // a byte of this record was read
+  std::size_t bytes = 0;  // of this record so far
   for (;;) {
     if (m_pos == m_buffer.size() && !Fill()) {
       if (state == State::Quoted) m_problem = "a quoted cell is not closed at the end of the file";
@@ -58,6 +64,7 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
     }
     const char c = m_buffer[m_pos++];
     any = true;
+    if (++bytes > kMaxRecordBytes) return SkipOverlong(cells);
     std::string& cell = cells[count - 1];
     switch (state) {
       case State::Quoted:
@@ -100,10 +107,34 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
              m_buffer[end] != '"') {
         ++end;
       }
+      bytes += end - m_pos;
+      if (bytes > kMaxRecordBytes) return SkipOverlong(cells);
       cell += c;
       cell.append(m_buffer, m_pos, end - m_pos);
       m_pos = end;
       state = State::Unquoted;
+    }
+  }
+}
+
+bool CsvReader::SkipOverlong(std::vector<std::string>& cells) {
+  cells.assign(1, std::string());  // the record's room goes back, not only its text
+  m_problem = kOverlong;
+  std::size_t skipped = 0;
+  for (;;) {
+    if (m_pos == m_buffer.size() && !Fill()) return true;
+    const char* start = m_buffer.data() + m_pos;
+    const std::size_t left = m_buffer.size() - m_pos;
+    if (const void* end = std::memchr(start, '\n', left)) {
+      m_pos += static_cast<const char*>(end) - start + 1;
+      return true;
+    }
+    m_pos = m_buffer.size();
+    skipped += left;
+    if (skipped > kMaxSkippedBytes) {
+      m_readError = kEndless;
+      m_ended = true;
+      return true;
     }
   }
 }

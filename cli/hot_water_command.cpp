@@ -272,10 +272,22 @@ std::string FuelList() {
   return list;
 }
 
+std::string CompleteReport(CalculationReport& report) {
+  return report.Complete() ? std::string() : report.ErrorText();
+}
+
 CaseRun<HotWaterRequest> RunBatchCase(const HotWaterRequest& request, JsonWriter* json) {
   HotWaterCase run = RunHotWaterCase(request);
   if (json && run.computed) AddRunJson(*json, run.done, run.working);
-  return {std::move(run.done), run.computed, std::move(run.reportError)};
+  std::function<std::string()> keep;
+  if (run.report) keep = [report = run.report] { return CompleteReport(*report); };
+  return {std::move(run.done), run.computed, std::move(run.reportError), std::move(keep)};
+}
+
+// Opens the request's report: a name in its folder, or a path.
+bool OpenReport(CalculationReport& report, const HotWaterRequest& request) {
+  if (request.reportFolder) return report.Open(*request.reportFolder, *request.reportPath);
+  return report.Open(*request.reportPath);
 }
 
 const BatchTool<HotWaterRequest> kBatchTool{
@@ -283,7 +295,11 @@ const BatchTool<HotWaterRequest> kBatchTool{
     .fields = kFields,
     .resultKeys = kResultKeys,
     .completeInputs = ApplyFuel,
-    .setReportPath = [](HotWaterRequest& r, std::string path) { r.reportPath = std::move(path); },
+    .setReportName =
+        [](HotWaterRequest& r, const SaveFolder& folder, std::string name) {
+          r.reportFolder = &folder;
+          r.reportPath = std::move(name);
+        },
     .run = RunBatchCase,
 };
 
@@ -303,30 +319,50 @@ ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWate
   const ParseStatus status = ParseFields<HotWaterRequest>(args, kFields, request, error);
   if (status != ParseStatus::Run) return status;
   error = BatchOptionsProblem(request.batch, request.reportPath.has_value());
+  // Where "--batch -" is standard input, "--report -" would silently be a file named "-".
+  if (error.empty() && request.reportPath == "-") {
+    error = "--report -: write --report ./- for a file named -, or --report /dev/stdout for the "
+            "standard output";
+  }
   if (!error.empty()) return ParseStatus::Invalid;
   ApplyFuel(request);
   return status;
 }
 
+HotWaterCase::HotWaterCase() = default;
+HotWaterCase::~HotWaterCase() = default;
+HotWaterCase::HotWaterCase(HotWaterCase&&) = default;
+
+std::string HotWaterCase::KeepReport() {
+  if (!report) return {};
+  std::string error = CompleteReport(*report);
+  report.reset();
+  return error;
+}
+
 HotWaterCase RunHotWaterCase(const HotWaterRequest& request) {
   HotWaterCase run;
   run.done = request;
-  CalculationReport report;
-  if (request.reportPath && !report.Open(*request.reportPath)) {
-    run.reportError = report.ErrorText();
+  auto report = std::make_shared<CalculationReport>();
+  if (request.reportPath && !OpenReport(*report, request)) {
+    run.reportError = report->ErrorText();
     return run;
   }
   run.working = RunHotWaterCalculation(run.done.design);
   run.computed = true;
-  if (request.reportPath && !report.Write(run.done.design, run.working, request.fuel)) {
-    run.reportError = report.ErrorText();
+  if (!request.reportPath) return run;
+  if (report->Put(run.done.design, run.working, request.fuel)) {
+    run.report = std::move(report);
+  } else {
+    run.reportError = report->ErrorText();
   }
   return run;
 }
 
 int RunHotWaterCommand(const HotWaterRequest& request, std::ostream& out, std::ostream& err) {
   if (request.batch.file) return RunBatch(kBatchTool, request, out, err);
-  const HotWaterCase run = RunHotWaterCase(request);
+  HotWaterCase run = RunHotWaterCase(request);
+  if (run.reportError.empty()) run.reportError = run.KeepReport();
   if (run.computed) {
     if (request.json) {
       JsonWriter json;

@@ -1,6 +1,7 @@
 // tavo-calc hotwater: its options, its run (with the report when asked for) and its output.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -13,11 +14,15 @@
 #include "hotwater/hot_water_design.h"
 #include "hotwater/hot_water_stages.h"
 
+class CalculationReport;
+class SaveFolder;
+
 struct HotWaterRequest {
   HotWaterDesign design;  // the dialog's opening values, the fuel's presets, then the options
   int fuel = 0;           // the fuel list's selection
   bool json = false;
-  std::optional<std::string> reportPath;
+  std::optional<std::string> reportPath;  // a path; with reportFolder, a name in that folder
+  const SaveFolder* reportFolder = nullptr;
   // Typed values of H and E; they win over the fuel's presets whatever the order.
   std::optional<float> calorificValue;
   std::optional<float> heaterEfficiency;
@@ -37,12 +42,21 @@ ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWate
                                  std::string& error);
 
 // One case as a single run and a batch run it: the report, when asked for, is opened before
-// anything is computed, and written after the calculation.
+// anything is computed, and written after the calculation, waiting to be completed.
 struct HotWaterCase {
+  HotWaterCase();
+  ~HotWaterCase();
+  HotWaterCase(HotWaterCase&&);
+
   HotWaterRequest done;  // the request after the run, holding its results
   HotWaterWorking working;
   bool computed = false;    // false only when the report could not be opened
   std::string reportError;  // why the report was not written; empty if it was or none was asked
+  // The report, written, until it is completed; dropped with the case when it is not.
+  std::shared_ptr<CalculationReport> report;
+
+  // Completes the report; gives why it could not be, or empty.
+  std::string KeepReport();
 };
 HotWaterCase RunHotWaterCase(const HotWaterRequest& request);
 

@@ -125,7 +125,7 @@ const BatchTool<OrificeRequest> kBatchTool{
     .fields = kFields,
     .resultKeys = kJsonResults,
     .completeInputs = [](OrificeRequest&) {},
-    .setReportPath = nullptr,
+    .setReportName = nullptr,
     .run = RunBatchCase,
 };
 

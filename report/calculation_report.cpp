@@ -4,6 +4,7 @@
 
 #include "hotwater/fuel_catalogue.h"
 #include "platform/core/format.h"
+#include "platform/core/save_folder.h"
 
 namespace {
 
@@ -121,7 +122,13 @@ bool CalculationReport::Open(const std::string& path) {
   return m_file.Open(path);
 }
 
-bool CalculationReport::Write(const HotWaterDesign& d, const HotWaterWorking& w, int fuelIndex) {
+bool CalculationReport::Open(const SaveFolder& folder, const std::string& name) {
+  m_failure.clear();
+  m_path = folder.PathOf(name);
+  return m_file.Open(folder, name);
+}
+
+bool CalculationReport::Put(const HotWaterDesign& d, const HotWaterWorking& w, int fuelIndex) {
   const std::optional<std::string> text = ComposeCalculationReport(d, w, fuelIndex);
   if (!text) {
     m_failure = Format("燃料序号%d不在燃料表中。", fuelIndex);
@@ -129,7 +136,15 @@ bool CalculationReport::Write(const HotWaterDesign& d, const HotWaterWorking& w,
     return false;
   }
   m_file.WriteString(*text);
-  return m_file.Close();
+  return m_file.ErrorText().empty();
+}
+
+bool CalculationReport::Complete() { return m_file.Close(); }
+
+void CalculationReport::Discard() { m_file.Discard(); }
+
+bool CalculationReport::Write(const HotWaterDesign& d, const HotWaterWorking& w, int fuelIndex) {
+  return Put(d, w, fuelIndex) && Complete();
 }
 
 std::string CalculationReport::ErrorText() const {

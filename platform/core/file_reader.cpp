@@ -70,8 +70,3 @@ int OpenForReading(const std::string& path, std::string& reason) {
   if (fd < 0) reason = std::strerror(errno);
   return fd;
 }
-
-bool IsFolder(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}

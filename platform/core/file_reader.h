@@ -30,6 +30,3 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes = kMa
 // reading and not inherited by child processes; -1 with the system's reason when it cannot be
 // opened.
 int OpenForReading(const std::string& path, std::string& reason);
-
-// Whether path names a folder (past any link).
-bool IsFolder(const std::string& path);

@@ -90,10 +90,3 @@ int OpenForReading(const std::string& path, std::string& reason) {
   }
   return fd;
 }
-
-bool IsFolder(const std::string& path) {
-  const std::optional<std::wstring> name = LongPathOf(path);
-  if (!name) return false;
-  const DWORD attributes = ::GetFileAttributesW(name->c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}

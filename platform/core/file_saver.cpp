@@ -1,5 +1,5 @@
-// FileSaver on POSIX and Linux calls (openat, renameat, the xattr calls). ACL entries travel as
-// the system.posix_acl_access attribute, so copying every attribute copies them.
+// FileSaver on POSIX and Linux calls (openat, O_TMPFILE, linkat, renameat2, the xattr calls). ACL
+// entries travel as the system.posix_acl_access attribute, so copying every attribute copies them.
 #include "platform/core/file_saver.h"
 
 #include <fcntl.h>
@@ -18,6 +18,8 @@
 
 #include "platform/core/file_reader.h"
 #include "platform/core/file_system_calls.h"
+#include "platform/core/save_folder_native.h"
+#include "platform/core/save_reasons.h"
 
 namespace {
 
@@ -27,13 +29,6 @@ constexpr int kOpenExisting = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 constexpr int kCreateNew = O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC;
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
 constexpr mode_t kPermissionBits = 07777;
-
-constexpr const char* kFolderReason = "这是一个文件夹";
-constexpr const char* kReadOnlyReason = "文件是只读的";
-constexpr const char* kNoReaderReason = "管道没有读取者";
-constexpr const char* kDanglingReason = "符号链接指向的文件不存在";
-constexpr const char* kMovedReason = "文件在保存期间被移动或替换";
-constexpr const char* kNotPutBackReason = "；原来的内容未能恢复";
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
@@ -71,6 +66,22 @@ std::string OpenFailureReason(const std::string& path, int error) {
     return kNoReaderReason;
   }
   return ErrnoText(error);
+}
+
+// Why a name inside a report folder may not be written, as the name itself stands (not what
+// a symlink leads to); nothing for a regular file of one link.
+FileSaver::Failure RefusalInFolder(const struct stat& info) {
+  if (S_ISLNK(info.st_mode)) return kSymlinkReason;
+  if (S_ISDIR(info.st_mode)) return kFolderReason;
+  if (!S_ISREG(info.st_mode)) return kNotRegularReason;
+  if (info.st_nlink != 1) return kLinkedReason;
+  return std::nullopt;
+}
+
+// A name that stays inside its folder: one component, not "." or "..".
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
 }
 
 // The names of fd's extended attributes; nothing when they cannot be read.
@@ -137,205 +148,237 @@ std::string TemporaryName(int attempt) {
   return name;
 }
 
+// The errors by which a file system says it has no unnamed files.
+bool HasNoUnnamedFiles(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
 }  // namespace
 
-class FileSaver::Impl {
-public:
-  Impl() : m_calls(m_ownCalls) {}
-  explicit Impl(FileSystemCalls& calls) : m_calls(calls) {}
-  ~Impl() { Discard(); }
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
-
-  Failure Open(const std::string& path);
-  Failure Write(std::string_view bytes);
-  Failure Commit();
-  void Discard();
-  bool IsOpen() const { return m_mode != Mode::Closed; }
-
-private:
+struct FileSaver::State {
   enum class Mode {
     Closed,
     Replace,  // the bytes go to a temporary file in the target's folder, renamed over it
     InPlace,  // the bytes are held until Commit writes them over the target's old content
     Direct,   // the bytes go to the target (or standard output or error) as they come
+    Create,   // the bytes go to a file not yet named (or by a temporary name), linked in at Commit
   };
 
-  Failure OpenExisting(const std::string& path, bool mayCreate);
-  Failure Create(const std::string& path);
+  explicit State(FileSystemCalls* given) : calls(given ? *given : systemCalls) {}
+  ~State() { Discard(); }
+
+  Failure Open(const std::string& path);
+  Failure OpenIn(int folderFd, const std::string& name);
+  Failure Write(std::string_view bytes);
+  Failure Commit();
+  void Discard();
+
+  Failure OpenExisting(const std::string& path);
+  Failure OpenNameInFolder(const std::string& name);
+  Failure Create(const std::string& name);
   Failure Adopt(int fd, const std::string& path);
-  void ChooseRegularMode(const std::string& path);
   bool HoldFolder(const std::string& path);
+  int NewTemporary(mode_t mode);
   bool MakeTemporaryCopy();
   bool IsFirstOpened(const char* name) const;
-  void RemoveIfFirstOpened(const char* name);
+  Failure Fail(const std::string& reason);
   Failure CommitReplace();
   Failure CommitInPlace();
+  Failure CommitCreate();
+  Failure LinkIn();
   Failure WriteAt(int fd, std::string_view bytes, off_t offset);
   Failure PutContent(std::string_view content);
   void CloseAll();
 
-  FileSystemCalls m_ownCalls;  // the real calls, when no others were given
-  FileSystemCalls& m_calls;
-  Mode m_mode = Mode::Closed;
-  int m_target = -1;        // the file as the kernel opened it
-  int m_writeTo = -1;       // Replace: the temporary file; Direct: the target or descriptor 1 or 2
-  int m_folder = -1;        // the target's folder, when the target is replaced or was created
-  std::string m_name;       // the target's name in m_folder
-  std::string m_temporary;  // the temporary file's name in m_folder, while it exists
-  bool m_created = false;   // the target did not exist before this save
-  dev_t m_device = 0;       // what m_target is, to recognise it under its name again
-  ino_t m_inode = 0;
-  std::string m_pending;  // InPlace: the new content
+  FileSystemCalls systemCalls;
+  FileSystemCalls& calls;  // systemCalls, or those given
+  Mode mode = Mode::Closed;
+  int target = -1;        // the file as the kernel opened it
+  int writeTo = -1;       // Replace, Create: the new file; Direct: the target or descriptor 1 or 2
+  int folder = -1;        // the target's folder, when the target is replaced or created
+  std::string name;       // the target's name in folder
+  std::string temporary;  // the temporary file's name in folder, while it exists
+  dev_t device = 0;       // what target is (Create: the new file, once named), to recognise it
+  ino_t inode = 0;        // under its name again
+  std::string pending;    // InPlace: the new content
 };
 
-FileSaver::FileSaver() : m_impl(std::make_unique<Impl>()) {}
-FileSaver::FileSaver(FileSystemCalls& calls) : m_impl(std::make_unique<Impl>(calls)) {}
-FileSaver::~FileSaver() = default;
-FileSaver::Failure FileSaver::Open(const std::string& path) { return m_impl->Open(path); }
-FileSaver::Failure FileSaver::Write(std::string_view bytes) { return m_impl->Write(bytes); }
-FileSaver::Failure FileSaver::Commit() { return m_impl->Commit(); }
-void FileSaver::Discard() { m_impl->Discard(); }
-bool FileSaver::IsOpen() const { return m_impl->IsOpen(); }
-
-FileSaver::Failure FileSaver::Impl::Open(const std::string& path) {
+FileSaver::Failure FileSaver::State::Open(const std::string& path) {
   Discard();
   if (path.find('\0') != std::string::npos) return ErrnoText(EINVAL);
-  return OpenExisting(path, true);
-}
-
-FileSaver::Failure FileSaver::Impl::OpenExisting(const std::string& path, bool mayCreate) {
   const int fd = ::open(path.c_str(), kOpenExisting);
   if (fd >= 0) return Adopt(fd, path);
-  if (errno == ENOENT && mayCreate) return Create(path);
+  if (errno != ENOENT) return OpenFailureReason(path, errno);
+  const auto [folderPath, fileName] = SplitPath(path);
+  if (fileName.empty()) return ErrnoText(ENOENT);
+  folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return ErrnoText(errno);
+  struct stat link {};
+  if (::fstatat(folder, fileName.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0) {
+    CloseFd(folder);
+    if (S_ISLNK(link.st_mode)) return kDanglingReason;
+    // Made by someone else meanwhile: it is an existing file now.
+    return OpenExisting(path);
+  }
+  return Create(fileName);
+}
+
+FileSaver::Failure FileSaver::State::OpenExisting(const std::string& path) {
+  const int fd = ::open(path.c_str(), kOpenExisting);
+  if (fd >= 0) return Adopt(fd, path);
   return OpenFailureReason(path, errno);
 }
 
-FileSaver::Failure FileSaver::Impl::Create(const std::string& path) {
-  const auto [folderPath, name] = SplitPath(path);
-  if (name.empty()) return ErrnoText(ENOENT);
-  m_folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (m_folder < 0) return ErrnoText(errno);
-  const int fd = ::openat(m_folder, name.c_str(), kCreateNew, kNewFileMode);
-  if (fd < 0) {
-    const int error = errno;
-    struct stat link {};
-    const bool dangling = error == EEXIST &&
-                          ::fstatat(m_folder, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 &&
-                          S_ISLNK(link.st_mode);
-    CloseFd(m_folder);
-    if (dangling) return kDanglingReason;
-    // Made by someone else meanwhile: it is an existing file now.
-    if (error == EEXIST) return OpenExisting(path, false);
-    return ErrnoText(error);
-  }
-  m_name = name;
-  m_created = true;
-  return Adopt(fd, path);
+FileSaver::Failure FileSaver::State::OpenIn(int folderFd, const std::string& fileName) {
+  Discard();
+  if (!IsPlainName(fileName)) return ErrnoText(EINVAL);
+  folder = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+  if (folder < 0) return ErrnoText(errno);
+  return OpenNameInFolder(fileName);
 }
 
-FileSaver::Failure FileSaver::Impl::Adopt(int fd, const std::string& path) {
+// The name as it stands in the folder decides, before anything is opened: opening a device or
+// a pipe can have effects of its own.
+FileSaver::Failure FileSaver::State::OpenNameInFolder(const std::string& fileName) {
+  struct stat info {};
+  if (::fstatat(folder, fileName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return Create(fileName);
+    return Fail(ErrnoText(errno));
+  }
+  if (Failure refusal = RefusalInFolder(info)) return Fail(*refusal);
+  const int fd = ::openat(folder, fileName.c_str(), kOpenExisting | O_NOFOLLOW);
+  if (fd < 0) {
+    const int error = errno;
+    return Fail(error == ELOOP    ? kSymlinkReason
+                : error == EISDIR ? kFolderReason
+                                  : ErrnoText(error));
+  }
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !IsSame(opened, info) || RefusalInFolder(opened)) {
+    ::close(fd);
+    return Fail(kMovedReason);
+  }
+  name = fileName;
+  return Adopt(fd, fileName);
+}
+
+FileSaver::Failure FileSaver::State::Create(const std::string& fileName) {
+  name = fileName;
+  writeTo = calls.OpenUnnamed(folder, kNewFileMode);
+  if (writeTo < 0 && !HasNoUnnamedFiles(errno)) return Fail(ErrnoText(errno));
+  if (writeTo < 0) {
+    // Named, but by a hidden name of its own, renamed only onto a name that is still free.
+    writeTo = NewTemporary(kNewFileMode);
+    if (writeTo < 0) return Fail(ErrnoText(errno));
+  }
+  mode = Mode::Create;
+  return std::nullopt;
+}
+
+FileSaver::Failure FileSaver::State::Adopt(int fd, const std::string& path) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     const int error = errno;
     ::close(fd);
-    Discard();
-    return ErrnoText(error);
+    return Fail(ErrnoText(error));
   }
-  m_target = fd;
-  m_device = info.st_dev;
-  m_inode = info.st_ino;
+  target = fd;
+  device = info.st_dev;
+  inode = info.st_ino;
   // The pipe has its reader: from here on a full pipe waits for it.
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
   if (const int stream = StreamOf(info); stream >= 0) {
-    m_writeTo = stream;
-    m_mode = Mode::Direct;
+    writeTo = stream;
+    mode = Mode::Direct;
   } else if (!S_ISREG(info.st_mode)) {
-    m_writeTo = m_target;
-    m_mode = Mode::Direct;
+    writeTo = target;
+    mode = Mode::Direct;
   } else if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
     // Nobody may write it: read-only for every user, as it would be on Windows, root included.
-    Discard();
-    return kReadOnlyReason;
+    return Fail(kReadOnlyReason);
   } else if (info.st_nlink == 1 && info.st_uid == ::geteuid() && HoldFolder(path) &&
              MakeTemporaryCopy()) {
-    m_mode = Mode::Replace;
+    mode = Mode::Replace;
   } else {
-    m_mode = Mode::InPlace;
+    mode = Mode::InPlace;
   }
   return std::nullopt;
 }
 
-bool FileSaver::Impl::HoldFolder(const std::string& path) {
-  if (m_folder >= 0) return true;  // created here: the folder is held already
+bool FileSaver::State::HoldFolder(const std::string& path) {
+  if (folder >= 0) return IsFirstOpened(name.c_str());  // opened inside its folder
   // The file's real place, past any symlink, as the kernel knows it for this descriptor.
   char real[PATH_MAX + 1];
-  const std::string link = "/proc/self/fd/" + std::to_string(m_target);
+  const std::string link = "/proc/self/fd/" + std::to_string(target);
   const ssize_t length = ::readlink(link.c_str(), real, sizeof real);
   const bool known = length > 0 && length < static_cast<ssize_t>(sizeof real) && real[0] == '/';
-  const auto [folderPath, name] = SplitPath(known ? std::string(real, length) : path);
-  m_folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  m_name = name;
-  if (m_folder >= 0 && IsFirstOpened(m_name.c_str())) return true;
-  CloseFd(m_folder);
-  m_name.clear();
+  const auto [folderPath, fileName] = SplitPath(known ? std::string(real, length) : path);
+  folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  name = fileName;
+  if (folder >= 0 && IsFirstOpened(name.c_str())) return true;
+  CloseFd(folder);
+  name.clear();
   return false;
 }
 
-bool FileSaver::Impl::MakeTemporaryCopy() {
+// A new file of a name of its own in folder; -1 with errno when none could be made.
+int FileSaver::State::NewTemporary(mode_t fileMode) {
   constexpr int kAttempts = 64;
   int fd = -1;
-  std::string name;
   for (int i = 0; i < kAttempts && fd < 0; ++i) {
-    name = TemporaryName(i);
-    fd = ::openat(m_folder, name.c_str(), kCreateNew, 0600);
+    temporary = TemporaryName(i);
+    fd = ::openat(folder, temporary.c_str(), kCreateNew, fileMode);
     if (fd < 0 && errno != EEXIST) break;
   }
+  if (fd < 0) temporary.clear();
+  return fd;
+}
+
+bool FileSaver::State::MakeTemporaryCopy() {
+  const int fd = NewTemporary(0600);
   if (fd < 0) return false;
   struct stat original {};
-  if (::fstat(m_target, &original) != 0 || !CarryProperties(m_target, original, fd)) {
+  if (::fstat(target, &original) != 0 || !CarryProperties(target, original, fd)) {
     ::close(fd);
-    ::unlinkat(m_folder, name.c_str(), 0);
+    ::unlinkat(folder, temporary.c_str(), 0);
+    temporary.clear();
     return false;
   }
-  m_writeTo = fd;
-  m_temporary = name;
+  writeTo = fd;
   return true;
 }
 
-bool FileSaver::Impl::IsFirstOpened(const char* name) const {
+bool FileSaver::State::IsFirstOpened(const char* fileName) const {
   struct stat info {};
-  return ::fstatat(m_folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_dev == m_device &&
-         info.st_ino == m_inode;
+  return ::fstatat(folder, fileName, &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_dev == device &&
+         info.st_ino == inode;
 }
 
-void FileSaver::Impl::RemoveIfFirstOpened(const char* name) {
-  if (IsFirstOpened(name)) ::unlinkat(m_folder, name, 0);
+// Ends the save with reason, leaving everything as it was.
+FileSaver::Failure FileSaver::State::Fail(const std::string& reason) {
+  Discard();
+  return reason;
 }
 
-FileSaver::Failure FileSaver::Impl::Write(std::string_view bytes) {
-  if (m_mode == Mode::Closed) return ErrnoText(EBADF);
-  if (m_mode == Mode::InPlace) {
-    m_pending.append(bytes);
+FileSaver::Failure FileSaver::State::Write(std::string_view bytes) {
+  if (mode == Mode::Closed) return ErrnoText(EBADF);
+  if (mode == Mode::InPlace) {
+    pending.append(bytes);
     return std::nullopt;
   }
   while (!bytes.empty()) {
-    const ssize_t written = m_calls.Write(m_writeTo, bytes.data(), bytes.size());
+    const ssize_t written = calls.Write(writeTo, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const int error = written < 0 ? errno : EIO;
-      Discard();
-      return ErrnoText(error);
-    }
+    if (written <= 0) return Fail(ErrnoText(written < 0 ? errno : EIO));
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   return std::nullopt;
 }
 
-FileSaver::Failure FileSaver::Impl::Commit() {
+FileSaver::Failure FileSaver::State::Commit() {
   Failure failure;
-  switch (m_mode) {
+  switch (mode) {
     case Mode::Closed:
       return ErrnoText(EBADF);
     case Mode::Replace:
@@ -344,43 +387,72 @@ FileSaver::Failure FileSaver::Impl::Commit() {
     case Mode::InPlace:
       failure = CommitInPlace();
       break;
+    case Mode::Create:
+      failure = CommitCreate();
+      break;
     case Mode::Direct:
       break;
   }
-  if (!failure) m_created = false;  // complete: it stays
   Discard();
   return failure;
 }
 
-FileSaver::Failure FileSaver::Impl::CommitReplace() {
+FileSaver::Failure FileSaver::State::CommitReplace() {
   // A late write error (a full disk under delayed allocation) shows only here.
-  if (m_calls.Fsync(m_writeTo) != 0) return ErrnoText(errno);
-  if (!IsFirstOpened(m_name.c_str())) return kMovedReason;
-  if (m_calls.RenameAt(m_folder, m_temporary.c_str(), m_folder, m_name.c_str()) != 0) {
+  if (calls.Fsync(writeTo) != 0) return ErrnoText(errno);
+  if (!IsFirstOpened(name.c_str())) return kMovedReason;
+  if (calls.RenameAt(folder, temporary.c_str(), folder, name.c_str()) != 0) {
     return ErrnoText(errno);
   }
-  m_temporary.clear();
-  m_created = false;
+  temporary.clear();
   // The new file is in place; a folder that cannot be synced may still lose it in a crash.
-  if (m_calls.Fsync(m_folder) != 0) return ErrnoText(errno);
+  if (calls.Fsync(folder) != 0) return ErrnoText(errno);
   return std::nullopt;
 }
 
-FileSaver::Failure FileSaver::Impl::CommitInPlace() {
+FileSaver::Failure FileSaver::State::CommitCreate() {
+  if (calls.Fsync(writeTo) != 0) return ErrnoText(errno);
+  if (Failure failure = LinkIn()) return failure;
+  struct stat created {};
+  ::fstat(writeTo, &created);
+  device = created.st_dev;
+  inode = created.st_ino;
+  if (calls.Fsync(folder) == 0) return std::nullopt;
+  // A failed save leaves no file: the name, just made, is taken back while it is still ours.
+  const int error = errno;
+  if (IsFirstOpened(name.c_str())) ::unlinkat(folder, name.c_str(), 0);
+  return ErrnoText(error);
+}
+
+// Gives the finished file its name, only while the name is free.
+FileSaver::Failure FileSaver::State::LinkIn() {
+  int result = 0;
+  if (temporary.empty()) {
+    const std::string self = "/proc/self/fd/" + std::to_string(writeTo);
+    result = calls.LinkAt(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
+  } else {
+    result = calls.RenameNoReplace(folder, temporary.c_str(), folder, name.c_str());
+    if (result == 0) temporary.clear();
+  }
+  if (result == 0) return std::nullopt;
+  return errno == EEXIST ? kTakenReason : ErrnoText(errno);
+}
+
+FileSaver::Failure FileSaver::State::CommitInPlace() {
   // The earlier content, whole, before any of it is overwritten. The file is read through the
   // descriptor's own entry, not its name.
-  const FileReadResult earlier = ReadWholeFile("/proc/self/fd/" + std::to_string(m_target),
+  const FileReadResult earlier = ReadWholeFile("/proc/self/fd/" + std::to_string(target),
                                                std::numeric_limits<std::size_t>::max());
   if (earlier.error != FileReadError::None) return earlier.reason;
 
-  Failure failure = PutContent(m_pending);
+  Failure failure = PutContent(pending);
   if (failure && PutContent(earlier.bytes)) *failure += kNotPutBackReason;
   return failure;
 }
 
-FileSaver::Failure FileSaver::Impl::WriteAt(int fd, std::string_view bytes, off_t offset) {
+FileSaver::Failure FileSaver::State::WriteAt(int fd, std::string_view bytes, off_t offset) {
   while (!bytes.empty()) {
-    const ssize_t written = m_calls.PWrite(fd, bytes.data(), bytes.size(), offset);
+    const ssize_t written = calls.PWrite(fd, bytes.data(), bytes.size(), offset);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return ErrnoText(written < 0 ? errno : EIO);
     bytes.remove_prefix(static_cast<size_t>(written));
@@ -390,29 +462,48 @@ FileSaver::Failure FileSaver::Impl::WriteAt(int fd, std::string_view bytes, off_
 }
 
 // Makes content the target's whole content, synced to the disk.
-FileSaver::Failure FileSaver::Impl::PutContent(std::string_view content) {
-  if (Failure failure = WriteAt(m_target, content, 0)) return failure;
-  if (m_calls.Ftruncate(m_target, static_cast<off_t>(content.size())) != 0 ||
-      m_calls.Fsync(m_target) != 0) {
+FileSaver::Failure FileSaver::State::PutContent(std::string_view content) {
+  if (Failure failure = WriteAt(target, content, 0)) return failure;
+  if (calls.Ftruncate(target, static_cast<off_t>(content.size())) != 0 ||
+      calls.Fsync(target) != 0) {
     return ErrnoText(errno);
   }
   return std::nullopt;
 }
 
-void FileSaver::Impl::Discard() {
-  if (m_folder >= 0 && !m_temporary.empty()) ::unlinkat(m_folder, m_temporary.c_str(), 0);
-  if (m_folder >= 0 && m_created) RemoveIfFirstOpened(m_name.c_str());
+void FileSaver::State::Discard() {
+  if (folder >= 0 && !temporary.empty()) ::unlinkat(folder, temporary.c_str(), 0);
   CloseAll();
 }
 
-void FileSaver::Impl::CloseAll() {
-  if (m_writeTo != m_target && m_writeTo > STDERR_FILENO) ::close(m_writeTo);
-  m_writeTo = -1;
-  CloseFd(m_target);
-  CloseFd(m_folder);
-  m_mode = Mode::Closed;
-  m_name.clear();
-  m_temporary.clear();
-  m_created = false;
-  m_pending.clear();
+void FileSaver::State::CloseAll() {
+  if (writeTo != target && writeTo > STDERR_FILENO) ::close(writeTo);
+  writeTo = -1;
+  CloseFd(target);
+  CloseFd(folder);
+  mode = Mode::Closed;
+  name.clear();
+  temporary.clear();
+  pending.clear();
 }
+
+FileSaver::FileSaver() : m_state(std::make_unique<State>(nullptr)) {}
+
+FileSaver::FileSaver(FileSystemCalls& calls) : m_state(std::make_unique<State>(&calls)) {}
+
+FileSaver::~FileSaver() = default;
+
+FileSaver::Failure FileSaver::Open(const std::string& path) { return m_state->Open(path); }
+
+FileSaver::Failure FileSaver::OpenIn(const SaveFolder& folder, const std::string& name) {
+  if (!folder.IsOpen()) return ErrnoText(EBADF);
+  return m_state->OpenIn(folder.native().fd, name);
+}
+
+FileSaver::Failure FileSaver::Write(std::string_view bytes) { return m_state->Write(bytes); }
+
+FileSaver::Failure FileSaver::Commit() { return m_state->Commit(); }
+
+void FileSaver::Discard() { m_state->Discard(); }
+
+bool FileSaver::IsOpen() const { return m_state->mode != State::Mode::Closed; }

@@ -1,7 +1,10 @@
-// FileSaver: puts new bytes into a named file as a careful desktop program saves: the system
-// resolves the name once, and an existing file keeps its content and its properties unless the
-// new bytes are safely in. One implementation per platform: POSIX calls with the name as bytes
-// (file_saver.cpp), Windows' calls with the name as UTF-16 (file_saver_win.cpp).
+// FileSaver: puts new bytes into a named file as a careful desktop program saves, with the name
+// as bytes: the system resolves the name once, and an existing file keeps its content, owner,
+// group, mode, links, ACL and attributes unless the new bytes are safely in. A new file appears
+// under its name only whole. On POSIX calls (file_saver.cpp); on Windows' (file_saver_win.cpp),
+// where an existing file is replaced by ReplaceFileW, keeping its ACL, attributes, streams and
+// creation time, and a folder, a read-only file, a device name, a file of several links and one
+// another program holds without sharing are refused.
 #pragma once
 
 #include <memory>
@@ -9,31 +12,34 @@
 #include <string>
 #include <string_view>
 
-class FileSystemCalls;
+class FileSystemCalls;  // the platform's calls that a save must survive the failure of
+class SaveFolder;
 
 class FileSaver {
 public:
   // Why a step failed, in the system's words or ours; nothing when it succeeded.
   using Failure = std::optional<std::string>;
 
-  FileSaver();  // on the system's own calls
-  // POSIX: on calls that tests can make fail.
+  FileSaver();  // with the system's own calls
   explicit FileSaver(FileSystemCalls& calls);
   ~FileSaver();  // discards a save not committed
   FileSaver(const FileSaver&) = delete;
   FileSaver& operator=(const FileSaver&) = delete;
 
-  // Opens path for a new content, touching nothing yet. On POSIX a regular file whose every
-  // property (owner, group, mode, links, ACL, attributes) a new file can carry is replaced by
-  // renaming a finished copy over it; any other regular file is overwritten in place at Commit,
-  // with its earlier content put back if that fails. The same file as standard output or error
-  // is written through that descriptor, so that an appending redirection appends; devices and
-  // pipes are written as they are. On Windows an existing file is replaced by a finished copy
-  // with ReplaceFileW, which keeps its ACL, attributes, streams and creation time; a folder, a
-  // read-only file, a device name, a file with more than one link and one another program holds
-  // without sharing are refused. A missing file is created from a finished copy only, so that it
-  // never shows under its name unfinished. Discards a save still open.
+  // Opens path for a new content, touching nothing yet. A regular file whose every property a
+  // new file can carry is replaced by renaming a finished copy over it; any other regular file
+  // is overwritten in place at Commit, with its earlier content put back if that fails. The
+  // same file as standard output or error is written through that descriptor, so that an
+  // appending redirection appends; devices and pipes are written as they are. A missing file is
+  // written unnamed and given its name at Commit, so that no reader ever sees it empty or
+  // partial and a save that does not complete leaves nothing. Discards a save still open.
   Failure Open(const std::string& path);
+
+  // Opens the file `name` (one name, no folder) inside folder. Nothing outside the folder is
+  // ever written: a name that is a symlink, a device, a pipe, a socket, a folder or a file with
+  // more than one link is refused, touching nothing; a regular file is replaced or written in
+  // place as Open does, and a missing one created as Open does.
+  Failure OpenIn(const SaveFolder& folder, const std::string& name);
 
   // Adds bytes to the new content. After a failure the save is discarded.
   Failure Write(std::string_view bytes);
@@ -47,6 +53,6 @@ public:
   bool IsOpen() const;
 
 private:
-  class Impl;
-  std::unique_ptr<Impl> m_impl;
+  struct State;  // the platform's: what the save holds open and how it will end
+  std::unique_ptr<State> m_state;
 };

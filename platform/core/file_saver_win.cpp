@@ -1,22 +1,24 @@
 // FileSaver on Windows' calls, the name as UTF-16 in its long form: the new content goes to a
 // temporary file in the target's folder, flushed, and then takes the target's place whole, by
-// ReplaceFileW over an existing file and MoveFileExW for a new one.
+// ReplaceFileW over an existing file and MoveFileExW for a new one. Inside a held report folder
+// the name is looked at as it stands: a link or junction there is never followed.
 #include <windows.h>
 
 #include <random>
 
 #include "platform/core/file_saver.h"
+#include "platform/core/save_folder_native_win.h"
+#include "platform/core/save_reasons.h"
 #include "platform/core/windows_names.h"
 
 namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-constexpr const char* kFolderReason = "这是一个文件夹";
-constexpr const char* kReadOnlyReason = "文件是只读的";
-constexpr const char* kDeviceReason = "这是一个设备名";
-constexpr const char* kLinksReason = "文件有多个硬链接";
-constexpr const char* kMovedReason = "文件在保存期间被移动或替换";
+// What a replaced file passes on of its attributes, set on the new content before it takes the
+// name rather than left to ReplaceFileW (Wine's keeps none of them).
+constexpr DWORD kCarriedAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 // What a file is, to recognise it under its name again.
 struct FileIdentity {
@@ -66,65 +68,91 @@ std::wstring TemporaryName(const std::wstring& folder, std::random_device& rando
 
 }  // namespace
 
-class FileSaver::Impl {
-public:
-  Impl() = default;
-  ~Impl() { Discard(); }
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
+struct FileSaver::State {
+  State() = default;
+  ~State() { Discard(); }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
 
   Failure Open(const std::string& path);
+  Failure OpenIn(const SaveFolder& folder, const std::string& name);
   Failure Write(std::string_view bytes);
   Failure Commit();
   void Discard();
   bool IsOpen() const { return m_temporary.valid(); }
 
-private:
-  Failure CheckExisting(DWORD attributes);
+  Failure OpenTarget(std::wstring target, DWORD openFlags);
+  Failure CheckExisting(DWORD attributes, DWORD openFlags);
   Failure CreateTemporary();
   Failure PutInPlace();
   bool IsStillTheTarget() const;
 
   std::wstring m_target;         // the target's long path
   bool m_exists = false;         // the target was there at Open: it is replaced
+  DWORD m_attributes = 0;        // the target's attributes at Open, that the new content takes
   FileIdentity m_identity;       // what the target was at Open
   std::wstring m_temporaryName;  // the temporary file, while it exists
   Handle m_temporary{INVALID_HANDLE_VALUE};
 };
 
-FileSaver::Failure FileSaver::Impl::Open(const std::string& path) {
+FileSaver::Failure FileSaver::State::Open(const std::string& path) {
   Discard();
   const std::optional<std::wstring> target = LongPathOf(path);
   if (!target) return SystemErrorText(ERROR_INVALID_NAME);
   if (IsDevicePath(*target)) return kDeviceReason;
-  m_target = *target;
+  return OpenTarget(*target, FILE_ATTRIBUTE_NORMAL);
+}
+
+FileSaver::Failure FileSaver::State::OpenIn(const SaveFolder& folder, const std::string& name) {
+  Discard();
+  if (!folder.IsOpen()) return SystemErrorText(ERROR_INVALID_HANDLE);
+  // One plain name: no folder, no stream ("a:b"), not "." or "..", no device ("CON").
+  const bool plain = !name.empty() && name != "." && name != ".." &&
+                     name.find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos;
+  if (!plain) return SystemErrorText(ERROR_INVALID_NAME);
+  const std::optional<std::wstring> alone = LongPathOf(name);
+  if (!alone) return SystemErrorText(ERROR_INVALID_NAME);
+  if (IsDevicePath(*alone)) return kDeviceReason;
+  const std::wstring wide = alone->substr(alone->rfind(L'\\') + 1);
+  return OpenTarget(folder.native().path + L"\\" + wide, FILE_FLAG_OPEN_REPARSE_POINT);
+}
+
+// openFlags: FILE_FLAG_OPEN_REPARSE_POINT where a link at the name is refused, not followed.
+FileSaver::Failure FileSaver::State::OpenTarget(std::wstring target, DWORD openFlags) {
+  m_target = std::move(target);
   const DWORD attributes = ::GetFileAttributesW(m_target.c_str());
   m_exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (!m_exists && ::GetLastError() != ERROR_FILE_NOT_FOUND) return LastErrorText();
   if (m_exists) {
-    if (Failure failure = CheckExisting(attributes)) return failure;
+    if (Failure failure = CheckExisting(attributes, openFlags)) return failure;
   }
   return CreateTemporary();
 }
 
 // Whether the existing target is a file this save may replace: opened for writing as the save
 // would, which also finds a program holding it without sharing.
-FileSaver::Failure FileSaver::Impl::CheckExisting(DWORD attributes) {
+FileSaver::Failure FileSaver::State::CheckExisting(DWORD attributes, DWORD openFlags) {
+  const bool followsLinks = (openFlags & FILE_FLAG_OPEN_REPARSE_POINT) == 0;
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && !followsLinks) return kSymlinkReason;
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return kFolderReason;
   if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return kReadOnlyReason;
+  m_attributes = attributes & kCarriedAttributes;
   const Handle target(::CreateFileW(m_target.c_str(), GENERIC_WRITE, kShareAll, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                    OPEN_EXISTING, openFlags, nullptr));
   if (!target.valid()) return LastErrorText();
-  if (::GetFileType(target.get()) != FILE_TYPE_DISK) return kDeviceReason;
+  if (::GetFileType(target.get()) != FILE_TYPE_DISK) return kNotRegularReason;
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(target.get(), &info)) return LastErrorText();
+  // Changed between the look and the open: a link or a folder put under the name.
+  if ((info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0)
+    return kMovedReason;
   // A new file under this name would part it from its other names.
-  if (info.nNumberOfLinks > 1) return kLinksReason;
+  if (info.nNumberOfLinks > 1) return kLinkedReason;
   m_identity = IdentityOf(info);
   return std::nullopt;
 }
 
-FileSaver::Failure FileSaver::Impl::CreateTemporary() {
+FileSaver::Failure FileSaver::State::CreateTemporary() {
   constexpr int kAttempts = 64;
   std::random_device random;
   const std::wstring folder = FolderOf(m_target);
@@ -143,7 +171,7 @@ FileSaver::Failure FileSaver::Impl::CreateTemporary() {
   return failure;
 }
 
-FileSaver::Failure FileSaver::Impl::Write(std::string_view bytes) {
+FileSaver::Failure FileSaver::State::Write(std::string_view bytes) {
   if (!IsOpen()) return SystemErrorText(ERROR_INVALID_HANDLE);
   while (!bytes.empty()) {
     const DWORD size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
@@ -158,19 +186,22 @@ FileSaver::Failure FileSaver::Impl::Write(std::string_view bytes) {
   return std::nullopt;
 }
 
-FileSaver::Failure FileSaver::Impl::Commit() {
+FileSaver::Failure FileSaver::State::Commit() {
   if (!IsOpen()) return SystemErrorText(ERROR_INVALID_HANDLE);
   Failure failure = PutInPlace();
   Discard();
   return failure;
 }
 
-FileSaver::Failure FileSaver::Impl::PutInPlace() {
+FileSaver::Failure FileSaver::State::PutInPlace() {
   // A late write error (a full disk) shows only here.
   if (!::FlushFileBuffers(m_temporary.get())) return LastErrorText();
   m_temporary.Close();
   if (m_exists) {
     if (!IsStillTheTarget()) return kMovedReason;
+    if (m_attributes != 0 && !::SetFileAttributesW(m_temporaryName.c_str(), m_attributes)) {
+      return LastErrorText();
+    }
     // The replaced file's ACL, attributes, streams and creation time pass to the new content.
     if (!::ReplaceFileW(m_target.c_str(), m_temporaryName.c_str(), nullptr, 0, nullptr,
                         nullptr)) {
@@ -178,13 +209,14 @@ FileSaver::Failure FileSaver::Impl::PutInPlace() {
     }
   } else if (!::MoveFileExW(m_temporaryName.c_str(), m_target.c_str(),
                             MOVEFILE_WRITE_THROUGH)) {
-    return LastErrorText();  // a file made under the name meanwhile is not replaced
+    // A file made under the name meanwhile is not replaced.
+    return ::GetLastError() == ERROR_ALREADY_EXISTS ? kTakenReason : LastErrorText();
   }
   m_temporaryName.clear();
   return std::nullopt;
 }
 
-bool FileSaver::Impl::IsStillTheTarget() const {
+bool FileSaver::State::IsStillTheTarget() const {
   const Handle target(::CreateFileW(m_target.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   BY_HANDLE_FILE_INFORMATION info{};
@@ -192,16 +224,26 @@ bool FileSaver::Impl::IsStillTheTarget() const {
          IdentityOf(info) == m_identity;
 }
 
-void FileSaver::Impl::Discard() {
+void FileSaver::State::Discard() {
   m_temporary.Close();
   if (!m_temporaryName.empty()) ::DeleteFileW(m_temporaryName.c_str());
   m_temporaryName.clear();
 }
 
-FileSaver::FileSaver() : m_impl(std::make_unique<Impl>()) {}
+FileSaver::FileSaver() : m_state(std::make_unique<State>()) {}
+
 FileSaver::~FileSaver() = default;
-FileSaver::Failure FileSaver::Open(const std::string& path) { return m_impl->Open(path); }
-FileSaver::Failure FileSaver::Write(std::string_view bytes) { return m_impl->Write(bytes); }
-FileSaver::Failure FileSaver::Commit() { return m_impl->Commit(); }
-void FileSaver::Discard() { m_impl->Discard(); }
-bool FileSaver::IsOpen() const { return m_impl->IsOpen(); }
+
+FileSaver::Failure FileSaver::Open(const std::string& path) { return m_state->Open(path); }
+
+FileSaver::Failure FileSaver::OpenIn(const SaveFolder& folder, const std::string& name) {
+  return m_state->OpenIn(folder, name);
+}
+
+FileSaver::Failure FileSaver::Write(std::string_view bytes) { return m_state->Write(bytes); }
+
+FileSaver::Failure FileSaver::Commit() { return m_state->Commit(); }
+
+void FileSaver::Discard() { m_state->Discard(); }
+
+bool FileSaver::IsOpen() const { return m_state->IsOpen(); }

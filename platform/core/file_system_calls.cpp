@@ -1,6 +1,7 @@
 // FileSystemCalls: the real system calls.
 #include "platform/core/file_system_calls.h"
 
+#include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -18,4 +19,18 @@ int FileSystemCalls::Fsync(int fd) { return ::fsync(fd); }
 
 int FileSystemCalls::RenameAt(int fromFolder, const char* from, int toFolder, const char* to) {
   return ::renameat(fromFolder, from, toFolder, to);
+}
+
+int FileSystemCalls::RenameNoReplace(int fromFolder, const char* from, int toFolder,
+                                     const char* to) {
+  return ::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE);
+}
+
+int FileSystemCalls::LinkAt(int fromFolder, const char* from, int toFolder, const char* to,
+                            int flags) {
+  return ::linkat(fromFolder, from, toFolder, to, flags);
+}
+
+int FileSystemCalls::OpenUnnamed(int folder, mode_t mode) {
+  return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
 }

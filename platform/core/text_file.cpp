@@ -3,6 +3,7 @@
 #include "platform/core/text_file.h"
 
 #include "platform/core/gbk.h"
+#include "platform/core/save_folder.h"
 
 namespace {
 
@@ -30,9 +31,17 @@ CStdioFile::~CStdioFile() = default;
 
 bool CStdioFile::Open(const std::string& path) {
   m_path = path;
+  return Opened(m_saver.Open(path));
+}
+
+bool CStdioFile::Open(const SaveFolder& folder, const std::string& name) {
+  m_path = folder.PathOf(name);
+  return Opened(m_saver.OpenIn(folder, name));
+}
+
+bool CStdioFile::Opened(const FileSaver::Failure& failure) {
   m_error.clear();
-  if (const FileSaver::Failure failure = m_saver.Open(path)) return Fail(kCannotOpen, *failure);
-  return true;
+  return failure ? Fail(kCannotOpen, *failure) : true;
 }
 
 void CStdioFile::WriteString(std::string_view utf8) {

@@ -8,6 +8,8 @@
 
 #include "platform/core/file_saver.h"
 
+class SaveFolder;
+
 // The bytes a text file holds for a UTF-8 text: GBK, each "\n" as CR LF. Nothing when the text
 // is not valid UTF-8 or holds a character that GBK cannot represent.
 std::optional<std::string> TextFileBytes(std::string_view utf8);
@@ -27,6 +29,10 @@ public:
   // without a reader and a path where no file can be made. Discards a file still open.
   bool Open(const std::string& path);
 
+  // Prepares to create or replace the file `name` inside folder, never outside it: a name that
+  // is a symlink, a device, a pipe, a folder or a file of several links fails, touching nothing.
+  bool Open(const SaveFolder& folder, const std::string& name);
+
   // Writes a UTF-8 text as GBK, each "\n" as CR LF. After any failure, and when no file is
   // open, writes nothing: errors stay until the next Open.
   void WriteString(std::string_view utf8);
@@ -45,6 +51,7 @@ public:
   std::string ErrorText() const;
 
 private:
+  bool Opened(const FileSaver::Failure& failure);
   bool Fail(const char* what, const std::string& reason);
 
   FileSaver m_saver;

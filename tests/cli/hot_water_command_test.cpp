@@ -17,6 +17,7 @@
 #include "tests/cli/json_text.h"
 #include "tests/support/outside_range.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/system_facts.h"
 
 namespace {
 
@@ -387,11 +388,13 @@ TEST(HotWaterReport, ATargetThatCannotBeOpenedStopsTheRunAndChangesNothing) {
 }
 
 TEST(HotWaterReport, AFailedWriteIsReportedAfterTheResults) {
-  const CommandOutput run = RunHotWater({"--max-hourly-flow=10", "--json", "--report=/dev/full"});
+  const std::optional<FullDevice> full = DeviceThatIsFull();
+  if (!full) GTEST_SKIP() << "this system has no device that refuses every write";
+  const CommandOutput run = RunHotWater({"--max-hourly-flow=10", "--json", "--report", full->path});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(JsonText(run.out, "results", "hourlyHeat"), "581.94446");
   EXPECT_NE(run.err.find("tavo-calc hotwater: "), std::string::npos);
-  EXPECT_NE(run.err.find("/dev/full"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(full->path + "”：" + full->reason), std::string::npos) << run.err;
 }
 
 }  // namespace

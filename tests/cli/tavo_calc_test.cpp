@@ -246,6 +246,25 @@ TEST_F(TavoCalcProcess, ASlipOfTheHandWritesNothing) {
   }
 }
 
+// "-" is standard input to --batch; to --report it is neither a file nor a stream until said
+// which, and the message says how to say either.
+TEST_F(TavoCalcProcess, AReportToADashIsAWrongCommandLine) {
+  const std::string here = "cd '" + folder.Path("") + "' && ";
+  for (const char* arguments : {"hotwater --report -", "hotwater --report=- --json",
+                                "hotwater --max-hourly-flow 10 --report -"}) {
+    SCOPED_TRACE(arguments);
+    const CommandOutput run = Exec(arguments, here);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("./-"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("/dev/stdout"), std::string::npos) << run.err;
+    EXPECT_TRUE(folder.Entries().empty());
+  }
+  const CommandOutput named = Exec("hotwater --report ./-", here);
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"-"});
+}
+
 TEST_F(TavoCalcProcess, OutputThatCannotBeWrittenIsAFailure) {
   const std::string err = folder.Path("stderr");
   const int raw = std::system(("'" TAVO_CALC_PATH "' orifice >/dev/full 2>'" + err + "'").c_str());

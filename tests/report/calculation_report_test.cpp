@@ -15,6 +15,7 @@
 #include "platform/core/gbk.h"
 #include "tests/support/example_design.h"
 #include "tests/support/locale_guard.h"
+#include "tests/support/system_facts.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -226,15 +227,17 @@ TEST(CalculationReportTest, AFailedReportIsReportedAndKeepsTheEarlierFile) {
     int fuelIndex;
     std::string message;
   };
-  const FailureCase kCases[] = {
-      {"a full device", "/dev/full", 0,
-       "计算结果未能存盘。不能写入文件“/dev/full”：No space left on device"},
+  std::vector<FailureCase> cases = {
       {"a fuel outside the catalogue", path, 5, "计算结果未能存盘。燃料序号5不在燃料表中。"},
       {"a file that did not open", folder.Path("missing/r.txt"), 0,
-       "计算结果未能存盘。不能打开文件“" + folder.Path("missing/r.txt") +
-           "”：No such file or directory"},
+       "计算结果未能存盘。不能打开文件“" + folder.Path("missing/r.txt") + "”：" +
+           MissingFolderReason()},
   };
-  for (const FailureCase& c : kCases) {
+  if (const std::optional<FullDevice> full = DeviceThatIsFull()) {
+    cases.push_back({"a full device", full->path, 0,
+                     "计算结果未能存盘。不能写入文件“" + full->path + "”：" + full->reason});
+  }
+  for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
     HotWaterDesign d = ExampleDesign(kSteam, kStorage, 0);
     CalculationReport report;

@@ -5,23 +5,34 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+// A UTF-8 name as a path, so that a Chinese name is that name on Windows too (a plain string
+// would be read in the system's ANSI code page there).
+inline std::filesystem::path FileSystemPath(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 class ScratchFolder {
 public:
   ScratchFolder() {
-    std::string pattern = testing::TempDir() + "tavo-XXXXXX";
-    if (::mkdtemp(pattern.data()) != nullptr) m_path = pattern;
-    EXPECT_FALSE(m_path.empty()) << "cannot create a scratch folder from " << pattern;
+    // A folder made anew (create_directory refuses one that exists), mode 0777 less the umask.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+      const std::string path = testing::TempDir() + "tavo-" + std::to_string(random());
+      std::error_code error;
+      if (std::filesystem::create_directory(path, error)) m_path = path;
+    }
+    EXPECT_FALSE(m_path.empty()) << "cannot create a scratch folder in " << testing::TempDir();
   }
   ~ScratchFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    std::filesystem::remove_all(FileSystemPath(m_path), ignored);
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -31,8 +42,9 @@ public:
   // The names in the folder, sorted: shows any file left behind beside the target.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(m_path)) {
-      names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(FileSystemPath(m_path))) {
+      const std::u8string name = entry.path().filename().u8string();
+      names.emplace_back(name.begin(), name.end());
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -43,12 +55,12 @@ private:
 };
 
 inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(FileSystemPath(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(FileSystemPath(path), std::ios::binary | std::ios::trunc);
   out << bytes;
   ASSERT_TRUE(out.good()) << "cannot write " << path;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/file_system_calls.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <locale.h>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -109,9 +108,8 @@ std::vector<double> SampleValues() {
 }
 
 TEST(FormatTest, GivesTheCLibrarysDigitsForEveryFiniteValue) {
-  const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  ASSERT_NE(cLocale, static_cast<locale_t>(nullptr));
-  const locale_t previous = ::uselocale(cLocale);
+  const LocaleGuard c("C");
+  ASSERT_TRUE(c.Active());
 
   const char* const kFormats[] = {"%.0f", "%4.1f",  "%6.2f", "%7.3f",
                                   "%.6f", "%12.9f", "%.17f", "%.40f"};
@@ -128,9 +126,6 @@ TEST(FormatTest, GivesTheCLibrarysDigitsForEveryFiniteValue) {
     }
   }
   EXPECT_EQ(mismatches, 0);
-
-  ::uselocale(previous);
-  ::freelocale(cLocale);
 }
 
 TEST(FormatTest, KeepsTheFullStopUnderADecimalCommaLocale) {

@@ -1,0 +1,11 @@
+// What the file tests need to know of a POSIX system.
+#include "tests/support/system_facts.h"
+
+#include <cerrno>
+#include <cstring>
+
+std::optional<FullDevice> DeviceThatIsFull() {
+  return FullDevice{"/dev/full", std::strerror(ENOSPC)};
+}
+
+std::string MissingFolderReason() { return std::strerror(ENOENT); }

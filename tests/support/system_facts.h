@@ -1,0 +1,17 @@
+// What the file tests need to know of the system they run on: its words for a failure, and the
+// devices it has. One file per platform.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct FullDevice {
+  std::string path;    // "/dev/full"
+  std::string reason;  // the system's words for a write that fails there
+};
+
+// A device every write to which fails; none on Windows, which has no such device.
+std::optional<FullDevice> DeviceThatIsFull();
+
+// The system's words for a name in a folder that does not exist.
+std::string MissingFolderReason();
