@@ -1,7 +1,7 @@
 # The Windows package: tavo's programs with the Qt DLLs and plugins they load, Qt's Chinese
 # translation and the licences, gathered into one folder (tavo-<version>/, checked so that no DLL
 # that a program or DLL imports is missing), then the installer made with NSIS from it and a zip
-# of it. Included from the top level after every folder, so that all targets exist.
+# of it. Included from the top level after the programs' folders and before the tests.
 set(TAVO_STAGE_NAME tavo-${PROJECT_VERSION})
 set(TAVO_STAGE_DIR ${PROJECT_BINARY_DIR}/${TAVO_STAGE_NAME})
 set(TAVO_INSTALLER ${PROJECT_BINARY_DIR}/tavo-${PROJECT_VERSION}-setup.exe)
@@ -89,4 +89,4 @@ add_custom_command(OUTPUT ${TAVO_INSTALLER} ${TAVO_ZIP}
   DEPENDS ${stage_stamp} ${PROJECT_SOURCE_DIR}/packaging/windows/tavo.nsi
           ${PROJECT_SOURCE_DIR}/cmake/nsis_file_lists.cmake
   COMMENT "Making the installer tavo-${PROJECT_VERSION}-setup.exe and the zip" VERBATIM)
-add_custom_target(tavo_installer DEPENDS ${TAVO_INSTALLER} ${TAVO_ZIP})
+add_custom_target(tavo_installer ALL DEPENDS ${TAVO_INSTALLER} ${TAVO_ZIP})

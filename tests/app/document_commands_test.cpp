@@ -45,7 +45,8 @@ public:
 };
 
 QStringList StoredRecentFiles() {
-  QSettings settings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo"));
+  QSettings settings(QSettings::defaultFormat(), QSettings::UserScope,
+                     QString::fromUtf8(kRegistryKey), QStringLiteral("tavo"));
   settings.beginGroup(QStringLiteral("Recent File List"));
   QStringList files;
   for (const QString& key : settings.childKeys())
@@ -56,7 +57,9 @@ QStringList StoredRecentFiles() {
 class DocumentCommandsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    QSettings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo")).clear();
+    QSettings(QSettings::defaultFormat(), QSettings::UserScope, QString::fromUtf8(kRegistryKey),
+              QStringLiteral("tavo"))
+        .clear();
     ASSERT_TRUE(folder.isValid());
   }
 
@@ -277,6 +280,8 @@ TEST_F(DocumentCommandsTest, FailedSaveIsReportedAndKeepsTheEarlierFile) {
   EXPECT_TRUE(QFileInfo(folderInTheWay).isDir());
 }
 
+// Windows has no named pipes among its files' names.
+#if !defined(_WIN32)
 TEST_F(DocumentCommandsTest, SaveToAFileThatIsNotRegularWritesToItInPlace) {
   ASSERT_TRUE(Start());
   // A named pipe with a reader stands for a device: it must stay what it is, not be replaced
@@ -293,6 +298,7 @@ TEST_F(DocumentCommandsTest, SaveToAFileThatIsNotRegularWritesToItInPlace) {
   ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
+#endif
 
 TEST_F(DocumentCommandsTest, ClosingNeverAsksToSave) {
   ASSERT_TRUE(Start());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -18,6 +19,11 @@
 #include "tests/support/scripted_ui_service.h"
 
 namespace {
+
+// A menu text with a path as the system writes it.
+std::string Native(const char* text) {
+  return QDir::toNativeSeparators(QString::fromUtf8(text)).toStdString();
+}
 
 struct ItemRow {
   const char* text;  // nullptr: a separator
@@ -131,8 +137,8 @@ TEST_F(MainFrameTest, RecentFilesTakeThePlaceOfThePlaceholder) {
   QMenu* file = Popup(frame, 0);
   std::vector<QAction*> items = VisibleItems(file);
   ASSERT_EQ(items.size(), 13u);
-  EXPECT_EQ(items[9]->text().toStdString(), "&1 /data/a&&b.txt");
-  EXPECT_EQ(items[10]->text().toStdString(), "&2 /data/second");
+  EXPECT_EQ(items[9]->text().toStdString(), Native("&1 /data/a&&b.txt"));
+  EXPECT_EQ(items[10]->text().toStdString(), Native("&2 /data/second"));
   EXPECT_EQ(items[9]->data().toInt(), ID_FILE_MRU_FILE1);
   EXPECT_EQ(items[10]->data().toInt(), ID_FILE_MRU_FILE1 + 1);
   EXPECT_EQ(items[10]->statusTip().toStdString(), "Open this document");
@@ -144,7 +150,7 @@ TEST_F(MainFrameTest, RecentFilesTakeThePlaceOfThePlaceholder) {
   frame.SetRecentFiles({"/data/third"}, [](int) {});
   items = VisibleItems(file);
   ASSERT_EQ(items.size(), 12u);
-  EXPECT_EQ(items[9]->text().toStdString(), "&1 /data/third");
+  EXPECT_EQ(items[9]->text().toStdString(), Native("&1 /data/third"));
   frame.SetRecentFiles({}, [](int) {});
   items = VisibleItems(file);
   ASSERT_EQ(items.size(), 12u);

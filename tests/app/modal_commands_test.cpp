@@ -39,7 +39,9 @@ std::vector<std::string> EditTexts(const QWidget* dialog) {
 class ModalCommandsTest : public ::testing::TestWithParam<ModalCommand> {
 protected:
   void SetUp() override {
-    QSettings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo")).clear();
+    QSettings(QSettings::defaultFormat(), QSettings::UserScope, QString::fromUtf8(kRegistryKey),
+              QStringLiteral("tavo"))
+        .clear();
     ASSERT_TRUE(app.InitInstance({QStringLiteral("tavo")}));
   }
 

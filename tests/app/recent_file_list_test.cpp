@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <limits.h>
+#include <QDir>
 #include <QSettings>
 #include <string>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/system_facts.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ TEST(CRecentFileListTest, LoadingDropsWhatCannotBeAPath) {
       {"longest path", PathOfBytes(PATH_MAX - 1), true},
       {"one byte too long", PathOfBytes(PATH_MAX), false},
       // Three bytes a character: short in characters, too long in bytes.
-      {"too long in bytes", QStringLiteral("/") + QString(PATH_MAX / 3, QChar(u'\u70ED')), false},
+      {"too long in bytes", QStringLiteral("/") + QString(PATH_MAX / 3, QChar(u'\u70ED')),
+       FileNamesAreUtf16()},
       {"a megabyte", PathOfBytes(1024 * 1024), false},
       {"relative", QStringLiteral("report.txt"), false},
       {"with a NUL", QStringLiteral("/tmp/a") + QChar(u'\0') + QStringLiteral("b"), false},
@@ -71,7 +74,7 @@ TEST(CRecentFileListTest, TheMenuShortensALongNameInTheMiddle) {
   };
   for (const MenuCase& c : kCases) {
     SCOPED_TRACE(c.path.toStdString());
-    EXPECT_EQ(CRecentFileList::MenuName(c.path), c.shown);
+    EXPECT_EQ(CRecentFileList::MenuName(c.path), QDir::toNativeSeparators(c.shown));
   }
   // A character outside the basic plane is kept whole on either side of the cut.
   QString astral;

@@ -16,6 +16,9 @@ public:
     GuiApplication();
     m_settings = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(m_settings->isValid());
+    // Windows' native settings are the registry, which no path moves: the shell's settings are
+    // files there too while it is tested.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
       for (auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
         QSettings::setPath(format, scope, m_settings->path());

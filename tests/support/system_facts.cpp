@@ -9,3 +9,7 @@ std::optional<FullDevice> DeviceThatIsFull() {
 }
 
 std::string MissingFolderReason() { return std::strerror(ENOENT); }
+
+bool FileNamesAreUtf16() { return false; }
+
+bool RunsUnderWine() { return false; }

@@ -15,3 +15,11 @@ std::optional<FullDevice> DeviceThatIsFull();
 
 // The system's words for a name in a folder that does not exist.
 std::string MissingFolderReason();
+
+// Whether file names are UTF-16 (Windows) rather than bytes, so that a name's length is
+// counted in UTF-16 units.
+bool FileNamesAreUtf16();
+
+// Whether the program runs under Wine rather than on Windows itself: what rests on how Windows
+// draws text cannot be proven there.
+bool RunsUnderWine();
