@@ -195,8 +195,11 @@ TEST_F(DocumentCommandsTest, RecentFilesHoldTheLastFourNewestFirstAndAreKept) {
     shown << a->text();
     if (a->data().toInt() == ID_FILE_MRU_FILE1 + 1) second = a;
   }
-  EXPECT_EQ(shown,
-            (QStringList{"&1 " + paths[2], "&2 " + paths[4], "&3 " + paths[3], "&4 " + paths[1]}));
+  // The menu writes a path in the system's separators.
+  const auto item = [&](int n, int path) {
+    return QStringLiteral("&%1 ").arg(n) + QDir::toNativeSeparators(paths[path]);
+  };
+  EXPECT_EQ(shown, (QStringList{item(1, 2), item(2, 4), item(3, 3), item(4, 1)}));
   ASSERT_NE(second, nullptr);
   second->trigger();
   EXPECT_EQ(app.DocTemplate().Document().GetPathName(), paths[4]);
