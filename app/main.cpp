@@ -28,6 +28,6 @@ int main(int argc, char* argv[]) {
   }
   QApplication qapp(argc, argv);
   CTavoApp app;
-  if (!app.InitInstance(QCoreApplication::arguments())) return EXIT_FAILURE;
+  if (!app.InitInstance(ProgramArguments(argc, argv))) return EXIT_FAILURE;
   return QApplication::exec();
 }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -87,11 +86,14 @@ constexpr std::array<Indicator, 3> kIndicators{{
 constexpr std::array kDisabledCommands{ID_EDIT_UNDO,  ID_EDIT_CUT,  ID_EDIT_COPY,
                                        ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE};
 
-// The local file a drag carries, if it carries exactly one thing and that is a local file.
-QString DroppedFile(const QMimeData* data) {
+// The local file a drag carries, if it carries exactly one thing and that is a local file: its
+// path as the bytes the URL's percent-encoding holds, so that a name that is not UTF-8 stays
+// the name it is.
+std::string DroppedFile(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
   const QUrl url = data->urls().front();
-  return url.isLocalFile() ? url.toLocalFile() : QString();
+  if (!url.isLocalFile()) return {};
+  return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 
 // The size the windowing system would give a new main window: most of the screen.
@@ -248,19 +250,19 @@ void CMainFrame::createStatusBar() {
   UpdateLockIndicators();
 }
 
-void CMainFrame::SetDocumentOpener(std::function<void(const QString&)> open) {
+void CMainFrame::SetDocumentOpener(std::function<void(const std::string&)> open) {
   m_openDocument = std::move(open);
 }
 
 void CMainFrame::OnHotWaterCalculate() {
-  QString written;
+  std::string written;
   {
     CHotWaterDlg dlg(m_ui);
     dlg.DoModal();
-    written = QFile::decodeName(QByteArray::fromStdString(dlg.WrittenReportPath()));
+    written = dlg.WrittenReportPath();
   }
   // The report the user just saved is what they will want to read next.
-  if (!written.isEmpty() && m_openDocument) m_openDocument(written);
+  if (!written.empty() && m_openDocument) m_openDocument(written);
 }
 
 void CMainFrame::OnOrificeCalculate() {
@@ -339,12 +341,12 @@ bool CMainFrame::event(QEvent* event) {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!DroppedFile(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-  const QString path = DroppedFile(event->mimeData());
-  if (path.isEmpty() || !m_openDocument) return;
+  const std::string path = DroppedFile(event->mimeData());
+  if (path.empty() || !m_openDocument) return;
   event->acceptProposedAction();
   m_openDocument(path);
 }

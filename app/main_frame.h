@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -35,8 +36,9 @@ public:
   // Reads the lock keys again and shows them in the indicators.
   void UpdateLockIndicators();
 
-  // Where a file dropped on the window, or a report the hot-water tool wrote, is opened.
-  void SetDocumentOpener(std::function<void(const QString&)> open);
+  // Where a file dropped on the window, or a report the hot-water tool wrote, is opened; it is
+  // given the path as bytes.
+  void SetDocumentOpener(std::function<void(const std::string&)> open);
 
   // The two tools, each a modal dialog of its own that starts from its defaults.
   void OnHotWaterCalculate();
@@ -67,7 +69,7 @@ private:
   QMenu* m_fileMenu = nullptr;
   std::vector<QAction*> m_recentActions;
   std::function<void(int)> m_openRecent;
-  std::function<void(const QString&)> m_openDocument;
+  std::function<void(const std::string&)> m_openDocument;
   int m_openMenus = 0;  // menus of the menu bar now shown
 
   QStatusBar* m_statusBar = nullptr;

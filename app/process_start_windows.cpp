@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <cstdio>
 
 void PrepareProcess() {
@@ -13,4 +15,12 @@ void PrepareProcess() {
     std::FILE* console = nullptr;
     freopen_s(&console, "CONOUT$", "w", stdout);
   }
+}
+
+std::vector<std::string> ProgramArguments(int, char*[]) {
+  std::vector<std::string> arguments;
+  for (const QString& argument : QCoreApplication::arguments()) {
+    arguments.push_back(argument.toUtf8().toStdString());
+  }
+  return arguments;
 }

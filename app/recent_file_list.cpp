@@ -4,9 +4,10 @@
 #include <limits.h>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
+#include <optional>
+
+#include "app/file_name_bytes.h"
 
 namespace {
 constexpr const char* kSection = "Recent File List";
@@ -17,23 +18,37 @@ constexpr qsizetype kMenuNameHeadChars = 30;
 
 QString EntryKey(int index) { return QStringLiteral("File%1").arg(index + 1); }
 
-bool IsPossiblePath(const QVariant& value) {
-  if (value.typeId() != QMetaType::QString) return false;
-  const QString path = value.toString();
+// The path an entry holds, as bytes: stored as its bytes, or as text; nothing for anything else.
+std::optional<std::string> StoredPath(const QVariant& value) {
   // A path the system cannot take is checked by its length first: an entry can be of any size.
-  if (path.size() >= PATH_MAX || QFile::encodeName(path).size() >= PATH_MAX) return false;
-  return QDir::isAbsolutePath(path) && !path.contains(QChar(u'\0'));
+  if (value.typeId() == QMetaType::QByteArray && value.toByteArray().size() < PATH_MAX)
+    return value.toByteArray().toStdString();
+  if (value.typeId() == QMetaType::QString && value.toString().size() < PATH_MAX)
+    return PathBytes(value.toString());
+  return std::nullopt;
+}
+
+bool IsPossiblePath(const std::string& path) {
+  return path.size() < PATH_MAX && QDir::isAbsolutePath(QString::fromLatin1(path)) &&
+         path.find('\0') == std::string::npos;
+}
+
+// What WriteList stores for path: text where that gives the same bytes back.
+QVariant StoredValue(const std::string& path) {
+  const QString text = ShownPath(path);
+  if (PathBytes(text) == path) return text;
+  return QByteArray::fromStdString(path);
 }
 }  // namespace
 
 CRecentFileList::CRecentFileList(int maxEntries) : m_maxEntries(maxEntries) {}
 
 void CRecentFileList::ReadList(QSettings& settings) {
-  m_entries.clear();
+  m_paths.clear();
   settings.beginGroup(kSection);
   for (int i = 0; i < m_maxEntries; ++i) {
-    const QVariant value = settings.value(EntryKey(i));
-    if (IsPossiblePath(value)) m_entries.append(value.toString());
+    const std::optional<std::string> path = StoredPath(settings.value(EntryKey(i)));
+    if (path && IsPossiblePath(*path)) m_paths.push_back(*path);
   }
   settings.endGroup();
 }
@@ -41,8 +56,8 @@ void CRecentFileList::ReadList(QSettings& settings) {
 void CRecentFileList::WriteList(QSettings& settings) const {
   settings.beginGroup(kSection);
   for (int i = 0; i < m_maxEntries; ++i) {
-    if (i < m_entries.size()) {
-      settings.setValue(EntryKey(i), m_entries[i]);
+    if (static_cast<std::size_t>(i) < m_paths.size()) {
+      settings.setValue(EntryKey(i), StoredValue(m_paths[i]));
     } else {
       settings.remove(EntryKey(i));
     }
@@ -50,15 +65,23 @@ void CRecentFileList::WriteList(QSettings& settings) const {
   settings.endGroup();
 }
 
-void CRecentFileList::Add(const QString& path) {
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  m_entries.removeAll(absolute);
-  m_entries.prepend(absolute);
-  while (m_entries.size() > m_maxEntries) m_entries.removeLast();
+void CRecentFileList::Add(const std::string& path) {
+  const std::string absolute = AbsolutePathBytes(path);
+  std::erase(m_paths, absolute);
+  m_paths.insert(m_paths.begin(), absolute);
+  if (m_paths.size() > static_cast<std::size_t>(m_maxEntries)) m_paths.resize(m_maxEntries);
 }
 
 void CRecentFileList::Remove(int index) {
-  if (index >= 0 && index < m_entries.size()) m_entries.removeAt(index);
+  if (index >= 0 && static_cast<std::size_t>(index) < m_paths.size()) {
+    m_paths.erase(m_paths.begin() + index);
+  }
+}
+
+QStringList CRecentFileList::Entries() const {
+  QStringList entries;
+  for (const std::string& path : m_paths) entries << ShownPath(path);
+  return entries;
 }
 
 QString CRecentFileList::MenuName(const QString& path) {

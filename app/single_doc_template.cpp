@@ -11,15 +11,15 @@
 #include "res/shell_resource_ids.h"
 
 CSingleDocTemplate::CSingleDocTemplate(UiService& ui, PrinterSettings& printer,
-                                       std::function<void(const QString&)> addToRecent)
+                                       std::function<void(const std::string&)> addToRecent)
     : m_ui(ui), m_printer(printer), m_addToRecent(std::move(addToRecent)) {}
 
 CSingleDocTemplate::~CSingleDocTemplate() = default;
 
-bool CSingleDocTemplate::OpenDocumentFile(const QString& path) {
+bool CSingleDocTemplate::OpenDocumentFile(const std::string& path) {
   const bool created = !m_frame;
   if (created) CreateFrame();
-  const bool opened = path.isEmpty() ? m_doc.OnNewDocument() : m_doc.OnOpenDocument(path);
+  const bool opened = path.empty() ? m_doc.OnNewDocument() : m_doc.OnOpenDocument(path);
   if (!opened) {
     ReportFailure();
     if (created) {
@@ -28,7 +28,7 @@ bool CSingleDocTemplate::OpenDocumentFile(const QString& path) {
     }
     return false;
   }
-  if (!path.isEmpty()) m_addToRecent(m_doc.GetPathName());
+  if (!path.empty()) m_addToRecent(m_doc.PathBytes());
   m_view->ShowLines(m_doc.Lines(), m_doc.GetTitle());
   UpdateFrameTitle();
   return true;
@@ -49,7 +49,7 @@ void CSingleDocTemplate::CreateFrame() {
   QAction* copy = m_frame->CommandAction(ID_EDIT_COPY);
   QObject::connect(copy, &QAction::triggered, m_view, &CTavoView::OnEditCopy);
   m_view->SetSelectionChanged([copy](bool selected) { copy->setEnabled(selected); });
-  m_frame->SetDocumentOpener([this](const QString& path) { OpenDocumentFile(path); });
+  m_frame->SetDocumentOpener([this](const std::string& path) { OpenDocumentFile(path); });
   QObject::connect(m_frame->CommandAction(ID_FILE_PRINT), &QAction::triggered, m_view,
                    &CTavoView::OnFilePrint);
   QObject::connect(m_frame->CommandAction(ID_FILE_PRINT_PREVIEW), &QAction::triggered, m_view,
@@ -57,26 +57,26 @@ void CSingleDocTemplate::CreateFrame() {
 }
 
 bool CSingleDocTemplate::DoSave(bool askName) {
-  QString path = m_doc.GetPathName();
-  if (askName || path.isEmpty()) {
+  std::string path = m_doc.PathBytes();
+  if (askName || path.empty()) {
     SaveFileRequest request;
     request.initialName = m_doc.GetTitle().toStdString();
     const std::optional<std::string> chosen = m_ui.ChooseSaveFile(nullptr, request);
     if (!chosen) return false;
-    path = QString::fromStdString(*chosen);
+    path = *chosen;
   }
   if (!m_doc.OnSaveDocument(path)) {
     ReportFailure();
     return false;
   }
-  m_addToRecent(m_doc.GetPathName());
+  m_addToRecent(m_doc.PathBytes());
   UpdateFrameTitle();
   return true;
 }
 
 void CSingleDocTemplate::UpdateFrameTitle() {
   QString caption = WelcomeCaption();
-  if (!m_doc.GetPathName().isEmpty()) caption += QStringLiteral(" - ") + m_doc.GetTitle();
+  if (!m_doc.PathBytes().empty()) caption += QStringLiteral(" - ") + m_doc.GetTitle();
   m_frame->setWindowTitle(caption);
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/tavo_doc.h"
 
@@ -14,17 +15,17 @@ class UiService;
 
 class CSingleDocTemplate {
 public:
-  // addToRecent is told the path of every document opened or saved.
+  // addToRecent is told the path (bytes) of every document opened or saved.
   CSingleDocTemplate(UiService& ui, PrinterSettings& printer,
-                     std::function<void(const QString&)> addToRecent);
+                     std::function<void(const std::string&)> addToRecent);
   ~CSingleDocTemplate();
   CSingleDocTemplate(const CSingleDocTemplate&) = delete;
   CSingleDocTemplate& operator=(const CSingleDocTemplate&) = delete;
 
-  // An empty path makes a new document, any other opens that file. The first call makes the
-  // frame and the view. A failure has been reported to the user; the document is as it was,
-  // and a frame made by this call is gone again.
-  bool OpenDocumentFile(const QString& path);
+  // An empty path makes a new document, any other opens that file (bytes, as the system gave
+  // them). The first call makes the frame and the view. A failure has been reported to the
+  // user; the document is as it was, and a frame made by this call is gone again.
+  bool OpenDocumentFile(const std::string& path);
 
   // Save: to the document's file, asking for a name when it has none. Save As: always asks.
   bool OnFileSave();
@@ -44,7 +45,7 @@ private:
 
   UiService& m_ui;
   PrinterSettings& m_printer;
-  std::function<void(const QString&)> m_addToRecent;
+  std::function<void(const std::string&)> m_addToRecent;
   CTavoDoc m_doc;
   std::unique_ptr<CMainFrame> m_frame;
   CTavoView* m_view = nullptr;  // owned by the frame

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "app/about_dlg.h"
+#include "app/file_name_bytes.h"
 #include "app/main_frame.h"
 #include "app/report_printing.h"
 #include "app/shell_style.h"
@@ -22,9 +23,9 @@ QString WelcomeCaption() {
 namespace {
 // The file named on the command line: the first argument after the program that is not a
 // switch; the program has no switches of its own, so any switch is passed over.
-QString FileNameArgument(const QStringList& arguments) {
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i];
+std::string FileNameArgument(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    if (!arguments[i].starts_with('-')) return arguments[i];
   }
   return {};
 }
@@ -37,7 +38,7 @@ CTavoApp::CTavoApp(UiService& ui, OpenFileChooser& openChooser)
 
 CTavoApp::~CTavoApp() = default;
 
-bool CTavoApp::InitInstance(const QStringList& arguments) {
+bool CTavoApp::InitInstance(const std::vector<std::string>& arguments) {
   // Qt's widgets need neither a control container nor a switch to their look.
   QCoreApplication::setOrganizationName(QString::fromUtf8(kRegistryKey));
   QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
@@ -49,7 +50,7 @@ bool CTavoApp::InitInstance(const QStringList& arguments) {
     m_recentFiles.ReadList(settings);
   }
   m_docTemplate = std::make_unique<CSingleDocTemplate>(
-      m_ui, m_printer, [this](const QString& path) { AddToRecentFileList(path); });
+      m_ui, m_printer, [this](const std::string& path) { AddToRecentFileList(path); });
   if (!ProcessShellCommand(arguments)) return false;
   ConnectCommands();
   CMainFrame* frame = MainFrame();
@@ -59,7 +60,7 @@ bool CTavoApp::InitInstance(const QStringList& arguments) {
   return true;
 }
 
-bool CTavoApp::ProcessShellCommand(const QStringList& arguments) {
+bool CTavoApp::ProcessShellCommand(const std::vector<std::string>& arguments) {
   return m_docTemplate->OpenDocumentFile(FileNameArgument(arguments));
 }
 
@@ -84,12 +85,12 @@ void CTavoApp::OnFileNew() { m_docTemplate->OpenDocumentFile({}); }
 
 void CTavoApp::OnFileOpen() {
   const std::optional<QString> path = m_openChooser.ChooseOpenFile(MainFrame());
-  if (path && !path->isEmpty()) m_docTemplate->OpenDocumentFile(*path);
+  if (path && !path->isEmpty()) m_docTemplate->OpenDocumentFile(PathBytes(*path));
 }
 
 void CTavoApp::OnOpenRecentFile(int index) {
-  if (index < 0 || index >= m_recentFiles.Entries().size()) return;
-  if (m_docTemplate->OpenDocumentFile(m_recentFiles.Entries()[index])) return;
+  if (index < 0 || static_cast<std::size_t>(index) >= m_recentFiles.Paths().size()) return;
+  if (m_docTemplate->OpenDocumentFile(m_recentFiles.Paths()[index])) return;
   // A file that can no longer be opened leaves the list.
   m_recentFiles.Remove(index);
   QSettings settings;
@@ -107,7 +108,7 @@ void CTavoApp::OnAppAbout() {
   dlg.DoModal();
 }
 
-void CTavoApp::AddToRecentFileList(const QString& path) {
+void CTavoApp::AddToRecentFileList(const std::string& path) {
   m_recentFiles.Add(path);
   // Written at once, so that a session that ends abnormally keeps its list.
   QSettings settings;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/printer_settings.h"
 #include "app/qt_open_file_chooser.h"
@@ -33,9 +35,10 @@ public:
   CTavoApp(const CTavoApp&) = delete;
   CTavoApp& operator=(const CTavoApp&) = delete;
 
-  // Start-up. arguments as QCoreApplication::arguments(): the program, then an optional file
-  // to open. False when start-up failed and the program should end.
-  bool InitInstance(const QStringList& arguments);
+  // Start-up. arguments as main's argv after Qt took its own, as the bytes the system gave:
+  // the program, then an optional file to open. False when start-up failed and the program
+  // should end.
+  bool InitInstance(const std::vector<std::string>& arguments);
 
   void OnFileNew();
   void OnFileOpen();
@@ -48,9 +51,9 @@ public:
   const CRecentFileList& RecentFiles() const { return m_recentFiles; }
 
 private:
-  bool ProcessShellCommand(const QStringList& arguments);
+  bool ProcessShellCommand(const std::vector<std::string>& arguments);
   void ConnectCommands();
-  void AddToRecentFileList(const QString& path);
+  void AddToRecentFileList(const std::string& path);
   void ShowRecentFiles();
 
   QtUiService m_qtUi;

@@ -1,10 +1,9 @@
 // The document's file operations: GBK text in, the same bytes out.
 #include "app/tavo_doc.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <optional>
 
+#include "app/file_name_bytes.h"
 #include "app/shell_translation.h"
 #include "platform/core/file_reader.h"
 #include "platform/core/text_file.h"
@@ -19,8 +18,10 @@ QString ReasonOf(const FileReadResult& read) {
       return ShellResString(IDS_FILE_IS_FOLDER);
     case FileReadError::TooLarge:
       return ShellResString(IDS_FILE_TOO_LARGE);
+    case FileReadError::NotRegular:
+      return ShellResString(IDS_FILE_NOT_REGULAR);
     default:
-      return QString::fromLocal8Bit(read.reason);
+      return SystemText(read.reason);
   }
 }
 
@@ -33,39 +34,40 @@ QStringList SplitLines(const QString& text) {
   return lines;
 }
 
-std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 }  // namespace
 
 QString CTavoDoc::GetTitle() const {
   return m_title.isEmpty() ? ShellResString(IDS_UNTITLED) : m_title;
 }
 
+QString CTavoDoc::GetPathName() const { return ShownPath(m_path); }
+
 bool CTavoDoc::OnNewDocument() {
-  m_pathName.clear();
+  m_path.clear();
   m_title.clear();
   m_bytes.clear();
   m_lines.clear();
   return true;
 }
 
-bool CTavoDoc::OnOpenDocument(const QString& path) {
-  FileReadResult read = ReadWholeFile(FileName(path));
+bool CTavoDoc::OnOpenDocument(const std::string& path) {
+  FileReadResult read = ReadWholeFile(path);
+  const QString shown = ShownPath(path);
   if (read.error != FileReadError::None)
-    return Fail(ShellResString(IDS_CANNOT_OPEN_FILE).arg(path, ReasonOf(read)));
+    return Fail(ShellResString(IDS_CANNOT_OPEN_FILE).arg(shown, ReasonOf(read)));
   const std::optional<QString> text = DecodeGbkText(read.bytes);
   if (!text)
     return Fail(
-        ShellResString(IDS_CANNOT_OPEN_FILE).arg(path, ShellResString(IDS_FILE_NOT_GBK_TEXT)));
+        ShellResString(IDS_CANNOT_OPEN_FILE).arg(shown, ShellResString(IDS_FILE_NOT_GBK_TEXT)));
   m_bytes = std::move(read.bytes);
   m_lines = SplitLines(*text);
   SetPathName(path);
   return true;
 }
 
-bool CTavoDoc::OnSaveDocument(const QString& path) {
+bool CTavoDoc::OnSaveDocument(const std::string& path) {
   CStdioFile file;
-  if (file.Open(FileName(path))) {
+  if (file.Open(path)) {
     file.WriteBytes(m_bytes);
     if (file.Close()) {
       SetPathName(path);
@@ -75,10 +77,9 @@ bool CTavoDoc::OnSaveDocument(const QString& path) {
   return Fail(QString::fromStdString(file.ErrorText()));
 }
 
-void CTavoDoc::SetPathName(const QString& path) {
-  const QFileInfo info(path);
-  m_pathName = info.absoluteFilePath();
-  m_title = info.fileName();
+void CTavoDoc::SetPathName(const std::string& path) {
+  m_path = AbsolutePathBytes(path);
+  m_title = ShownPath(m_path.substr(m_path.rfind('/') + 1));
 }
 
 bool CTavoDoc::Fail(const QString& text) {

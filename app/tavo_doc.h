@@ -10,14 +10,19 @@ class CTavoDoc {
 public:
   // The empty document, without a file.
   bool OnNewDocument();
-  // Reads the file as GBK text. Refuses a folder, a file that cannot be read, one that is not
-  // GBK text and one over 16 MiB; the document is then as it was.
-  bool OnOpenDocument(const QString& path);
+  // Reads the file at path (bytes, as the system gave them) as GBK text. Refuses, before
+  // reading anything, a folder and whatever is not a regular file (a pipe, a socket, a device:
+  // reading one could wait for ever); then a file that cannot be read, one that is not GBK text
+  // and one over 16 MiB. The document is then as it was.
+  bool OnOpenDocument(const std::string& path);
   // Writes the bytes as they were read; an earlier file stays whole when the writing fails.
-  bool OnSaveDocument(const QString& path);
+  bool OnSaveDocument(const std::string& path);
 
-  void SetPathName(const QString& path);
-  const QString& GetPathName() const { return m_pathName; }
+  void SetPathName(const std::string& path);
+  // The absolute path, as bytes; empty for the empty document.
+  const std::string& PathBytes() const { return m_path; }
+  // The path as text, to show.
+  QString GetPathName() const;
   // The file's name; for the empty document, "Untitled" in the shell's language.
   QString GetTitle() const;
 
@@ -30,7 +35,7 @@ public:
 private:
   bool Fail(const QString& text);
 
-  QString m_pathName;
+  std::string m_path;
   QString m_title;      // empty for the empty document
   std::string m_bytes;  // GBK, with the file's own line ends
   QStringList m_lines;

@@ -60,7 +60,7 @@ void BM_OpenAndShowReport(benchmark::State& state) {
     CTavoDoc doc;
     CTavoView view(ui, printer);
     view.resize(kWindow);
-    doc.OnOpenDocument(ReportPath());
+    doc.OnOpenDocument(QFile::encodeName(ReportPath()).toStdString());
     view.ShowLines(doc.Lines(), doc.GetTitle());
     benchmark::DoNotOptimize(view.grab());
   }
@@ -92,7 +92,7 @@ void BM_PrepareReportPreview(benchmark::State& state) {
   NoUi ui;
   PrinterSettings settings;
   CTavoDoc doc;
-  doc.OnOpenDocument(ReportPath());
+  doc.OnOpenDocument(QFile::encodeName(ReportPath()).toStdString());
   CTavoView view(ui, settings);
   view.ShowLines(doc.Lines(), doc.GetTitle());
   int pages = 0;

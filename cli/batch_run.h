@@ -302,7 +302,7 @@ private:
   std::vector<std::optional<Column>> m_columns;
   std::optional<std::size_t> m_nameColumn;
   ReportNames m_reportNames;
-  SaveFolder m_reportFolder;  // --report-dir, held from the start
+  SaveFolder m_reportFolder;         // --report-dir, held from the start
   std::vector<std::string> m_cells;  // the row's; kept from row to row, as m_line
   // By input: the row's cell when it is the shortest text of the number it gave.
   std::vector<std::optional<ShortestText>> m_shortest;

@@ -64,7 +64,7 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
     }
     const char c = m_buffer[m_pos++];
     any = true;
-    if (++bytes > kMaxRecordBytes) return SkipOverlong(cells);
+    if (++bytes > kMaxRecordBytes) return SkipOverlong(cells, c == '\n');
     std::string& cell = cells[count - 1];
     switch (state) {
       case State::Quoted:
@@ -108,7 +108,7 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
         ++end;
       }
       bytes += end - m_pos;
-      if (bytes > kMaxRecordBytes) return SkipOverlong(cells);
+      if (bytes > kMaxRecordBytes) return SkipOverlong(cells, false);
       cell += c;
       cell.append(m_buffer, m_pos, end - m_pos);
       m_pos = end;
@@ -117,9 +117,10 @@ bool CsvReader::Next(std::vector<std::string>& cells) {
   }
 }
 
-bool CsvReader::SkipOverlong(std::vector<std::string>& cells) {
+bool CsvReader::SkipOverlong(std::vector<std::string>& cells, bool atLineEnd) {
   cells.assign(1, std::string());  // the record's room goes back, not only its text
   m_problem = kOverlong;
+  if (atLineEnd) return true;
   std::size_t skipped = 0;
   for (;;) {
     if (m_pos == m_buffer.size() && !Fill()) return true;

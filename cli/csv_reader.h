@@ -38,8 +38,9 @@ private:
   enum class State { CellStart, Unquoted, Quoted, QuoteInQuoted };
 
   bool Fill();  // false at the end of the input or after a failed read
-  // Ends an over-long record at the next line end, holding no more of it than one buffer.
-  bool SkipOverlong(std::vector<std::string>& cells);
+  // Ends an over-long record at the next line end (atLineEnd: the byte just read was that),
+  // holding no more of it than one buffer.
+  bool SkipOverlong(std::vector<std::string>& cells, bool atLineEnd);
 
   int m_fd;
   std::function<void()> m_beforeRead;

@@ -321,17 +321,14 @@ ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWate
   error = BatchOptionsProblem(request.batch, request.reportPath.has_value());
   // Where "--batch -" is standard input, "--report -" would silently be a file named "-".
   if (error.empty() && request.reportPath == "-") {
-    error = "--report -: write --report ./- for a file named -, or --report /dev/stdout for the "
-            "standard output";
+    error =
+        "--report -: write --report ./- for a file named -, or --report /dev/stdout for the "
+        "standard output";
   }
   if (!error.empty()) return ParseStatus::Invalid;
   ApplyFuel(request);
   return status;
 }
-
-HotWaterCase::HotWaterCase() = default;
-HotWaterCase::~HotWaterCase() = default;
-HotWaterCase::HotWaterCase(HotWaterCase&&) = default;
 
 std::string HotWaterCase::KeepReport() {
   if (!report) return {};

@@ -44,10 +44,6 @@ ParseStatus ParseHotWaterCommand(std::span<const std::string_view> args, HotWate
 // One case as a single run and a batch run it: the report, when asked for, is opened before
 // anything is computed, and written after the calculation, waiting to be completed.
 struct HotWaterCase {
-  HotWaterCase();
-  ~HotWaterCase();
-  HotWaterCase(HotWaterCase&&);
-
   HotWaterRequest done;  // the request after the run, holding its results
   HotWaterWorking working;
   bool computed = false;    // false only when the report could not be opened

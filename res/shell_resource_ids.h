@@ -68,6 +68,7 @@ inline constexpr int IDS_CANNOT_OPEN_FILE = 200;
 inline constexpr int IDS_FILE_IS_FOLDER = 201;
 inline constexpr int IDS_FILE_TOO_LARGE = 202;
 inline constexpr int IDS_FILE_NOT_GBK_TEXT = 203;
+inline constexpr int IDS_FILE_NOT_REGULAR = 215;
 
 // The open dialog's caption and file filter, a printer that would not start, and printing
 // code that could not be loaded.

@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 71> StringTable{{
+inline constexpr std::array<StringResource, 72> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -92,6 +92,8 @@ inline constexpr std::array<StringResource, 71> StringTable{{
     {IDS_FILE_IS_FOLDER, TAVO_TRANSLATE_NOOP("Shell", "It is a folder.")},
     {IDS_FILE_TOO_LARGE, TAVO_TRANSLATE_NOOP("Shell", "It is larger than 16 MiB.")},
     {IDS_FILE_NOT_GBK_TEXT, TAVO_TRANSLATE_NOOP("Shell", "It is not GBK text.")},
+    {IDS_FILE_NOT_REGULAR,
+     TAVO_TRANSLATE_NOOP("Shell", "It is not a regular file but a pipe, a socket or a device.")},
     {IDS_OPEN_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Open")},
     {IDS_OPEN_FILTER, TAVO_TRANSLATE_NOOP("Shell", "All Files (*)")},
     {IDS_PRINT_NOT_STARTED, TAVO_TRANSLATE_NOOP("Shell", "Printing could not be started.")},

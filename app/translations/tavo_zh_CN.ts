@@ -358,6 +358,10 @@ Cancel Preview</source>
         <translation>它不是 GBK 文本。</translation>
     </message>
     <message>
+        <source>It is not a regular file but a pipe, a socket or a device.</source>
+        <translation>它不是普通文件，而是管道、套接字或设备。</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>打开</translation>
     </message>

@@ -34,30 +34,39 @@ private:
   int m_fd;
 };
 
+// Why a file of this kind is not read; None for a regular file.
+FileReadError KindRefusal(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return FileReadError::IsFolder;
+  if (!S_ISREG(info.st_mode)) return FileReadError::NotRegular;
+  return FileReadError::None;
+}
+
 }  // namespace
 
 FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-  // Non-blocking only for the open itself: a pipe without a writer must not hang the program.
+  // The name is judged before it is opened, as opening a device can have effects of its own;
+  // the open itself does not wait (a pipe without a writer), and what it opened is judged again.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0) return Failure(FileReadError::SystemError, errno);
+  if (const FileReadError refusal = KindRefusal(named); refusal != FileReadError::None)
+    return Failure(refusal);
   const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) return Failure(FileReadError::SystemError, errno);
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return Failure(FileReadError::SystemError, errno);
-  if (S_ISDIR(info.st_mode)) return Failure(FileReadError::IsFolder);
-  if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > maxBytes)
-    return Failure(FileReadError::TooLarge);
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-    return Failure(FileReadError::SystemError, errno);
+  if (const FileReadError refusal = KindRefusal(info); refusal != FileReadError::None)
+    return Failure(refusal);
+  if (static_cast<std::size_t>(info.st_size) > maxBytes) return Failure(FileReadError::TooLarge);
 
   FileReadResult result;
-  if (S_ISREG(info.st_mode)) result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+  result.bytes.reserve(static_cast<std::size_t>(info.st_size));
   char chunk[kChunkBytes];
   for (;;) {
     const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return Failure(FileReadError::SystemError, errno);
     if (got == 0) break;
-    // A file that grew since fstat, or a pipe, is held to the same limit.
+    // A file that grew since fstat is held to the same limit.
     if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes)
       return Failure(FileReadError::TooLarge);
     result.bytes.append(chunk, static_cast<std::size_t>(got));

@@ -12,6 +12,7 @@ inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
 enum class FileReadError {
   None,
   IsFolder,
+  NotRegular,   // a pipe, a socket or a device: refused before anything is read
   TooLarge,     // more than the limit, found before or while reading
   SystemError,  // the system refused: reason holds its text
 };
@@ -22,8 +23,8 @@ struct FileReadResult {
   std::string reason;  // the system's reason (strerror) for SystemError
 };
 
-// Reads the file at path whole, up to maxBytes. A pipe or device is read until its end; one
-// without a writer reads as empty rather than waiting.
+// Reads the regular file at path whole, up to maxBytes. Anything else is refused before it is
+// read, and without waiting: a pipe or a device could keep the reader waiting for ever.
 FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes = kMaxReadBytes);
 
 // A C library descriptor (for read, fstat, lseek and close) of the file at path, open for

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "platform/core/file_reader.h"
+#include "platform/core/windows_handle.h"
 #include "platform/core/windows_names.h"
 
 namespace {
@@ -19,52 +20,41 @@ FileReadResult Failure(FileReadError error, DWORD systemError = 0) {
   return result;
 }
 
-// Closes the handle on every way out.
-class Handle {
-public:
-  explicit Handle(HANDLE handle) : m_handle(handle) {}
-  ~Handle() {
-    if (m_handle != INVALID_HANDLE_VALUE) ::CloseHandle(m_handle);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  HANDLE get() const { return m_handle; }
-
-private:
-  HANDLE m_handle;
-};
-
 }  // namespace
 
 FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   const std::optional<std::wstring> name = LongPathOf(path);
   if (!name) return Failure(FileReadError::SystemError, ERROR_INVALID_NAME);
-  // Backup semantics open a folder too, so that it can be told from a file nobody may read.
-  const Handle file(::CreateFileW(name->c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return Failure(FileReadError::SystemError, ::GetLastError());
-  const bool disk = ::GetFileType(file.get()) == FILE_TYPE_DISK;
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (disk && !::GetFileInformationByHandle(file.get(), &info))
+  // The name is judged before it is opened: a device (CON) or a pipe could keep the reader
+  // waiting for ever. What was opened is judged again.
+  if (IsDevicePath(*name)) return Failure(FileReadError::NotRegular);
+  const DWORD attributes = ::GetFileAttributesW(name->c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES)
     return Failure(FileReadError::SystemError, ::GetLastError());
-  if (disk && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Failure(FileReadError::IsFolder);
+  const WindowsHandle file(::CreateFileW(name->c_str(), GENERIC_READ, kShareAll, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid())
+    return Failure(FileReadError::SystemError, ::GetLastError());
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK) return Failure(FileReadError::NotRegular);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(file.get(), &info))
+    return Failure(FileReadError::SystemError, ::GetLastError());
+  if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     return Failure(FileReadError::IsFolder);
   const unsigned long long size =
       (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-  if (disk && size > maxBytes) return Failure(FileReadError::TooLarge);
+  if (size > maxBytes) return Failure(FileReadError::TooLarge);
 
   FileReadResult result;
-  if (disk) result.bytes.reserve(static_cast<std::size_t>(size));
+  result.bytes.reserve(static_cast<std::size_t>(size));
   std::string chunk(kChunkBytes, '\0');
   for (;;) {
     DWORD got = 0;
-    if (!::ReadFile(file.get(), chunk.data(), kChunkBytes, &got, nullptr)) {
-      const DWORD error = ::GetLastError();
-      if (error == ERROR_BROKEN_PIPE) break;  // a pipe's writer has closed it: its end
-      return Failure(FileReadError::SystemError, error);
-    }
+    if (!::ReadFile(file.get(), chunk.data(), kChunkBytes, &got, nullptr))
+      return Failure(FileReadError::SystemError, ::GetLastError());
     if (got == 0) break;
-    // A file that grew since it was measured, or a pipe, is held to the same limit.
+    // A file that grew since it was measured is held to the same limit.
     if (result.bytes.size() + got > maxBytes) return Failure(FileReadError::TooLarge);
     result.bytes.append(chunk.data(), got);
   }

@@ -264,8 +264,10 @@ FileSaver::Failure FileSaver::State::OpenNameInFolder(const std::string& fileNam
 
 FileSaver::Failure FileSaver::State::Create(const std::string& fileName) {
   name = fileName;
-  writeTo = calls.OpenUnnamed(folder, kNewFileMode);
-  if (writeTo < 0 && !HasNoUnnamedFiles(errno)) return Fail(ErrnoText(errno));
+  // An unnamed file gets its name through /proc: where that is missing, a hidden name instead.
+  const bool unnamed = ::access("/proc/self/fd", X_OK) == 0;
+  writeTo = unnamed ? calls.OpenUnnamed(folder, kNewFileMode) : -1;
+  if (writeTo < 0 && unnamed && !HasNoUnnamedFiles(errno)) return Fail(ErrnoText(errno));
   if (writeTo < 0) {
     // Named, but by a hidden name of its own, renamed only onto a name that is still free.
     writeTo = NewTemporary(kNewFileMode);

@@ -4,11 +4,13 @@
 // the name is looked at as it stands: a link or junction there is never followed.
 #include <windows.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/core/file_saver.h"
 #include "platform/core/save_folder_native_win.h"
 #include "platform/core/save_reasons.h"
+#include "platform/core/windows_handle.h"
 #include "platform/core/windows_names.h"
 
 namespace {
@@ -33,28 +35,6 @@ FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
 }
 
 std::string LastErrorText() { return SystemErrorText(::GetLastError()); }
-
-// Closes the handle on every way out.
-class Handle {
-public:
-  explicit Handle(HANDLE handle) : m_handle(handle) {}
-  ~Handle() { Close(); }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  HANDLE get() const { return m_handle; }
-  bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-  void Close() {
-    if (valid()) ::CloseHandle(m_handle);
-    m_handle = INVALID_HANDLE_VALUE;
-  }
-  void Reset(HANDLE handle) {
-    Close();
-    m_handle = handle;
-  }
-
-private:
-  HANDLE m_handle;
-};
 
 // The name of the folder that holds path (a long path, so always with a backslash).
 std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.rfind(L'\\')); }
@@ -92,7 +72,7 @@ struct FileSaver::State {
   DWORD m_attributes = 0;        // the target's attributes at Open, that the new content takes
   FileIdentity m_identity;       // what the target was at Open
   std::wstring m_temporaryName;  // the temporary file, while it exists
-  Handle m_temporary{INVALID_HANDLE_VALUE};
+  WindowsHandle m_temporary;
 };
 
 FileSaver::Failure FileSaver::State::Open(const std::string& path) {
@@ -137,8 +117,8 @@ FileSaver::Failure FileSaver::State::CheckExisting(DWORD attributes, DWORD openF
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return kFolderReason;
   if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return kReadOnlyReason;
   m_attributes = attributes & kCarriedAttributes;
-  const Handle target(::CreateFileW(m_target.c_str(), GENERIC_WRITE, kShareAll, nullptr,
-                                    OPEN_EXISTING, openFlags, nullptr));
+  const WindowsHandle target(::CreateFileW(m_target.c_str(), GENERIC_WRITE, kShareAll, nullptr,
+                                           OPEN_EXISTING, openFlags, nullptr));
   if (!target.valid()) return LastErrorText();
   if (::GetFileType(target.get()) != FILE_TYPE_DISK) return kNotRegularReason;
   BY_HANDLE_FILE_INFORMATION info{};
@@ -217,8 +197,9 @@ FileSaver::Failure FileSaver::State::PutInPlace() {
 }
 
 bool FileSaver::State::IsStillTheTarget() const {
-  const Handle target(::CreateFileW(m_target.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  const WindowsHandle target(::CreateFileW(m_target.c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                           nullptr));
   BY_HANDLE_FILE_INFORMATION info{};
   return target.valid() && ::GetFileInformationByHandle(target.get(), &info) &&
          IdentityOf(info) == m_identity;

@@ -18,6 +18,9 @@ bool IsConvertibleUtf8(std::string_view text) {
     const size_t length = DecodeUtf8(text, codePoint);
     if (length == 0) return false;
     if (codePoint >= 0xE0000 && codePoint <= 0xE007F) return false;  // tags, dropped by iconv
+    // Private use: GBK's user-defined areas, which glibc refuses and Windows maps; no text of
+    // the program has one, and a file must read alike wherever it was written.
+    if (codePoint >= 0xE000 && codePoint <= 0xF8FF) return false;
     text.remove_prefix(length);
   }
   return true;

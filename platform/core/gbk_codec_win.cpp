@@ -3,6 +3,8 @@
 // default character in its place.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/core/gbk.h"
 #include "platform/core/gbk_codec.h"
 #include "platform/core/utf16.h"
@@ -40,5 +42,9 @@ std::optional<std::string> GbkToUtf8(std::string_view gbk) {
       reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()));
   if (written <= 0) return std::nullopt;
   text.resize(static_cast<std::size_t>(written));
+  // GBK's user-defined areas, which Windows reads as private-use characters, are refused as
+  // glibc refuses them.
+  const auto privateUse = [](char16_t unit) { return unit >= 0xE000 && unit <= 0xF8FF; };
+  if (std::any_of(text.begin(), text.end(), privateUse)) return std::nullopt;
   return Utf16ToUtf8(text);
 }

@@ -21,6 +21,4 @@ SaveFolder::Failure SaveFolder::Open(const std::string& path) {
   return std::nullopt;
 }
 
-std::string SaveFolder::PathOf(const std::string& name) const {
-  return m_path + "/" + name;
-}
+std::string SaveFolder::PathOf(const std::string& name) const { return m_path + "/" + name; }

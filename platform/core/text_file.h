@@ -23,7 +23,8 @@ public:
 
   // Prepares to create or replace the file at path (bytes, never decoded). The name is resolved
   // once, by the kernel, with its symlink and permission rules. Until Close an existing file
-  // keeps every byte; after it the file keeps its owner, group, mode, links, ACL and attributes.
+  // keeps every byte, and a new one does not exist; after it the file keeps its owner, group,
+  // mode, links, ACL and attributes.
   // A device or a pipe is written directly, and the same file as standard output or error
   // through that descriptor. Fails, touching nothing, for a folder, a read-only file, a pipe
   // without a reader and a path where no file can be made. Discards a file still open.

@@ -68,6 +68,12 @@ std::size_t OpenUtf8Sequence(std::string_view bytes) {
   return 0;
 }
 
+std::string Utf8Of(char32_t codePoint) {
+  std::string out;
+  AppendUtf8(out, codePoint);
+  return out;
+}
+
 std::string Utf16ToUtf8(std::u16string_view utf16) {
   std::string out;
   out.reserve(utf16.size() * 3);

@@ -14,6 +14,9 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint, bool allowSur
 // How many of the last bytes begin a UTF-8 sequence that the bytes still to come may complete.
 std::size_t OpenUtf8Sequence(std::string_view bytes);
 
+// The UTF-8 of one code point, surrogates written as Utf16ToUtf8 writes them.
+std::string Utf8Of(char32_t codePoint);
+
 // The UTF-8 of UTF-16 text. A surrogate without its pair (a name Windows holds but no text can)
 // gets the three bytes of its value, so that Utf8ToUtf16 gives back the very name.
 std::string Utf16ToUtf8(std::u16string_view utf16);

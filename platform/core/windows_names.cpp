@@ -51,8 +51,9 @@ std::string SystemErrorText(DWORD error) {
   std::u16string message;
   if (length > 0) message.assign(text, text + length);
   ::LocalFree(text);
-  while (!message.empty() && (message.back() == u'\r' || message.back() == u'\n' ||
-                              message.back() == u' ' || message.back() == u'.')) {
+  // The closing full stop, in any language the system speaks ("." or "。"), and the line end.
+  while (!message.empty() && std::u16string_view(u"\r\n .\u3002").find(message.back()) !=
+                                 std::u16string_view::npos) {
     message.pop_back();
   }
   if (message.empty()) return "system error " + std::to_string(error);

@@ -7,26 +7,31 @@
 #include <unistd.h>
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 #include <deque>
 #include <optional>
 
 #include "app/main_frame.h"
 #include "app/open_file_chooser.h"
+#include "app/shell_translation.h"
 #include "app/single_doc_template.h"
 #include "app/tavo_app.h"
 #include "app/tavo_view.h"
 #include "res/shell_resource_ids.h"
 #include "tests/support/qt_file_bytes.h"
 #include "tests/support/scripted_ui_service.h"
+#include "tests/support/system_facts.h"
 
 namespace {
 
@@ -65,7 +70,9 @@ protected:
 
   // Starts the application with these arguments after the program's name.
   bool Start(const QStringList& args = {}) {
-    return app.InitInstance(QStringList{QStringLiteral("tavo")} + args);
+    std::vector<std::string> arguments{"tavo"};
+    for (const QString& arg : args) arguments.push_back(QFile::encodeName(arg).toStdString());
+    return app.InitInstance(arguments);
   }
   QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
   CMainFrame& Frame() const { return *app.MainFrame(); }
@@ -122,13 +129,96 @@ TEST_F(DocumentCommandsTest, StartUpFailsOnAFileThatCannotBeOpened) {
     ScriptedUiService failingUi;
     ScriptedOpenChooser unused;
     CTavoApp failing(failingUi, unused);
-    EXPECT_FALSE(failing.InitInstance({QStringLiteral("tavo"), path}));
+    EXPECT_FALSE(failing.InitInstance({"tavo", QFile::encodeName(path).toStdString()}));
     EXPECT_EQ(failing.MainFrame(), nullptr) << "no main window is left behind";
     ASSERT_EQ(failingUi.Messages().size(), 1u);
     EXPECT_NE(failingUi.Messages()[0].text.find(path.toStdString()), std::string::npos);
     EXPECT_EQ(failingUi.Messages()[0].caption, "");
     EXPECT_TRUE(failing.RecentFiles().Entries().isEmpty());
   }
+}
+
+// Windows has no named pipes among its files' names.
+#if !defined(_WIN32)
+// What is not a regular file is refused before anything is read, from the command line and the
+// menu alike: a pipe whose writer keeps it open would otherwise hold the window for ever, and
+// one without a writer would open as an empty document. Nothing enters the recent files.
+TEST_F(DocumentCommandsTest, OnlyARegularFileOpensAndNothingElseWaits) {
+  const QString pipe = File("pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  // Read and write at once: a writer that keeps the pipe open, whose open does not wait.
+  const int writer = open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(write(writer, "some text\n", 10), 10);
+  const QString lonePipe = File("pipe without a writer");
+  ASSERT_EQ(mkfifo(QFile::encodeName(lonePipe).constData(), 0600), 0);
+  const QString notRegular = ShellResString(IDS_FILE_NOT_REGULAR);
+  for (const QString& path : {pipe, lonePipe, QStringLiteral("/dev/zero")}) {
+    SCOPED_TRACE(path.toStdString());
+    ScriptedUiService startUi;
+    ScriptedOpenChooser unused;
+    CTavoApp starting(startUi, unused);
+    EXPECT_FALSE(starting.InitInstance({"tavo", QFile::encodeName(path).toStdString()}));
+    ASSERT_EQ(startUi.Messages().size(), 1u);
+    EXPECT_NE(startUi.Messages()[0].text.find(notRegular.toStdString()), std::string::npos)
+        << startUi.Messages()[0].text;
+    EXPECT_TRUE(starting.RecentFiles().Entries().isEmpty());
+  }
+  ASSERT_TRUE(Start());
+  const QString kept = OpenThroughMenu("kept.txt", "x");
+  for (const QString& path : {pipe, lonePipe, QStringLiteral("/dev/zero")}) {
+    SCOPED_TRACE(path.toStdString());
+    ui.ClearRecords();
+    chooser.answers.push_back(path);
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.find(notRegular.toStdString()), std::string::npos);
+    EXPECT_EQ(app.DocTemplate().Document().GetPathName(), kept);
+    EXPECT_EQ(app.RecentFiles().Entries(), QStringList{kept});
+  }
+  close(writer);
+  EXPECT_EQ(StoredRecentFiles(), QStringList{"File1=" + kept});
+}
+#endif
+
+// A name that is not UTF-8 opens from the command line and from a drop as the bytes it is, and
+// comes back from the recent files after a restart, still the same file.
+TEST_F(DocumentCommandsTest, ANameThatIsNotUtf8OpensAndComesBackAfterARestart) {
+  if (FileNamesAreUtf16()) GTEST_SKIP() << "names are UTF-16 here, not bytes";
+  const std::string path = QFile::encodeName(folder.path()).toStdString() + "/\xFF\xFE report.txt";
+  {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "byte name\r\n", 11), 11);
+    close(fd);
+  }
+  ASSERT_TRUE(app.InitInstance({"tavo", path}));
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(app.DocTemplate().Document().PathBytes(), path);
+  EXPECT_EQ(app.DocTemplate().View()->Lines(), QStringList{"byte name"});
+  EXPECT_EQ(app.RecentFiles().Paths(), std::vector<std::string>{path});
+
+  // Dropped on the window, as a file manager's URL with its bytes percent-encoded.
+  Command(ID_FILE_NEW);
+  QMimeData dragged;
+  dragged.setUrls({QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&Frame(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&Frame(), &drop);
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(app.DocTemplate().Document().PathBytes(), path);
+
+  ScriptedUiService otherUi;
+  ScriptedOpenChooser otherChooser;
+  CTavoApp again(otherUi, otherChooser);
+  ASSERT_TRUE(again.InitInstance({"tavo"}));
+  EXPECT_EQ(again.RecentFiles().Paths(), std::vector<std::string>{path});
+  again.OnOpenRecentFile(0);
+  EXPECT_TRUE(otherUi.Messages().empty());
+  EXPECT_EQ(again.DocTemplate().Document().PathBytes(), path);
+  EXPECT_EQ(again.DocTemplate().View()->Lines(), QStringList{"byte name"});
 }
 
 TEST_F(DocumentCommandsTest, SwitchesOnTheCommandLineAreNotFileNames) {
@@ -208,7 +298,7 @@ TEST_F(DocumentCommandsTest, RecentFilesHoldTheLastFourNewestFirstAndAreKept) {
   ScriptedUiService otherUi;
   ScriptedOpenChooser otherChooser;
   CTavoApp again(otherUi, otherChooser);
-  ASSERT_TRUE(again.InitInstance({QStringLiteral("tavo")}));
+  ASSERT_TRUE(again.InitInstance({"tavo"}));
   EXPECT_EQ(again.RecentFiles().Entries(), (QStringList{paths[4], paths[2], paths[3], paths[1]}));
 }
 

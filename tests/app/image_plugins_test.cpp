@@ -37,7 +37,7 @@ TEST(ImagePluginsTest, StartUpAndTheAboutBoxLoadNone) {
   ScriptedUiService ui;
   NoOpenChooser chooser;
   CTavoApp app(ui, chooser);
-  ASSERT_TRUE(app.InitInstance({QStringLiteral("tavo")}));
+  ASSERT_TRUE(app.InitInstance({"tavo"}));
   CMainFrame* frame = app.MainFrame();
   frame->grab();
   auto* extension = frame->ToolBar()->findChild<QToolButton*>("qt_toolbar_ext_button");

@@ -42,7 +42,7 @@ protected:
     QSettings(QSettings::defaultFormat(), QSettings::UserScope, QString::fromUtf8(kRegistryKey),
               QStringLiteral("tavo"))
         .clear();
-    ASSERT_TRUE(app.InitInstance({QStringLiteral("tavo")}));
+    ASSERT_TRUE(app.InitInstance({"tavo"}));
   }
 
   ScriptedUiService ui;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QSettings>
 #include <string>
+#include <vector>
 
 #include "tests/support/scratch_folder.h"
 #include "tests/support/system_facts.h"
@@ -34,6 +35,9 @@ TEST(CRecentFileListTest, LoadingDropsWhatCannotBeAPath) {
       {"relative", QStringLiteral("report.txt"), false},
       {"with a NUL", QStringLiteral("/tmp/a") + QChar(u'\0') + QStringLiteral("b"), false},
       {"a list", QStringList{QStringLiteral("/a"), QStringLiteral("/b")}, false},
+      {"bytes", QByteArray("/home/user/r.txt"), true},
+      {"bytes too long", QByteArray("/") + QByteArray(PATH_MAX, 'a'), false},
+      {"relative bytes", QByteArray("report.txt"), false},
       {"empty", QString(), false},
   };
   for (const StoredEntry& entry : kEntries) {
@@ -50,6 +54,38 @@ TEST(CRecentFileListTest, LoadingDropsWhatCannotBeAPath) {
     QStringList expected{QStringLiteral("/kept.txt")};
     if (entry.kept) expected.prepend(entry.value.toString());
     EXPECT_EQ(list.Entries(), expected);
+  }
+}
+
+// Each path is stored so that it comes back as the same bytes after a restart: as text where
+// it is UTF-8, so that the settings stay readable, else as its bytes.
+TEST(CRecentFileListTest, APathComesBackAsTheSameBytes) {
+  if (FileNamesAreUtf16()) GTEST_SKIP() << "names are UTF-16 here, not bytes";
+  const struct {
+    std::string path;
+    const char* stored;  // the settings file's line
+  } kPaths[] = {
+      {"/home/user/r.txt", "File1=/home/user/r.txt"},
+      {"/home/user/\xE7\x83\xAD.txt", "File1=/home/user/\xE7\x83\xAD.txt"},
+      {"/home/user/\xFF\xFE.txt", "File1=@ByteArray(/home/user/\\xff\\xfe.txt)"},
+      {"/home/user/\xC8\xC8.txt", "File1=@ByteArray(/home/user/\\xc8\\xc8.txt)"},  // GBK
+  };
+  for (const auto& c : kPaths) {
+    SCOPED_TRACE(c.stored);
+    ScratchFolder folder;
+    const QString file = QString::fromStdString(folder.Path("tavo.ini"));
+    CRecentFileList written(4);
+    written.Add(c.path);
+    {
+      QSettings settings(file, QSettings::IniFormat);
+      written.WriteList(settings);
+    }
+    EXPECT_NE(ReadBytes(folder.Path("tavo.ini")).find(c.stored), std::string::npos)
+        << ReadBytes(folder.Path("tavo.ini"));
+    QSettings reread(file, QSettings::IniFormat);
+    CRecentFileList list(4);
+    list.ReadList(reread);
+    EXPECT_EQ(list.Paths(), std::vector<std::string>{c.path});
   }
 }
 

@@ -55,14 +55,16 @@ protected:
               QStringLiteral("tavo"))
         .clear();
     ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(app.InitInstance({QStringLiteral("tavo")}));
+    ASSERT_TRUE(app.InitInstance({"tavo"}));
   }
 
   QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
   CMainFrame& Frame() const { return *app.MainFrame(); }
   CTavoView& View() { return *app.DocTemplate().View(); }
   const CTavoDoc& Doc() { return app.DocTemplate().Document(); }
-  bool Open(const QString& path) { return app.DocTemplate().OpenDocumentFile(path); }
+  bool Open(const QString& path) {
+    return app.DocTemplate().OpenDocumentFile(QFile::encodeName(path).toStdString());
+  }
 
   QTemporaryDir folder;
   ScriptedUiService ui;

@@ -162,7 +162,7 @@ const ShellTexts kEnglish{
 // The application as it starts, which installs the translation for the user's locale.
 class ShellLanguageTest : public ::testing::Test {
 protected:
-  void SetUp() override { ASSERT_TRUE(app.InitInstance({QStringLiteral("tavo")})); }
+  void SetUp() override { ASSERT_TRUE(app.InitInstance({"tavo"})); }
 
   void ExpectShell(const ShellTexts& expected) {
     CMainFrame& frame = *app.MainFrame();

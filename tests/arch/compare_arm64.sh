@@ -48,35 +48,9 @@ differ() {
 qemu-aarch64 "$work/tests/arch/tavo_arch_cases" >"$work/arm64.txt"
 cmp -s "$work/native.txt" "$work/arm64.txt" || differ "the cases" "$work/native.txt" "$work/arm64.txt"
 
-# Runs every command line of the table with the given program, each in a fresh empty folder,
-# and writes what it gave: output, messages, exit status, the files it left and their bytes.
-# @CASES@ in a line stands for this folder, where the batch tables are.
-transcript() {
-  local folder=$work/runs/$1
-  shift
-  local n=0 line args status
-  while IFS= read -r line; do
-    [[ -z $line || $line == \#* ]] && continue
-    read -ra args <<<"${line//@CASES@/$src/tests/arch}"
-    n=$((n + 1))
-    rm -rf "$folder" && mkdir -p "$folder"
-    status=0
-    (cd "$folder" && "$@" "${args[@]}" >out 2>err) || status=$?
-    echo "\$ tavo-calc $line"
-    cat "$folder/out"
-    echo "stderr:"
-    cat "$folder/err"
-    echo "status $status"
-    echo "left behind:" $(cd "$folder" && ls -A | grep -vx -e out -e err)
-    while IFS= read -r left; do
-      echo "$left:"
-      od -An -tx1 -v "$folder/$left"
-    done < <(cd "$folder" && ls -A | grep -vx -e out -e err)
-  done <"$src/tests/arch/tavo_calc_commands.txt"
-  echo "$n command lines"
-}
-transcript native "$native_calc" >"$work/native_calc.txt"
-transcript arm64 qemu-aarch64 "$work/cli/tavo-calc" >"$work/arm64_calc.txt"
+"$src/tests/arch/transcript.sh" "$work/runs/native" "$native_calc" >"$work/native_calc.txt"
+"$src/tests/arch/transcript.sh" "$work/runs/arm64" qemu-aarch64 "$work/cli/tavo-calc" \
+  >"$work/arm64_calc.txt"
 cmp -s "$work/native_calc.txt" "$work/arm64_calc.txt" ||
   differ "tavo-calc" "$work/native_calc.txt" "$work/arm64_calc.txt"
 

@@ -1,13 +1,19 @@
 // tavo-calc's batch runs: tables of cases with good and bad rows against single runs of the
 // same cases, refused headers and command lines, quoting, encodings, reports, standard input.
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -18,6 +24,7 @@
 #include "cli/tavo_calc.h"
 #include "hotwater/fuel_catalogue.h"
 #include "orifice/nominal_diameter_table.h"
+#include "platform/core/field_text.h"
 #include "tests/cli/json_text.h"
 #include "tests/support/locale_guard.h"
 #include "tests/support/scratch_folder.h"
@@ -363,6 +370,166 @@ TEST_F(BatchTest, QuotedCellsAndLineEnds) {
   EXPECT_TRUE(run.err.ends_with("row 5: a quoted cell has text after its closing quote\n"));
 }
 
+// The last line of a table often has no line end: it is read as any other, whatever it holds.
+TEST_F(BatchTest, ALastLineWithoutItsEndIsReadAsAnyOther) {
+  const std::string gbkName = "\xD6\xD0\xCE\xC4";  // 中文
+  const struct {
+    const char* label;
+    std::string bytes;
+    std::string last;  // the output's last line, or its start when it ends in results
+    int status;
+  } kTables[] = {
+      {"a whole row", "name,flow\nx,1\ny,2", "2,y,150,150,2,", kStatusDone},
+      {"an unclosed quote", "name,flow\nx,1\ny,\"2",
+       "2,y,,,,,,,,,a quoted cell is not closed at the end of the file", kStatusFailed},
+      {"a short row", "name,flow\nx,1\ny", "2,y,,,,,,,,,the row has 1 cells where the header has 2",
+       kStatusFailed},
+      {"a long row", "name,flow\nx,1\ny,2,3",
+       "2,y,,,,,,,,,the row has 3 cells where the header has 2", kStatusFailed},
+      {"GBK only in the last line", "name,flow\nx,1\n" + gbkName + ",2", "2,中文,150,150,2,",
+       kStatusDone},
+      {"UTF-8 only in the last line", "name,flow\nx,1\n中文,2", "2,中文,150,150,2,", kStatusDone},
+      // A UTF-8 sequence cut off by the end of the file makes the file no UTF-8: GBK, which
+      // the UTF-8 before it is not.
+      {"UTF-8 cut off at the end", "name,flow\n中文,1\ny,\xE4",
+       "1,,,,,,,,,,cell 1 is not valid GBK text", kStatusFailed},
+  };
+  for (const auto& table : kTables) {
+    SCOPED_TRACE(table.label);
+    const CommandOutput run = Call({"orifice", "--batch", Table("cases.csv", table.bytes)});
+    EXPECT_EQ(run.status, table.status) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 2u);
+    const std::string& line =
+        table.label == std::string("UTF-8 cut off at the end") ? lines[1] : lines.back();
+    EXPECT_TRUE(line.starts_with(table.last)) << line;
+  }
+}
+
+// A record has a limit, and one beyond it is a failed row that costs no more than the limit:
+// the reader passes over it to the next line end, whatever quotes it holds, and goes on.
+TEST_F(BatchTest, ARecordBeyondTheLimitFailsItsRowAlone) {
+  const std::string kTooLong = "the record is longer than 1 MiB (1048576 bytes)";
+  const auto named = [](std::size_t lineBytes) {  // a row "NAME,2\n" of lineBytes bytes
+    return std::string(lineBytes - 3, 'n') + ",2\n";
+  };
+  const struct {
+    const char* label;
+    std::string rows;                 // after the header "name,flow"
+    std::vector<std::string> starts;  // of the output's lines after its header
+  } kTables[] = {
+      {"a line of the limit",
+       named(1 << 20) + "b,3\n",
+       {"1," + std::string((1 << 20) - 3, 'n') + ",150,150,2,", "2,b,150,150,3,"}},
+      {"a byte beyond",
+       named((1 << 20) + 1) + "b,3\n",
+       {"1,,,,,,,,,,\"" + kTooLong, "2,b,150,150,3,"}},
+      {"an unquoted cell",
+       "a,1\n" + std::string(3 << 20, 'x') + ",2\nb,3\n",
+       {"1,a,150,150,1,", "2,,,,,,,,,,\"" + kTooLong, "3,b,150,150,3,"}},
+      {"a quoted cell over lines",
+       "\"" + std::string(1 << 19, 'q') + "\n" + std::string(1 << 20, 'q') + "\n,2\nb,3\n",
+       {"1,,,,,,,,,,\"" + kTooLong, "2,,150,150,2,", "3,b,150,150,3,"}},
+      {"the last line without its end",
+       "a,1\n" + std::string(2 << 20, 'x'),
+       {"1,a,150,150,1,", "2,,,,,,,,,,\"" + kTooLong}},
+  };
+  for (const auto& table : kTables) {
+    SCOPED_TRACE(table.label);
+    const CommandOutput run =
+        Call({"orifice", "--batch", Table("cases.csv", "name,flow\n" + table.rows)});
+    const bool fails = table.label != std::string("a line of the limit");
+    EXPECT_EQ(run.status, fails ? kStatusFailed : kStatusDone);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), table.starts.size() + 1);
+    for (std::size_t i = 0; i < table.starts.size(); ++i) {
+      EXPECT_TRUE(lines[i + 1].starts_with(table.starts[i])) << lines[i + 1].substr(0, 80);
+    }
+    if (fails) {
+      EXPECT_NE(run.err.find(": " + kTooLong), std::string::npos) << run.err;
+    }
+  }
+  const CommandOutput header =
+      Call({"orifice", "--batch", Table("cases.csv", std::string(2 << 20, 'h') + "\n1\n")});
+  EXPECT_EQ(header.status, kStatusBadCommand);
+  EXPECT_EQ(header.out, "");
+  EXPECT_EQ(header.err,
+            "tavo-calc orifice: the header: " + kTooLong + ", the most a record may hold\n");
+}
+
+// The numbers of a column written again and again, more of them than the column's memo holds,
+// in orders that reuse, evict and bring back its entries: each cell is its value's own text.
+TEST_F(BatchTest, EveryRepeatedNumberIsWrittenAsItsOwnText) {
+  std::vector<std::string> cells;
+  for (int i = 0; i < 12; ++i) cells.push_back(std::to_string(i * 1.5 + 100.25) + "00");
+  cells.insert(cells.end(), {"-0.0", "0.0", "1e-45", "nan", "-nan", "inf"});
+  std::mt19937 random(7);
+  std::vector<std::string> order;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (const std::string& cell : cells) order.push_back(cell);
+    for (auto c = cells.rbegin(); c != cells.rend(); ++c) order.push_back(*c);
+  }
+  for (int i = 0; i < 500; ++i) {
+    order.push_back(cells[std::uniform_int_distribution<std::size_t>(0, 5)(random)]);
+  }
+  std::string table = "transfer-coeff\n";
+  for (const std::string& cell : order) table += cell + "\n";
+  const CommandOutput run = Call({"hotwater", "--batch", Table("cases.csv", table)});
+  ASSERT_EQ(run.status, kStatusDone) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), order.size() + 1);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "row " << i + 1 << ": " << order[i]);
+    const std::string& line = lines[i + 1];
+    std::size_t start = 0;
+    for (int comma = 0; comma < 7; ++comma) start = line.find(',', start) + 1;
+    EXPECT_EQ(line.substr(start, line.find(',', start) - start),
+              FieldTextFromFloat(*ParseFieldFloat(order[i])));
+  }
+}
+
+// Standard output whose every flush runs a step of the test: here, before the reader reads on.
+class FlushHook : public std::stringbuf {
+public:
+  explicit FlushHook(std::function<void(const std::string& written)> hook)
+      : m_hook(std::move(hook)) {}
+
+protected:
+  int sync() override {
+    m_hook(str());
+    return 0;
+  }
+
+private:
+  std::function<void(const std::string&)> m_hook;
+};
+
+// A read that fails after the header has been read and answered ends the batch as a failure
+// that says why, with what was read before it kept.
+TEST_F(BatchTest, AReadErrorAfterTheHeaderIsAFailure) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string header = "name,flow\n";
+  ASSERT_EQ(::write(ends[1], header.data(), header.size()), static_cast<ssize_t>(header.size()));
+  const int savedInput = ::dup(STDIN_FILENO);
+  ASSERT_EQ(::dup2(ends[0], STDIN_FILENO), STDIN_FILENO);
+  const int unreadable = ::open("/dev/null", O_WRONLY);
+  // Once the header line is out, standard input becomes a descriptor that cannot be read.
+  FlushHook hook([&](const std::string& written) {
+    if (written.starts_with("row,name,")) ::dup2(unreadable, STDIN_FILENO);
+  });
+  std::ostream out(&hook);
+  std::ostringstream err;
+  const std::vector<std::string_view> args{"orifice", "--batch", "-"};
+  const int status = RunTavoCalc(args, out, err);
+  ::dup2(savedInput, STDIN_FILENO);
+  for (const int fd : {savedInput, unreadable, ends[0], ends[1]}) ::close(fd);
+  EXPECT_EQ(status, kStatusFailed);
+  EXPECT_EQ(Lines(hook.str()).size(), 1u);
+  EXPECT_EQ(err.str(),
+            "tavo-calc orifice: the table could not be read to its end: Bad file descriptor\n");
+}
+
 TEST_F(BatchTest, EncodingsInAndOut) {
   const std::string gbkName = "\xD6\xD0\xCE\xC4";  // 中文
   const struct {
@@ -577,6 +744,85 @@ TEST(BatchProcess, StandardInputIsReadAndAnsweredRowByRow) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kStatusDone);
+}
+
+// The peak memory of a process so far, from /proc, in KiB; 0 once it has gone.
+long PeakKibibytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+constexpr long kBoundKibibytes = 32 << 10;  // a few buffers of 1 MiB and the program itself
+
+// Input without end: /dev/zero, and a pipe that sends one line for ever. Each ends with its
+// error by itself, in the memory of a few records, which /proc shows while it runs.
+TEST(BatchProcess, InputWithoutEndEndsInBoundedMemory) {
+  const pid_t zero = ::fork();
+  ASSERT_GE(zero, 0);
+  if (zero == 0) {
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDOUT_FILENO);
+    ::dup2(quiet, STDERR_FILENO);
+    ::execl(TAVO_CALC_PATH, TAVO_CALC_PATH, "hotwater", "--batch", "/dev/zero",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int raw = 0;
+  rusage usage{};
+  ASSERT_EQ(::wait4(zero, &raw, 0, &usage), zero);
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == kStatusBadCommand);  // its header is bad
+  EXPECT_LT(usage.ru_maxrss, kBoundKibibytes);
+
+  int input[2], errors[2];
+  ASSERT_EQ(::pipe(input), 0);
+  ASSERT_EQ(::pipe(errors), 0);
+  const pid_t endless = ::fork();
+  ASSERT_GE(endless, 0);
+  if (endless == 0) {
+    ::dup2(input[0], STDIN_FILENO);
+    ::dup2(errors[1], STDERR_FILENO);
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDOUT_FILENO);
+    ::close(input[1]);
+    ::close(errors[0]);
+    ::execl(TAVO_CALC_PATH, TAVO_CALC_PATH, "orifice", "--batch", "-", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(input[0]);
+  ::close(errors[1]);
+  const auto previousPipeAction = std::signal(SIGPIPE, SIG_IGN);
+  const std::string start = "name,flow\nfirst,2\n";
+  ASSERT_EQ(::write(input[1], start.data(), start.size()), static_cast<ssize_t>(start.size()));
+  const std::string chunk(1 << 16, 'x');
+  long peak = 0;
+  long long sent = 0;
+  // Far more than it reads before it gives up; a reader that never did would keep it writing.
+  while (sent < (1LL << 30) && ::write(input[1], chunk.data(), chunk.size()) > 0) {
+    sent += static_cast<long long>(chunk.size());
+    peak = std::max(peak, PeakKibibytes(endless));
+  }
+  ::close(input[1]);
+  std::signal(SIGPIPE, previousPipeAction);
+  std::string messages;
+  char text[4096];
+  for (ssize_t got; (got = ::read(errors[0], text, sizeof text)) > 0;) messages.append(text, got);
+  ::close(errors[0]);
+  ASSERT_EQ(::wait4(endless, &raw, 0, &usage), endless);
+  std::cout << "an endless line: " << sent / (1 << 20) << " MiB sent, peak " << peak
+            << " KiB in /proc, " << usage.ru_maxrss << " KiB at the end\n";
+  EXPECT_LT(sent, 1LL << 30);
+  EXPECT_GT(peak, 0);
+  EXPECT_LT(peak, kBoundKibibytes);
+  EXPECT_LT(usage.ru_maxrss, kBoundKibibytes);
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == kStatusFailed);
+  EXPECT_EQ(messages,
+            "tavo-calc orifice: row 2: the record is longer than 1 MiB (1048576 bytes), the most a "
+            "record may hold\n"
+            "tavo-calc orifice: the table could not be read to its end: a line goes on for more "
+            "than 64 MiB without a line end; the rest of the table is not read\n");
 }
 
 }  // namespace

@@ -11,13 +11,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
@@ -75,6 +83,7 @@ struct Prepared {
   std::string checked;        // the file whose bytes and properties are checked afterwards
   std::string prefix = "";    // shell words before the command
   std::string redirect = "";  // replaces the default redirection of stdout
+  std::string errRedirect = "";  // replaces the default redirection of stderr
   std::string skip = "";      // why the case cannot run here
 };
 
@@ -231,6 +240,17 @@ const TargetCase kTargets[] = {
      Bytes::EarlierThenReport,
      Inode::Same,
      {"log.txt"}},
+    {"standard error appended to a file",
+     [](const ScratchFolder& f) {
+       Prepared run = Earlier(f, "log.txt");
+       run.errRedirect = " 2>>" + Quoted(run.target);
+       run.target = "/dev/stderr";
+       return run;
+     },
+     0,
+     Bytes::EarlierThenReport,
+     Inode::Same,
+     {"log.txt"}},
     {"FIFO without a reader",
      [](const ScratchFolder& f) {
        ::mkfifo(f.Path("fifo").c_str(), 0600);
@@ -275,8 +295,9 @@ protected:
     const std::string err = streams.Path("stderr");
     const std::string redirect =
         run.redirect.empty() ? " >" + Quoted(streams.Path("stdout")) : run.redirect;
+    const std::string errRedirect = run.errRedirect.empty() ? " 2>" + Quoted(err) : run.errRedirect;
     const int status =
-        Shell(run.prefix + kReportCommand + Quoted(run.target) + redirect + " 2>" + Quoted(err));
+        Shell(run.prefix + kReportCommand + Quoted(run.target) + redirect + errRedirect);
 
     EXPECT_EQ(status, c.status) << ReadBytes(err);
     EXPECT_NE(ReadBytes(err).find(c.message), std::string::npos) << ReadBytes(err);
@@ -390,6 +411,205 @@ TEST_F(ReportTargetTest, AnotherUsersSymlinkInASharedFolderIsRefusedAsTheShellIs
   EXPECT_EQ(ReadBytes(victim), kEarlier);
   EXPECT_EQ(InodeOf(victim), inode);
   EXPECT_EQ(Names(shared), std::vector<std::string>{"r.txt"});
+}
+
+// What anyone can plant under a report's name in a --report-dir folder, each a row of one
+// batch: the row fails with its reason and writes nothing, nothing outside the folder changes,
+// and the rows beside it are written as ever.
+TEST_F(ReportTargetTest, NothingPlantedInAReportFolderLeadsOutOfIt) {
+  ScratchFolder folder;
+  const std::string out = folder.Path("out");
+  ASSERT_EQ(::mkdir(out.c_str(), 0755), 0);
+  const std::string victim = folder.Path("victim.txt");
+  WriteBytes(victim, kEarlier);
+  const struct {
+    const char* name;
+    std::function<void(const std::string& at)> plant;
+    const char* reason;  // nothing: the row's report is written
+  } kPlanted[] = {
+      {"outside",
+       [](const std::string& at) { ASSERT_EQ(::symlink("../victim.txt", at.c_str()), 0); },
+       "这是一个符号链接"},
+      {"inside",
+       [&](const std::string& at) {
+         WriteBytes(out + "/kept.txt", kEarlier);
+         ASSERT_EQ(::symlink("kept.txt", at.c_str()), 0);
+       },
+       "这是一个符号链接"},
+      {"device", [](const std::string& at) { ASSERT_EQ(::symlink("/dev/null", at.c_str()), 0); },
+       "这是一个符号链接"},
+      {"hard", [&](const std::string& at) { ASSERT_EQ(::link(victim.c_str(), at.c_str()), 0); },
+       "文件有多个链接"},
+      {"folder", [](const std::string& at) { ASSERT_EQ(::mkdir(at.c_str(), 0755), 0); },
+       "这是一个文件夹"},
+      {"fifo", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+       "这不是普通文件"},
+      {"earlier", [](const std::string& at) { WriteBytes(at, kEarlier); }, nullptr},
+      {"fresh", [](const std::string&) {}, nullptr},
+  };
+  std::string table = "name,max-hourly-flow\n";
+  for (const auto& planted : kPlanted) {
+    planted.plant(out + "/" + planted.name + ".txt");
+    table += std::string(planted.name) + ",10\n";
+  }
+  WriteBytes(folder.Path("cases.csv"), table);
+  std::map<std::string, std::string> before;
+  for (const std::string& name : Names(out)) before[name] = Properties(out + "/" + name);
+  const ino_t victimInode = InodeOf(victim);
+
+  const std::string err = streams.Path("stderr");
+  const int status = Shell("cd " + Quoted(folder.Path("")) +
+                           " && timeout 20 '" TAVO_CALC_PATH
+                           "' hotwater --batch cases.csv --report-dir out >/dev/null 2>" +
+                           Quoted(err));
+  EXPECT_EQ(status, 1);
+  const std::string messages = ReadBytes(err);
+  for (std::size_t i = 0; i < std::size(kPlanted); ++i) {
+    const auto& planted = kPlanted[i];
+    SCOPED_TRACE(planted.name);
+    const std::string name = std::string(planted.name) + ".txt";
+    const std::string message = "row " + std::to_string(i + 1) +
+                                ": 计算结果未能存盘。不能打开文件“out/" + name + "”：" +
+                                (planted.reason ? planted.reason : "");
+    EXPECT_EQ(messages.find(message) != std::string::npos, planted.reason != nullptr) << messages;
+    if (planted.reason) {
+      EXPECT_EQ(Properties(out + "/" + name), before[name]);
+    } else {
+      EXPECT_EQ(ReadBytes(out + "/" + name), report);
+    }
+  }
+  EXPECT_EQ(ReadBytes(victim), kEarlier);
+  EXPECT_EQ(InodeOf(victim), victimInode);
+  EXPECT_EQ(ReadBytes(out + "/kept.txt"), kEarlier);
+}
+
+// A row that fails for any reason leaves no report in the folder, even one whose report was
+// written before its output line turned out not to fit the output's encoding.
+TEST_F(ReportTargetTest, AFailedRowLeavesNoReport) {
+  const struct {
+    const char* label;
+    std::string table;
+    std::string options;
+    std::vector<std::string> reports;  // the folder's afterwards
+  } kRows[] = {
+      {"a name outside GBK",
+       "name,max-hourly-flow\n\xF0\x9F\x98\x80,10\nok,10\n",
+       "--output-encoding gbk",
+       {"ok.txt"}},
+      {"a byte-order mark in a cell",
+       "name,max-hourly-flow\nok,10\nmarked\xEF\xBB\xBF,10\n",
+       "--output-encoding gbk",
+       {"ok.txt"}},
+      {"a bad value", "name,max-hourly-flow\nbad,1e9\nok,10\n", "", {"ok.txt"}},
+      {"an unknown fuel", "name,fuel\nbad,9\nok,1\n", "", {"ok.txt"}},
+      {"a cell that is not text",
+       "name,max-hourly-flow\nok,10\nbad\xFF,10\n",
+       "--encoding utf-8",
+       {"ok.txt"}},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.label);
+    ScratchFolder folder;
+    ASSERT_EQ(::mkdir(folder.Path("out").c_str(), 0755), 0);
+    WriteBytes(folder.Path("cases.csv"), row.table);
+    const int status =
+        Shell("cd " + Quoted(folder.Path("")) +
+              " && '" TAVO_CALC_PATH "' hotwater --batch cases.csv --report-dir out " +
+              row.options + " >/dev/null 2>/dev/null");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(Names(folder.Path("out")), row.reports);
+  }
+}
+
+// The bytes of a file, read whole by a fresh open, or nothing while the name does not exist.
+std::optional<std::string> Peek(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char chunk[4096];
+  for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) bytes.append(chunk, got);
+  ::close(fd);
+  return bytes;
+}
+
+// A reader polling the name of a report while it is made again and again never sees it empty
+// or partial: the name appears only with the whole report.
+TEST_F(ReportTargetTest, AReaderNeverSeesANewReportEmptyOrPartial) {
+  constexpr int kCreations = 200;
+  ScratchFolder folder;
+  const std::string path = folder.Path("r.txt");
+  std::atomic<bool> done{false};
+  long reads = 0, empty = 0, partial = 0;
+  std::thread reader([&] {
+    while (!done) {
+      const std::optional<std::string> bytes = Peek(path);
+      if (!bytes) continue;
+      ++reads;
+      if (bytes->empty()) {
+        ++empty;
+      } else if (*bytes != report) {
+        ++partial;
+      }
+    }
+  });
+  int failures = 0;
+  for (int i = 0; i < kCreations; ++i) {
+    failures += Shell(kReportCommand + Quoted(path) + " >/dev/null") != 0;
+    ::unlink(path.c_str());
+  }
+  done = true;
+  reader.join();
+  std::cout << "polling reader: " << reads << " reads, " << empty << " empty, " << partial
+            << " partial, over " << kCreations << " creations\n";
+  EXPECT_EQ(failures, 0);
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(empty, 0);
+  EXPECT_EQ(partial, 0);
+}
+
+// A batch killed at any moment leaves only whole reports: no empty file, no temporary.
+TEST_F(ReportTargetTest, AKilledBatchLeavesOnlyWholeReports) {
+  constexpr int kKills = 30;
+  constexpr int kRows = 400;
+  ScratchFolder folder;
+  std::string table = "name,max-hourly-flow\n";
+  for (int i = 0; i < kRows; ++i) table += "case " + std::to_string(i) + ",10\n";
+  WriteBytes(folder.Path("cases.csv"), table);
+  std::mt19937 random(20261224);
+  int killed = 0, emptyFiles = 0, temporaries = 0, partial = 0, whole = 0;
+  for (int k = 0; k < kKills; ++k) {
+    const std::string out = folder.Path("out" + std::to_string(k));
+    ASSERT_EQ(::mkdir(out.c_str(), 0755), 0);
+    const char* argv[] = {TAVO_CALC_PATH, "hotwater",  "--batch", "cases.csv",
+                          "--report-dir", out.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.Path("").c_str());
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(
+        posix_spawn(&pid, TAVO_CALC_PATH, &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random)));
+    ::kill(pid, SIGKILL);
+    int raw = 0;
+    ASSERT_EQ(::waitpid(pid, &raw, 0), pid);
+    killed += WIFSIGNALED(raw);
+    for (const std::string& name : Names(out)) {
+      const std::string bytes = ReadBytes(out + "/" + name);
+      emptyFiles += bytes.empty();
+      temporaries += name.starts_with(".");
+      partial += !bytes.empty() && bytes != report;  // every row is the reference's case
+      whole += bytes == report;
+    }
+  }
+  std::cout << "kill -9: " << killed << " kills, " << emptyFiles << " empty files, " << temporaries
+            << " temporaries, " << partial << " partial and " << whole << " whole reports left\n";
+  EXPECT_GT(killed, 0);
+  EXPECT_EQ(emptyFiles, 0);
+  EXPECT_EQ(temporaries, 0);
+  EXPECT_EQ(partial, 0);
 }
 
 }  // namespace

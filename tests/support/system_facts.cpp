@@ -10,6 +10,8 @@ std::optional<FullDevice> DeviceThatIsFull() {
 
 std::string MissingFolderReason() { return std::strerror(ENOENT); }
 
+std::string NullDevice() { return "/dev/null"; }
+
 bool FileNamesAreUtf16() { return false; }
 
 bool RunsUnderWine() { return false; }

@@ -13,6 +13,9 @@ struct FullDevice {
 // A device every write to which fails; none on Windows, which has no such device.
 std::optional<FullDevice> DeviceThatIsFull();
 
+// The name of the device that takes every write and reads as empty ("/dev/null", "NUL").
+std::string NullDevice();
+
 // The system's words for a name in a folder that does not exist.
 std::string MissingFolderReason();
 

@@ -9,6 +9,8 @@ std::optional<FullDevice> DeviceThatIsFull() { return std::nullopt; }
 
 std::string MissingFolderReason() { return SystemErrorText(ERROR_PATH_NOT_FOUND); }
 
+std::string NullDevice() { return "NUL"; }
+
 bool FileNamesAreUtf16() { return true; }
 
 bool RunsUnderWine() {

@@ -77,4 +77,35 @@ TEST(IsUtf8Test, TellsWellFormedUtf8) {
   }
 }
 
+// The check runs eight ASCII bytes at a time: a sequence at any position of a long ASCII text,
+// inside a block of eight, across two or at the tail that no block covers, is judged alike.
+TEST(IsUtf8Test, JudgesASequenceAtEveryPositionOfALongText) {
+  const struct {
+    std::string sequence;
+    bool utf8;
+  } kSequences[] = {
+      {"\xC3\xA9", true},
+      {"\xE4\xB8\xAD", true},
+      {"\xF0\x9F\x98\x80", true},
+      {"\x80", false},
+      {"\xFF", false},
+      {"\xC3", false},
+      {"\xE4\xB8", false},
+      {"\xD6\xD0", false},
+      {"\xC0\x80", false},
+      {"\xED\xA0\x80", false},
+      {std::string(1, '\x7F'), true},
+  };
+  constexpr std::size_t kLength = 40;
+  for (const auto& c : kSequences) {
+    for (std::size_t at = 0; at + c.sequence.size() <= kLength; ++at) {
+      SCOPED_TRACE(testing::Message() << "sequence of " << c.sequence.size() << " bytes at " << at);
+      std::string text(kLength - c.sequence.size(), 'a');
+      text.insert(at, c.sequence);
+      EXPECT_EQ(IsUtf8(text), c.utf8);
+      EXPECT_EQ(IsUtf8(std::string_view(text).substr(0, at + c.sequence.size())), c.utf8);
+    }
+  }
+}
+
 }  // namespace

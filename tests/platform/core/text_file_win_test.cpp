@@ -152,6 +152,8 @@ TEST(CStdioFileWindowsTest, AReportFolderKeepsEverySaveInside) {
   ::CreateDirectoryW(Long(folder.Path("out/sub.txt")).c_str(), nullptr);
   SaveFolder out;
   ASSERT_EQ(out.Open(folder.Path("out")), std::nullopt);
+  // Held, the folder can be neither renamed nor removed: its names stay the ones inside it.
+  EXPECT_FALSE(::MoveFileW(Long(folder.Path("out")).c_str(), Long(folder.Path("moved")).c_str()));
 
   const struct {
     const char* name;
@@ -191,6 +193,11 @@ TEST(CStdioFileWindowsTest, AReportFolderKeepsEverySaveInside) {
     ASSERT_TRUE(file.Close()) << file.ErrorText();
   }
   EXPECT_EQ(ReadBytes(folder.Path("out/报告.txt")), "second\r\n");
+
+  SaveFolder notAFolder;
+  EXPECT_NE(notAFolder.Open(folder.Path("victim.txt")), std::nullopt);
+  EXPECT_NE(notAFolder.Open(folder.Path("missing")), std::nullopt);
+  EXPECT_FALSE(notAFolder.IsOpen());
 }
 
 }  // namespace

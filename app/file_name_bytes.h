@@ -1,0 +1,19 @@
+// A file's path as the bytes the system gave it, never decoded on the way to the kernel, and
+// the text that shows it. On Windows, whose names are UTF-16, the bytes are a name's UTF-8.
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The path made absolute against the current folder, "." and ".." taken out as QFileInfo
+// does, every other byte kept.
+std::string AbsolutePathBytes(const std::string& path);
+
+// The text that shows path; a byte that is not UTF-8 shows as U+FFFD.
+QString ShownPath(const std::string& path);
+
+// The bytes of a path the user chose as text (a file dialog).
+std::string PathBytes(const QString& path);
+
+// The text of the system's words for a failure.
+QString SystemText(const std::string& text);
