@@ -15,15 +15,8 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
   command -v makensis >/dev/null; then
   windows=$here/build/windows
   "$here/scripts/build-windows.sh" "$windows" -DTAVO_LINUX_TAVO_CALC="$here/build/release/cli/tavo-calc"
-  # A Wine server kept running for the whole run, so that CTest does not wait on its start-up.
-  "$here/cmake/wine_prefix.sh" "$windows/wineprefix"
-  WINEPREFIX=$windows/wineprefix wineserver -p
-  WINEPREFIX=$windows/wineprefix WINEDEBUG=-all wine cmd /c exit
   excluded=$(grep -v -e '^#' -e '^$' "$here/tests/wine_excluded.txt" | paste -sd '|')
-  status=0
-  ctest --test-dir "$windows" --output-on-failure -j "$jobs" -E "$excluded" || status=$?
-  WINEPREFIX=$windows/wineprefix wineserver -k || true
-  [ "$status" -eq 0 ] || exit "$status"
+  ctest --test-dir "$windows" --output-on-failure -j "$jobs" -E "$excluded"
 elif [ "${CI:-}" = true ]; then
   echo "error: the Windows build needs mingw-w64, Wine and NSIS (scripts/install.sh)" >&2
   exit 1

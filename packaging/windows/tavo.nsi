@@ -64,8 +64,11 @@ FunctionEnd
 Section "tavo"
   SectionIn RO
   !include "${FILES}\files_install.nsh"
-  SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; The program starts (from the shortcut and from the last page) in the shared documents folder,
+  ; where its save dialog opens and every user may save a report: only administrators may write
+  ; in the program's own folder.
+  SetOutPath "$DOCUMENTS"
   CreateShortcut "$SMPROGRAMS\${SHORTCUT_NAME}.lnk" "$INSTDIR\tavo.exe" "" \
                  "$INSTDIR\tavo.exe" 0 SW_SHOWNORMAL "" "${SHORTCUT_DESCRIPTION}"
 
