@@ -16,7 +16,9 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
   windows=$here/build/windows
   "$here/scripts/build-windows.sh" "$windows" -DTAVO_LINUX_TAVO_CALC="$here/build/release/cli/tavo-calc"
   excluded=$(grep -v -e '^#' -e '^$' "$here/tests/wine_excluded.txt" | paste -sd '|')
-  ctest --test-dir "$windows" --output-on-failure -j "$jobs" -E "$excluded"
+  # Now and then a program under Wine ends before its first line while the prefix's server
+  # starts or stops, with no output: a failed case gets one second run.
+  ctest --test-dir "$windows" --output-on-failure -j "$jobs" -E "$excluded" --repeat until-pass:2
 elif [ "${CI:-}" = true ]; then
   echo "error: the Windows build needs mingw-w64, Wine and NSIS (scripts/install.sh)" >&2
   exit 1
