@@ -18,8 +18,7 @@ std::u16string ShownText(std::string_view text) {
     char32_t c = 0;
     std::size_t length = DecodeUtf8(text, c);
     if (length == 0) c = 0xFFFD, length = 1;
-    const std::optional<std::u16string> units = Utf8ToUtf16(text.substr(0, length));
-    shown += units ? *units : u"\uFFFD";
+    shown += *Utf8ToUtf16(Utf8Of(c));
     text.remove_prefix(length);
   }
   return shown;
@@ -28,8 +27,7 @@ std::u16string ShownText(std::string_view text) {
 }  // namespace
 
 ConsoleStream::ConsoleStream(DWORD which, std::ostream& bytes)
-    : m_bytes(bytes), m_console(ConsoleOf(which) != nullptr), m_buffer(ConsoleOf(which)),
-      m_text(&m_buffer) {
+    : m_bytes(bytes), m_buffer(ConsoleOf(which)), m_text(&m_buffer) {
   m_text.flags(bytes.flags());  // standard error's unit buffering among them
 }
 

@@ -17,13 +17,14 @@ public:
   ConsoleStream(const ConsoleStream&) = delete;
   ConsoleStream& operator=(const ConsoleStream&) = delete;
 
-  std::ostream& stream() { return m_console ? m_text : m_bytes; }
+  std::ostream& stream() { return m_buffer.IsConsole() ? m_text : m_bytes; }
 
 private:
   // Collects the UTF-8 bytes and hands whole characters to the console on each flush.
   class Buffer : public std::streambuf {
   public:
     explicit Buffer(HANDLE console) : m_handle(console) {}
+    bool IsConsole() const { return m_handle != nullptr; }
 
   protected:
     int_type overflow(int_type c) override;
@@ -36,7 +37,6 @@ private:
   };
 
   std::ostream& m_bytes;
-  bool m_console = false;
-  Buffer m_buffer;
+  Buffer m_buffer;  // its handle is null where the stream is no console
   std::ostream m_text;
 };

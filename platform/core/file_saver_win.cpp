@@ -8,8 +8,10 @@
 #include <random>
 
 #include "platform/core/file_saver.h"
+#include "platform/core/file_system_calls_win.h"
 #include "platform/core/save_folder_native_win.h"
 #include "platform/core/save_reasons.h"
+#include "platform/core/utf16.h"
 #include "platform/core/windows_handle.h"
 #include "platform/core/windows_names.h"
 
@@ -49,7 +51,7 @@ std::wstring TemporaryName(const std::wstring& folder, std::random_device& rando
 }  // namespace
 
 struct FileSaver::State {
-  State() = default;
+  explicit State(FileSystemCalls* given) : calls(given != nullptr ? *given : ownCalls) {}
   ~State() { Discard(); }
   State(const State&) = delete;
   State& operator=(const State&) = delete;
@@ -67,6 +69,8 @@ struct FileSaver::State {
   Failure PutInPlace();
   bool IsStillTheTarget() const;
 
+  FileSystemCalls ownCalls;  // the real calls, when no others were given
+  FileSystemCalls& calls;
   std::wstring m_target;         // the target's long path
   bool m_exists = false;         // the target was there at Open: it is replaced
   DWORD m_attributes = 0;        // the target's attributes at Open, that the new content takes
@@ -93,7 +97,11 @@ FileSaver::Failure FileSaver::State::OpenIn(const SaveFolder& folder, const std:
   const std::optional<std::wstring> alone = LongPathOf(name);
   if (!alone) return SystemErrorText(ERROR_INVALID_NAME);
   if (IsDevicePath(*alone)) return kDeviceReason;
+  // A name Windows would take for another (a trailing dot or blank dropped) is no name of its own.
   const std::wstring wide = alone->substr(alone->rfind(L'\\') + 1);
+  const std::optional<std::u16string> given = Utf8ToUtf16(name);
+  if (!given || std::wstring(given->begin(), given->end()) != wide)
+    return SystemErrorText(ERROR_INVALID_NAME);
   return OpenTarget(folder.native().path + L"\\" + wide, FILE_FLAG_OPEN_REPARSE_POINT);
 }
 
@@ -156,7 +164,7 @@ FileSaver::Failure FileSaver::State::Write(std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
     DWORD written = 0;
-    if (!::WriteFile(m_temporary.get(), bytes.data(), size, &written, nullptr) || written == 0) {
+    if (!calls.Write(m_temporary.get(), bytes.data(), size, &written) || written == 0) {
       const Failure failure = LastErrorText();
       Discard();
       return failure;
@@ -175,7 +183,7 @@ FileSaver::Failure FileSaver::State::Commit() {
 
 FileSaver::Failure FileSaver::State::PutInPlace() {
   // A late write error (a full disk) shows only here.
-  if (!::FlushFileBuffers(m_temporary.get())) return LastErrorText();
+  if (!calls.Flush(m_temporary.get())) return LastErrorText();
   m_temporary.Close();
   if (m_exists) {
     if (!IsStillTheTarget()) return kMovedReason;
@@ -183,12 +191,8 @@ FileSaver::Failure FileSaver::State::PutInPlace() {
       return LastErrorText();
     }
     // The replaced file's ACL, attributes, streams and creation time pass to the new content.
-    if (!::ReplaceFileW(m_target.c_str(), m_temporaryName.c_str(), nullptr, 0, nullptr,
-                        nullptr)) {
-      return LastErrorText();
-    }
-  } else if (!::MoveFileExW(m_temporaryName.c_str(), m_target.c_str(),
-                            MOVEFILE_WRITE_THROUGH)) {
+    if (!calls.Replace(m_target.c_str(), m_temporaryName.c_str())) return LastErrorText();
+  } else if (!calls.Move(m_temporaryName.c_str(), m_target.c_str(), MOVEFILE_WRITE_THROUGH)) {
     // A file made under the name meanwhile is not replaced.
     return ::GetLastError() == ERROR_ALREADY_EXISTS ? kTakenReason : LastErrorText();
   }
@@ -211,7 +215,9 @@ void FileSaver::State::Discard() {
   m_temporaryName.clear();
 }
 
-FileSaver::FileSaver() : m_state(std::make_unique<State>()) {}
+FileSaver::FileSaver() : m_state(std::make_unique<State>(nullptr)) {}
+
+FileSaver::FileSaver(FileSystemCalls& calls) : m_state(std::make_unique<State>(&calls)) {}
 
 FileSaver::~FileSaver() = default;
 

@@ -43,6 +43,16 @@ run cmake -S "$src" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/cmake/x86_6
 run cmake --build "$work" -j 4
 built=$SECONDS
 
+# One file that needs no DLL beside it, with the application icon and the project's version.
+exe=$work/cli/tavo-calc.exe
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort | tr '\n' ' ')
+[ "$imports" = "ADVAPI32.dll KERNEL32.dll msvcrt.dll " ] ||
+  { echo "FAILED: tavo-calc.exe imports $imports" >&2; exit 1; }
+resources=$(x86_64-w64-mingw32-windres -i "$exe" -O rc)
+version=$("$native_calc" --version | sed 's/^tavo-calc //')
+grep -q "RT_GROUP_ICON" <<<"$resources" && grep -q "VALUE \"FileVersion\", \"$version\"" <<<"$resources" ||
+  { echo "FAILED: tavo-calc.exe lacks its icon or its version $version" >&2; exit 1; }
+
 # The prefix's server and services, started by the first program (cmake/wine_run.sh), are
 # stopped when the check ends.
 export WINEPREFIX=$work/wineprefix

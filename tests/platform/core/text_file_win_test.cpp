@@ -161,7 +161,8 @@ TEST(CStdioFileWindowsTest, AReportFolderKeepsEverySaveInside) {
   } kRefused[] = {{"linked.txt", "文件有多个链接"},
                   {"sub.txt", "这是一个文件夹"},      {"CON", "这是一个设备名"},
                   {"com1.txt", "这是一个设备名"},     {"a:stream", ""},
-                  {"..\\victim.txt", ""},             {"..", ""}};
+                  {"..\\victim.txt", ""},             {"..", ""},
+                  {"dot.", ""},                      {"blank ", ""}};
   const std::vector<std::string> before = folder.Entries();
   for (const auto& c : kRefused) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,106 @@
+// Tests of FileSaver on Windows with calls made to fail: a save that fails at any step leaves the
+// earlier file as it was, or no file where there was none, and nothing beside it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/file_saver.h"
+#include "platform/core/file_system_calls_win.h"
+#include "platform/core/save_reasons.h"
+#include "platform/core/windows_names.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+const std::string kEarlier = "the earlier file\r\nwith two lines\r\n";
+
+enum class Call { Write, Flush, Replace, Move };
+
+// The real calls, but for one that fails with a full disk.
+class FailingCalls : public FileSystemCalls {
+public:
+  explicit FailingCalls(Call call) : m_call(call) {}
+
+  BOOL Write(HANDLE file, const void* data, DWORD size, DWORD* written) override {
+    return Fails(Call::Write) ? FALSE : FileSystemCalls::Write(file, data, size, written);
+  }
+  BOOL Flush(HANDLE file) override {
+    return Fails(Call::Flush) ? FALSE : FileSystemCalls::Flush(file);
+  }
+  BOOL Replace(const wchar_t* replaced, const wchar_t* replacement) override {
+    return Fails(Call::Replace) ? FALSE : FileSystemCalls::Replace(replaced, replacement);
+  }
+  BOOL Move(const wchar_t* from, const wchar_t* to, DWORD flags) override {
+    return Fails(Call::Move) ? FALSE : FileSystemCalls::Move(from, to, flags);
+  }
+
+private:
+  bool Fails(Call call) const {
+    if (call != m_call) return false;
+    ::SetLastError(ERROR_DISK_FULL);
+    return true;
+  }
+
+  Call m_call;
+};
+
+TEST(FileSaverWindowsTest, AFailureAtAnyStepLeavesWhatWasThere) {
+  const struct {
+    const char* name;
+    Call call;
+    bool existing;  // the target was there before the save
+  } kCases[] = {
+      {"write over a file", Call::Write, true},   {"write of a new file", Call::Write, false},
+      {"flush over a file", Call::Flush, true},   {"flush of a new file", Call::Flush, false},
+      {"replacing the file", Call::Replace, true}, {"moving a new file in", Call::Move, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const std::string path = folder.Path("r.txt");
+    if (c.existing) WriteBytes(path, kEarlier);
+    const std::vector<std::string> before = folder.Entries();
+
+    FailingCalls calls(c.call);
+    FileSaver saver(calls);
+    ASSERT_EQ(saver.Open(path), std::nullopt);
+    FileSaver::Failure failure = saver.Write("new content\r\n");
+    if (!failure) failure = saver.Commit();
+
+    EXPECT_EQ(failure, SystemErrorText(ERROR_DISK_FULL));
+    EXPECT_FALSE(saver.IsOpen());
+    EXPECT_EQ(folder.Entries(), before);
+    if (c.existing) {
+      EXPECT_EQ(ReadBytes(path), kEarlier);
+    }
+  }
+}
+
+TEST(FileSaverWindowsTest, ANameTakenOrReplacedDuringTheSaveIsLeftToItsNewFile) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("r.txt");
+  FileSaver created;
+  ASSERT_EQ(created.Open(path), std::nullopt);
+  ASSERT_EQ(created.Write("mine\r\n"), std::nullopt);
+  WriteBytes(path, "another program's\r\n");  // made under the name meanwhile
+  EXPECT_EQ(created.Commit(), kTakenReason);
+  EXPECT_EQ(ReadBytes(path), "another program's\r\n");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.txt"});
+
+  FileSaver replaced;
+  ASSERT_EQ(replaced.Open(path), std::nullopt);
+  ASSERT_EQ(replaced.Write("mine\r\n"), std::nullopt);
+  const std::wstring name = LongPathOf(path).value_or(L"");
+  const std::wstring aside = LongPathOf(folder.Path("aside.txt")).value_or(L"");
+  ASSERT_TRUE(::MoveFileExW(name.c_str(), aside.c_str(), 0));
+  WriteBytes(path, "a new file under the name\r\n");
+  EXPECT_EQ(replaced.Commit(), kMovedReason);
+  EXPECT_EQ(ReadBytes(path), "a new file under the name\r\n");
+  EXPECT_EQ(ReadBytes(folder.Path("aside.txt")), "another program's\r\n");
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"aside.txt", "r.txt"}));
+}
+
+}  // namespace
