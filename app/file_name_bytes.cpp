@@ -2,6 +2,7 @@
 // unchanged.
 #include "app/file_name_bytes.h"
 
+#include <limits.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -27,5 +28,7 @@ QString ShownPath(const std::string& path) {
 }
 
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool FitsTheSystem(const std::string& path) { return path.size() < PATH_MAX; }
 
 QString SystemText(const std::string& text) { return QString::fromLocal8Bit(text); }

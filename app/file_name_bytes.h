@@ -15,5 +15,9 @@ QString ShownPath(const std::string& path);
 // The bytes of a path the user chose as text (a file dialog).
 std::string PathBytes(const QString& path);
 
+// Whether the system takes a name of path's length: below PATH_MAX bytes on POSIX systems, below
+// the 32 767 UTF-16 units of a long name on Windows.
+bool FitsTheSystem(const std::string& path);
+
 // The text of the system's words for a failure.
 QString SystemText(const std::string& text);

@@ -14,4 +14,9 @@ QString ShownPath(const std::string& path) { return QString::fromUtf8(path); }
 
 std::string PathBytes(const QString& path) { return path.toUtf8().toStdString(); }
 
+bool FitsTheSystem(const std::string& path) {
+  constexpr qsizetype kLongNameUnits = 32767;
+  return QString::fromUtf8(path).size() < kLongNameUnits;
+}
+
 QString SystemText(const std::string& text) { return QString::fromUtf8(text); }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits.h>
 #include <QDir>
 #include <QSettings>
 #include <string>
@@ -26,17 +25,19 @@ QString PathOfBytes(qsizetype bytes) { return QStringLiteral("/") + QString(byte
 TEST(CRecentFileListTest, LoadingDropsWhatCannotBeAPath) {
   const StoredEntry kEntries[] = {
       {"plain", QStringLiteral("/home/user/热水.txt"), true},
-      {"longest path", PathOfBytes(PATH_MAX - 1), true},
-      {"one byte too long", PathOfBytes(PATH_MAX), false},
-      // Three bytes a character: short in characters, too long in bytes.
-      {"too long in bytes", QStringLiteral("/") + QString(PATH_MAX / 3, QChar(u'\u70ED')),
+      {"longest path", PathOfBytes(LongestPathLength()), true},
+      {"one byte too long", PathOfBytes(LongestPathLength() + 1), false},
+      // Three bytes a character: short in characters, too long in bytes, and where names are
+      // UTF-16 a name that fits.
+      {"too long in bytes",
+       QStringLiteral("/") + QString(LongestPathLength() / 3 + 1, QChar(u'\u70ED')),
        FileNamesAreUtf16()},
       {"a megabyte", PathOfBytes(1024 * 1024), false},
       {"relative", QStringLiteral("report.txt"), false},
       {"with a NUL", QStringLiteral("/tmp/a") + QChar(u'\0') + QStringLiteral("b"), false},
       {"a list", QStringList{QStringLiteral("/a"), QStringLiteral("/b")}, false},
       {"bytes", QByteArray("/home/user/r.txt"), true},
-      {"bytes too long", QByteArray("/") + QByteArray(PATH_MAX, 'a'), false},
+      {"bytes too long", QByteArray("/") + QByteArray(LongestPathLength(), 'a'), false},
       {"relative bytes", QByteArray("report.txt"), false},
       {"empty", QString(), false},
   };

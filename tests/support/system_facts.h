@@ -2,6 +2,7 @@
 // devices it has. One file per platform.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ std::string NullDevice();
 
 // The system's words for a name in a folder that does not exist.
 std::string MissingFolderReason();
+
+// The longest path the system takes, in its names' units: bytes, or UTF-16 units on Windows.
+std::size_t LongestPathLength();
 
 // Whether file names are UTF-16 (Windows) rather than bytes, so that a name's length is
 // counted in UTF-16 units.

@@ -11,6 +11,8 @@ std::string MissingFolderReason() { return SystemErrorText(ERROR_PATH_NOT_FOUND)
 
 std::string NullDevice() { return "NUL"; }
 
+std::size_t LongestPathLength() { return 32766; }
+
 bool FileNamesAreUtf16() { return true; }
 
 bool RunsUnderWine() {
