@@ -15,6 +15,8 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
   command -v makensis >/dev/null; then
   windows=$here/build/windows
   "$here/scripts/build-windows.sh" "$windows" -DTAVO_LINUX_TAVO_CALC="$here/build/release/cli/tavo-calc"
+  # The prefix is made before CTest lists the first program's cases, which would wait for it.
+  "$here/cmake/wine_prefix.sh" "$windows/wineprefix"
   excluded=$(grep -v -e '^#' -e '^$' "$here/tests/wine_excluded.txt" | paste -sd '|')
   # Now and then a program under Wine ends before its first line while the prefix's server
   # starts or stops, with no output: a failed case gets one second run.
