@@ -1,6 +1,8 @@
-// File names as bytes: Latin-1 carries each byte through QDir::cleanPath unchanged.
+// File names as bytes on POSIX systems: Latin-1 carries each byte through QDir::cleanPath
+// unchanged.
 #include "app/file_name_bytes.h"
 
+#include <limits.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -26,3 +28,7 @@ QString ShownPath(const std::string& path) {
 }
 
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool FitsTheSystem(const std::string& path) { return path.size() < PATH_MAX; }
+
+QString SystemText(const std::string& text) { return QString::fromLocal8Bit(text); }

@@ -1,5 +1,5 @@
 // A file's path as the bytes the system gave it, never decoded on the way to the kernel, and
-// the text that shows it.
+// the text that shows it. On Windows, whose names are UTF-16, the bytes are a name's UTF-8.
 #pragma once
 
 #include <QString>
@@ -14,3 +14,10 @@ QString ShownPath(const std::string& path);
 
 // The bytes of a path the user chose as text (a file dialog).
 std::string PathBytes(const QString& path);
+
+// Whether the system takes a name of path's length: below PATH_MAX bytes on POSIX systems, below
+// the 32 767 UTF-16 units of a long name on Windows.
+bool FitsTheSystem(const std::string& path);
+
+// The text of the system's words for a failure.
+QString SystemText(const std::string& text);

@@ -1,12 +1,10 @@
 // tavo: the program's entry.
 #include <QApplication>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "app/information_options.h"
+#include "app/process_start.h"
 #include "app/tavo_app.h"
 
 namespace {
@@ -18,9 +16,7 @@ QStringList ArgumentList(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // A report write that meets a closed pipe or a file-size limit fails with a message instead.
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+  PrepareProcess();
   // Answered without the GUI application, so that they need no display and open no window.
   InformationOptions information;
   const InformationOptions::Request request = information.Parse(ArgumentList(argc, argv));
@@ -32,8 +28,6 @@ int main(int argc, char* argv[]) {
   }
   QApplication qapp(argc, argv);
   CTavoApp app;
-  // argv as the system gave it, less the options Qt took: QCoreApplication::arguments() would
-  // have decoded the bytes of a file name that is not UTF-8 into another name.
-  if (!app.InitInstance(std::vector<std::string>(argv, argv + argc))) return EXIT_FAILURE;
+  if (!app.InitInstance(ProgramArguments(argc, argv))) return EXIT_FAILURE;
   return QApplication::exec();
 }

@@ -1,8 +1,6 @@
 // The recent-file list under "Recent File List" as File1..FileN.
 #include "app/recent_file_list.h"
 
-#include <limits.h>
-
 #include <QDir>
 #include <QSettings>
 #include <optional>
@@ -18,18 +16,22 @@ constexpr qsizetype kMenuNameHeadChars = 30;
 
 QString EntryKey(int index) { return QStringLiteral("File%1").arg(index + 1); }
 
+// No system takes a longer name, in bytes or in UTF-16 units: an entry can be of any size, and
+// one past this is passed over before it is converted.
+constexpr qsizetype kLongestStoredPath = 4 * 32767;
+
 // The path an entry holds, as bytes: stored as its bytes, or as text; nothing for anything else.
 std::optional<std::string> StoredPath(const QVariant& value) {
-  // A path the system cannot take is checked by its length first: an entry can be of any size.
-  if (value.typeId() == QMetaType::QByteArray && value.toByteArray().size() < PATH_MAX)
+  if (value.typeId() == QMetaType::QByteArray &&
+      value.toByteArray().size() < kLongestStoredPath)
     return value.toByteArray().toStdString();
-  if (value.typeId() == QMetaType::QString && value.toString().size() < PATH_MAX)
+  if (value.typeId() == QMetaType::QString && value.toString().size() < kLongestStoredPath)
     return PathBytes(value.toString());
   return std::nullopt;
 }
 
 bool IsPossiblePath(const std::string& path) {
-  return path.size() < PATH_MAX && QDir::isAbsolutePath(QString::fromLatin1(path)) &&
+  return FitsTheSystem(path) && QDir::isAbsolutePath(QString::fromLatin1(path)) &&
          path.find('\0') == std::string::npos;
 }
 
@@ -85,9 +87,10 @@ QStringList CRecentFileList::Entries() const {
 }
 
 QString CRecentFileList::MenuName(const QString& path) {
-  // Counted in code points, so that no character is cut in two.
-  const QList<uint> chars = path.toUcs4();
-  QString shown = path;
+  // In the system's own separators (backslashes on Windows), counted in code points, so that no
+  // character is cut in two.
+  QString shown = QDir::toNativeSeparators(path);
+  const QList<uint> chars = shown.toUcs4();
   if (chars.size() > kMenuNameChars) {
     const qsizetype tailChars = kMenuNameChars - kMenuNameHeadChars - 1;
     shown = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()),

@@ -21,7 +21,7 @@ QString ReasonOf(const FileReadResult& read) {
     case FileReadError::NotRegular:
       return ShellResString(IDS_FILE_NOT_REGULAR);
     default:
-      return QString::fromLocal8Bit(read.reason);
+      return SystemText(read.reason);
   }
 }
 

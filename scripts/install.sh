@@ -12,7 +12,7 @@ packages=(
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   fonts-wqy-microhei python3-fonttools locales dbus-daemon
   g++-aarch64-linux-gnu qemu-user
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis dpkg-dev zstd
   acl attr util-linux
   python3 lintian desktop-file-utils appstream
 )

@@ -21,7 +21,10 @@ int CFileDialog::DoModal() {
   chooser->SetFileName(QString::fromStdString(m_request.initialName));
   const bool chosen =
       chooser->exec() == QDialog::Accepted && chooser && !chooser->selectedFiles().isEmpty();
-  m_path = chosen ? QFileInfo(chooser->selectedFiles().front()).absoluteFilePath().toStdString()
+  // In the system's own separators, as its messages and its users write a path.
+  m_path = chosen ? QDir::toNativeSeparators(
+                        QFileInfo(chooser->selectedFiles().front()).absoluteFilePath())
+                        .toStdString()
                   : std::string();
   delete chooser.data();
   return chosen ? IDOK : IDCANCEL;

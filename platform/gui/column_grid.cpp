@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/gui/gbk_columns.h"
+
 namespace {
 
 constexpr int kTabColumns = 8;
@@ -23,11 +25,7 @@ int ColumnGrid::ColumnsOf(char32_t codePoint) const {
   if (codePoint < 0x80) return 1;
   const auto known = m_columns.constFind(codePoint);
   if (known != m_columns.constEnd()) return *known;
-  if (!m_gbk) m_gbk.emplace("GBK", QStringConverter::Flag::Stateless);
-  m_gbk->resetState();
-  const QByteArray bytes = m_gbk->encode(QString::fromUcs4(&codePoint, 1));
-  // A character GBK cannot represent would be written as one "?".
-  const int columns = !m_gbk->isValid() || m_gbk->hasError() || bytes.size() != 2 ? 1 : 2;
+  const int columns = GbkColumns(codePoint);
   m_columns.insert(codePoint, columns);
   return columns;
 }

@@ -7,8 +7,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringEncoder>
-#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -55,8 +53,6 @@ private:
   double m_lineHeight = 0;
   double m_ascent = 0;
   // Both looked up once per character: a report has few distinct ones.
-  // Opened at the first character beyond ASCII: opening it loads the converter library (ICU).
-  mutable std::optional<QStringEncoder> m_gbk;
   mutable QHash<char32_t, int> m_columns;
   mutable QHash<QString, double> m_widths;
   // By the percentage of its spacing.

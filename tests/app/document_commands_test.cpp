@@ -32,11 +32,13 @@
 #include "tests/app/scripted_open_chooser.h"
 #include "tests/support/qt_file_bytes.h"
 #include "tests/support/scripted_ui_service.h"
+#include "tests/support/system_facts.h"
 
 namespace {
 
 QStringList StoredRecentFiles() {
-  QSettings settings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo"));
+  QSettings settings(QSettings::defaultFormat(), QSettings::UserScope,
+                     QString::fromUtf8(kRegistryKey), QStringLiteral("tavo"));
   settings.beginGroup(QStringLiteral("Recent File List"));
   QStringList files;
   for (const QString& key : settings.childKeys())
@@ -47,7 +49,9 @@ QStringList StoredRecentFiles() {
 class DocumentCommandsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    QSettings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo")).clear();
+    QSettings(QSettings::defaultFormat(), QSettings::UserScope, QString::fromUtf8(kRegistryKey),
+              QStringLiteral("tavo"))
+        .clear();
     ASSERT_TRUE(folder.isValid());
   }
 
@@ -121,6 +125,8 @@ TEST_F(DocumentCommandsTest, StartUpFailsOnAFileThatCannotBeOpened) {
   }
 }
 
+// Windows has no named pipes among its files' names.
+#if !defined(_WIN32)
 // What is not a regular file is refused before anything is read, from the command line and the
 // menu alike: a pipe whose writer keeps it open would otherwise hold the window for ever, and
 // one without a writer would open as an empty document. Nothing enters the recent files.
@@ -160,10 +166,12 @@ TEST_F(DocumentCommandsTest, OnlyARegularFileOpensAndNothingElseWaits) {
   close(writer);
   EXPECT_EQ(StoredRecentFiles(), QStringList{"File1=" + kept});
 }
+#endif
 
 // A name that is not UTF-8 opens from the command line and from a drop as the bytes it is, and
 // comes back from the recent files after a restart, still the same file.
 TEST_F(DocumentCommandsTest, ANameThatIsNotUtf8OpensAndComesBackAfterARestart) {
+  if (FileNamesAreUtf16()) GTEST_SKIP() << "names are UTF-16 here, not bytes";
   const std::string path = QFile::encodeName(folder.path()).toStdString() + "/\xFF\xFE report.txt";
   {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
@@ -264,8 +272,11 @@ TEST_F(DocumentCommandsTest, RecentFilesHoldTheLastFourNewestFirstAndAreKept) {
     shown << a->text();
     if (a->data().toInt() == ID_FILE_MRU_FILE1 + 1) second = a;
   }
-  EXPECT_EQ(shown,
-            (QStringList{"&1 " + paths[2], "&2 " + paths[4], "&3 " + paths[3], "&4 " + paths[1]}));
+  // The menu writes a path in the system's separators.
+  const auto item = [&](int n, int path) {
+    return QStringLiteral("&%1 ").arg(n) + QDir::toNativeSeparators(paths[path]);
+  };
+  EXPECT_EQ(shown, (QStringList{item(1, 2), item(2, 4), item(3, 3), item(4, 1)}));
   ASSERT_NE(second, nullptr);
   second->trigger();
   EXPECT_EQ(app.DocTemplate().Document().GetPathName(), paths[4]);
@@ -349,6 +360,8 @@ TEST_F(DocumentCommandsTest, FailedSaveIsReportedAndKeepsTheEarlierFile) {
   EXPECT_TRUE(QFileInfo(folderInTheWay).isDir());
 }
 
+// Windows has no named pipes among its files' names.
+#if !defined(_WIN32)
 TEST_F(DocumentCommandsTest, SaveToAFileThatIsNotRegularWritesToItInPlace) {
   ASSERT_TRUE(Start());
   // A named pipe with a reader stands for a device: it must stay what it is, not be replaced
@@ -365,6 +378,7 @@ TEST_F(DocumentCommandsTest, SaveToAFileThatIsNotRegularWritesToItInPlace) {
   ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
+#endif
 
 TEST_F(DocumentCommandsTest, ClosingNeverAsksToSave) {
   ASSERT_TRUE(Start());

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -21,6 +22,11 @@
 #include "tests/support/shown_menu_items.h"
 
 namespace {
+
+// A menu text with a path as the system writes it.
+std::string Native(const char* text) {
+  return QDir::toNativeSeparators(QString::fromUtf8(text)).toStdString();
+}
 
 struct ItemRow {
   const char* text;  // nullptr: a separator
@@ -219,8 +225,8 @@ TEST_F(MainFrameTest, RecentFilesTakeThePlaceOfThePlaceholder) {
   QMenu* file = Popup(frame, 0);
   std::vector<QAction*> items = VisibleItems(file);
   ASSERT_EQ(items.size(), 13u);
-  EXPECT_EQ(items[9]->text().toStdString(), "&1 /data/a&&b.txt");
-  EXPECT_EQ(items[10]->text().toStdString(), "&2 /data/second");
+  EXPECT_EQ(items[9]->text().toStdString(), Native("&1 /data/a&&b.txt"));
+  EXPECT_EQ(items[10]->text().toStdString(), Native("&2 /data/second"));
   EXPECT_EQ(items[9]->data().toInt(), ID_FILE_MRU_FILE1);
   EXPECT_EQ(items[10]->data().toInt(), ID_FILE_MRU_FILE1 + 1);
   EXPECT_EQ(items[10]->statusTip().toStdString(), "Open this document");
@@ -232,7 +238,7 @@ TEST_F(MainFrameTest, RecentFilesTakeThePlaceOfThePlaceholder) {
   frame.SetRecentFiles({"/data/third"}, [](int) {});
   items = VisibleItems(file);
   ASSERT_EQ(items.size(), 12u);
-  EXPECT_EQ(items[9]->text().toStdString(), "&1 /data/third");
+  EXPECT_EQ(items[9]->text().toStdString(), Native("&1 /data/third"));
   frame.SetRecentFiles({}, [](int) {});
   items = VisibleItems(file);
   ASSERT_EQ(items.size(), 12u);

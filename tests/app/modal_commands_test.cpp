@@ -42,7 +42,9 @@ QLineEdit* Field(QWidget* modal, int id) {
 class ModalCommandsTest : public ::testing::TestWithParam<ModalCommand> {
 protected:
   void SetUp() override {
-    QSettings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo")).clear();
+    QSettings(QSettings::defaultFormat(), QSettings::UserScope, QString::fromUtf8(kRegistryKey),
+              QStringLiteral("tavo"))
+        .clear();
     Restart();
   }
 

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <limits.h>
+#include <QDir>
 #include <QSettings>
 #include <string>
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/system_facts.h"
 
 namespace {
 
@@ -24,16 +25,19 @@ QString PathOfBytes(qsizetype bytes) { return QStringLiteral("/") + QString(byte
 TEST(CRecentFileListTest, LoadingDropsWhatCannotBeAPath) {
   const StoredEntry kEntries[] = {
       {"plain", QStringLiteral("/home/user/热水.txt"), true},
-      {"longest path", PathOfBytes(PATH_MAX - 1), true},
-      {"one byte too long", PathOfBytes(PATH_MAX), false},
-      // Three bytes a character: short in characters, too long in bytes.
-      {"too long in bytes", QStringLiteral("/") + QString(PATH_MAX / 3, QChar(u'\u70ED')), false},
+      {"longest path", PathOfBytes(LongestPathLength()), true},
+      {"one byte too long", PathOfBytes(LongestPathLength() + 1), false},
+      // Three bytes a character: short in characters, too long in bytes, and where names are
+      // UTF-16 a name that fits.
+      {"too long in bytes",
+       QStringLiteral("/") + QString(LongestPathLength() / 3 + 1, QChar(u'\u70ED')),
+       FileNamesAreUtf16()},
       {"a megabyte", PathOfBytes(1024 * 1024), false},
       {"relative", QStringLiteral("report.txt"), false},
       {"with a NUL", QStringLiteral("/tmp/a") + QChar(u'\0') + QStringLiteral("b"), false},
       {"a list", QStringList{QStringLiteral("/a"), QStringLiteral("/b")}, false},
       {"bytes", QByteArray("/home/user/r.txt"), true},
-      {"bytes too long", QByteArray("/") + QByteArray(PATH_MAX, 'a'), false},
+      {"bytes too long", QByteArray("/") + QByteArray(LongestPathLength(), 'a'), false},
       {"relative bytes", QByteArray("report.txt"), false},
       {"empty", QString(), false},
   };
@@ -57,6 +61,7 @@ TEST(CRecentFileListTest, LoadingDropsWhatCannotBeAPath) {
 // Each path is stored so that it comes back as the same bytes after a restart: as text where
 // it is UTF-8, so that the settings stay readable, else as its bytes.
 TEST(CRecentFileListTest, APathComesBackAsTheSameBytes) {
+  if (FileNamesAreUtf16()) GTEST_SKIP() << "names are UTF-16 here, not bytes";
   const struct {
     std::string path;
     const char* stored;  // the settings file's line
@@ -106,7 +111,7 @@ TEST(CRecentFileListTest, TheMenuShortensALongNameInTheMiddle) {
   };
   for (const MenuCase& c : kCases) {
     SCOPED_TRACE(c.path.toStdString());
-    EXPECT_EQ(CRecentFileList::MenuName(c.path), c.shown);
+    EXPECT_EQ(CRecentFileList::MenuName(c.path), QDir::toNativeSeparators(c.shown));
   }
   // A character outside the basic plane is kept whole on either side of the cut.
   QString astral;

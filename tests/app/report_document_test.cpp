@@ -51,7 +51,9 @@ QByteArray AsGbkFile(const QStringList& lines) {
 class ReportDocumentTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    QSettings(QString::fromUtf8(kRegistryKey), QStringLiteral("tavo")).clear();
+    QSettings(QSettings::defaultFormat(), QSettings::UserScope, QString::fromUtf8(kRegistryKey),
+              QStringLiteral("tavo"))
+        .clear();
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(app.InitInstance({"tavo"}));
   }
@@ -118,7 +120,7 @@ TEST_F(ReportDocumentTest, RefusesWhatIsNoTextAndKeepsTheShownDocument) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.write(QByteArray(qsizetype{16} << 20, 'x')) == (qint64{16} << 20));
   }
-  const QString nul = File("nul.txt");
+  const QString nul = File("holds-nul.txt");  // "nul.txt" would be Windows' null device
   ASSERT_TRUE(WriteFile(nul, QByteArray("text\0more", 9)));
   const QString broken = File("broken.txt");
   ASSERT_TRUE(WriteFile(broken, "ok \x81\x30 no"));

@@ -35,8 +35,8 @@ TEST_F(HotWaterReportTest, TheChosenFileReceivesTheCheckedReport) {
   Click(IDC_HOTWATER_HOT_WATER);
   Click(IDC_HOTWATER_INSTANTANEOUS_HEATER);
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
-  const std::filesystem::path path = folder.Path("chosen.txt");
-  ui.AnswerSaveWith(path.string());
+  const std::string path = folder.Path("chosen.txt");
+  ui.AnswerSaveWith(path);
   Click(IDC_HOTWATER_SAVE_RESULTS);
 
   ExpectTheReportRequest();
@@ -53,8 +53,8 @@ TEST_F(HotWaterReportTest, SaveResultsWritesTheReportOfTheRun) {
   ChooseFuel(2);
   Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
   Type(IDC_HOTWATER_HEATER_EFFICIENCY, "65");  // typed over the preset; the label stays the fuel's
-  const std::filesystem::path path = folder.Path("report.txt");
-  ui.AnswerSaveWith(path.string());
+  const std::string path = folder.Path("report.txt");
+  ui.AnswerSaveWith(path);
   Click(IDC_HOTWATER_SAVE_RESULTS);
 
   ASSERT_EQ(ui.SaveRequests().size(), 1u);
@@ -76,7 +76,7 @@ TEST_F(HotWaterReportTest, SaveResultsWritesTheReportOfTheRun) {
   EXPECT_EQ(Text(IDC_HOTWATER_TRANSFER_AREA), FieldTextFromFloat(design.m_transferArea));
   EXPECT_EQ(Text(IDC_HOTWATER_FUEL_CONSUMPTION), FieldTextFromFloat(design.m_fuelConsumption));
 
-  std::filesystem::remove(path);
+  std::filesystem::remove(FileSystemPath(path));
   Click(IDC_HOTWATER_CALCULATE);
   EXPECT_EQ(ui.SaveRequests().size(), 1u) << "计算 after 结果存盘 asks for no file";
   EXPECT_FALSE(std::filesystem::exists(path));
@@ -100,11 +100,11 @@ TEST_F(HotWaterReportTest, NoFileMeansNoRun) {
     ui.ClearRecords();
     Type(IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
     const std::vector<std::string> before = FieldTexts();
-    const std::filesystem::path path = folder.Path("missing/report.txt");
+    const std::string path = folder.Path("missing/report.txt");
     if (c.cancel)
       ui.AnswerSaveWithCancel();
     else
-      ui.AnswerSaveWith(path.string());
+      ui.AnswerSaveWith(path);
     Click(IDC_HOTWATER_SAVE_RESULTS);
 
     ExpectTheReportRequest();
@@ -119,7 +119,7 @@ TEST_F(HotWaterReportTest, NoFileMeansNoRun) {
       EXPECT_EQ(ui.Messages()[0].style, unsigned{MB_OK});
       EXPECT_EQ(ui.Messages()[0].owner, dlg.get());
     }
-    EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
+    EXPECT_FALSE(std::filesystem::exists(FileSystemPath(path).parent_path()));
 
     Click(IDC_HOTWATER_CALCULATE);
     EXPECT_EQ(ui.SaveRequests().size(), 1u) << "the next 计算 asked for a file";

@@ -1,6 +1,8 @@
 // What the file tests need to know of a POSIX system.
 #include "tests/support/system_facts.h"
 
+#include <limits.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -11,3 +13,9 @@ std::optional<FullDevice> DeviceThatIsFull() {
 std::string MissingFolderReason() { return std::strerror(ENOENT); }
 
 std::string NullDevice() { return "/dev/null"; }
+
+std::size_t LongestPathLength() { return PATH_MAX - 1; }
+
+bool FileNamesAreUtf16() { return false; }
+
+bool RunsUnderWine() { return false; }

@@ -2,6 +2,7 @@
 // devices it has. One file per platform.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -18,3 +19,14 @@ std::string NullDevice();
 
 // The system's words for a name in a folder that does not exist.
 std::string MissingFolderReason();
+
+// The longest path the system takes, in its names' units: bytes, or UTF-16 units on Windows.
+std::size_t LongestPathLength();
+
+// Whether file names are UTF-16 (Windows) rather than bytes, so that a name's length is
+// counted in UTF-16 units.
+bool FileNamesAreUtf16();
+
+// Whether the program runs under Wine rather than on Windows itself: what rests on how Windows
+// draws text cannot be proven there.
+bool RunsUnderWine();

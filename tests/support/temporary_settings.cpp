@@ -9,6 +9,9 @@ TemporarySettings::TemporarySettings() {
     QCoreApplication::setOrganizationName(QStringLiteral("tavo-tests"));
   if (QCoreApplication::applicationName().isEmpty())
     QCoreApplication::setApplicationName(QStringLiteral("tavo"));
+  // Windows' native settings are the registry, which no path moves: settings are files there
+  // too while a test runs.
+  QSettings::setDefaultFormat(QSettings::IniFormat);
   for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
     for (auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
       QSettings::setPath(format, scope, m_folder.path());

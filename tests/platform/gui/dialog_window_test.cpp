@@ -13,6 +13,7 @@
 
 #include "tests/platform/gui/test_dialog.h"
 #include "tests/support/dialog_driver.h"
+#include "tests/support/system_facts.h"
 
 namespace test_dialog {
 namespace {
@@ -449,6 +450,7 @@ TEST_F(DialogWindowTest, RadioButtonsAreRadioButtonsToAssistiveTechnology) {
 
 // A desktop font enlarged to twice the customary 9 points makes the dialog about twice as large.
 TEST_F(DialogWindowTest, TheDialogFollowsTheDesktopFontSize) {
+  if (RunsUnderWine()) GTEST_SKIP() << "Wine's fonts grow unlike Windows' own";
   const QFont desktop = QApplication::font();
   ASSERT_EQ(desktop.pointSizeF(), 9.0);
   CTestDlg customary(m_ui);

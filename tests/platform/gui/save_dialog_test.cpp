@@ -46,6 +46,11 @@ protected:
   }
   void TearDown() override { QDir::setCurrent(m_previousFolder); }
 
+  // The full path of a name in the folder, as the dialog gives it: in the system's separators.
+  std::string Chosen(const std::string& name) const {
+    return QDir::toNativeSeparators(QString::fromStdString(m_folder.Path(name))).toStdString();
+  }
+
   // Runs the save dialog owned by the test dialog, with the user's part played by user.
   int RunChooser(CFileDialog& chooser, std::function<void(QWidget*)> user) {
     WhenModalAppears([this, user](QWidget* modal) {
@@ -92,8 +97,9 @@ TEST_F(SaveDialogTest, ANameWithoutExtensionGetsTheDefaultOne) {
     SCOPED_TRACE(row.typed);
     CFileDialog chooser(kReportRequest, &m_owner);
     EXPECT_EQ(RunChooser(chooser, [&](QWidget* modal) { ChooseName(modal, row.typed); }), IDOK);
-    EXPECT_EQ(chooser.GetPathName(), m_folder.Path(row.chosen));
-    EXPECT_EQ(std::filesystem::path(chooser.GetPathName()).filename().string(), row.chosen);
+    EXPECT_EQ(chooser.GetPathName(), Chosen(row.chosen));
+    const std::u8string name = FileSystemPath(chooser.GetPathName()).filename().u8string();
+    EXPECT_EQ(std::string(name.begin(), name.end()), row.chosen);
   }
   EXPECT_TRUE(m_folder.Entries().empty()) << "choosing a name created a file";
 }
@@ -138,13 +144,13 @@ TEST_F(SaveDialogTest, AnExistingFileIsChosenOnlyAfterConfirmation) {
   });
   EXPECT_EQ(confirmations, 2);
   EXPECT_EQ(result, IDOK);
-  EXPECT_EQ(chooser.GetPathName(), m_folder.Path("old.txt"));
+  EXPECT_EQ(chooser.GetPathName(), Chosen("old.txt"));
 }
 
 TEST_F(SaveDialogTest, TheServiceGivesTheFullPathOrNothing) {
   QtUiService ui;
   WhenModalAppears([](QWidget* modal) { ChooseName(modal, "sub"); });
-  EXPECT_EQ(ui.ChooseSaveFile(&m_owner, kReportRequest), m_folder.Path("sub.txt"));
+  EXPECT_EQ(ui.ChooseSaveFile(&m_owner, kReportRequest), Chosen("sub.txt"));
   WhenModalAppears([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
   EXPECT_EQ(ui.ChooseSaveFile(&m_owner, kReportRequest), std::nullopt);
 }
