@@ -8,7 +8,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir=${1:-"$here/build/windows"}
+build_dir=$(realpath -m "${1:-$here/build/windows}")  # Qt is found under it: never relative
 shift || true
 
 "$here/scripts/install.sh"

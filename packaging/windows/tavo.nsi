@@ -38,7 +38,10 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT licence"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
-!define MUI_FINISHPAGE_RUN "$INSTDIR\tavo.exe"
+; The installer runs with administrator rights, which a program it starts would inherit: the
+; Finish page has the desktop's shell start tavo, with the user's own rights.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartAsTheUser
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\licences\LICENSE.txt"
@@ -50,6 +53,10 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT licence"
 ; The first is the default where the system's language is neither.
 !insertmacro MUI_LANGUAGE "SimpChinese"
 !insertmacro MUI_LANGUAGE "English"
+
+Function StartAsTheUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\tavo.exe"'
+FunctionEnd
 
 Function .onInit
   SetRegView 64

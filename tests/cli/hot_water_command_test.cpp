@@ -379,7 +379,9 @@ TEST(HotWaterWarnings, GoToStandardErrorAndIntoTheJson) {
     const CommandOutput json = RunHotWater(args);
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.err, expected);
-    if (!row.json.empty()) EXPECT_EQ(WarningsJson(json.out), row.json);
+    if (!row.json.empty()) {
+      EXPECT_EQ(WarningsJson(json.out), row.json);
+    }
   }
 }
 

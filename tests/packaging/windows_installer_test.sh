@@ -131,9 +131,13 @@ if win=$(wait_for_window 'Vemar'); then
   xdotool windowfocus --sync "$win" key alt Right Right Right Right Return Return 2>/dev/null
   if dialog=$(wait_for_window '^热水计算$'); then
     xdotool windowfocus --sync "$dialog" key ctrl+a type 10
-    # 结果存盘: the second of the four buttons along the bottom edge of the form.
+    # 结果存盘, clicked in its middle: where the template puts it in the form, in dialog units.
     eval "$(xdotool getwindowgeometry --shell "$dialog")"
-    xdotool mousemove --window "$dialog" $((WIDTH * 420 / 1000)) $((HEIGHT - HEIGHT * 65 / 1000)) click 1
+    template=$(dirname "$0")/../../res/hot_water_template.h
+    read -r form_cx form_cy < <(sed -n 's/.*IDD_HOTWATER, "[^"]*", \([0-9]*\), \([0-9]*\),.*/\1 \2/p' "$template")
+    read -r x y cx cy < <(sed -n 's/.*IDC_HOTWATER_SAVE_RESULTS, "[^"]*", {\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}.*/\1 \2 \3 \4/p' "$template")
+    xdotool mousemove --window "$dialog" $((WIDTH * (2 * x + cx) / (2 * form_cx))) \
+      $((HEIGHT * (2 * y + cy) / (2 * form_cy))) click 1
     if save=$(wait_for_window '另存为'); then
       written=$scratch/written.txt
       xdotool windowfocus --sync "$save" key ctrl+a type "Z:${written//\//\\}"
