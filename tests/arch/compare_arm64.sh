@@ -9,30 +9,15 @@
 set -euo pipefail
 src=$(realpath "$1") native_cases=$(realpath "$2") native_calc=$(realpath "$3")
 work=$(realpath -m "$4") build_type=$5
+# shellcheck source=check_steps.sh
+source "$src/tests/arch/check_steps.sh"
 
 missing=()
 command -v aarch64-linux-gnu-g++ >/dev/null || missing+=(g++-aarch64-linux-gnu)
 command -v qemu-aarch64 >/dev/null || missing+=(qemu-user)
 # The report file is GBK: a static ARM64 program loads glibc's converter module from here.
 [ -e /usr/lib/aarch64-linux-gnu/gconv/GBK.so ] || missing+=(libc6:arm64)
-if ((${#missing[@]})); then
-  message="the ARM64 check needs the packages ${missing[*]} (scripts/setup.sh installs them)"
-  if [ "${CI:-}" = true ]; then
-    echo "FAILED: $message" >&2
-    exit 1
-  fi
-  echo "SKIPPED: $message"
-  exit 77
-fi
-
-# Quiet unless it fails.
-run() {
-  local output
-  if ! output=$("$@" 2>&1); then
-    echo "$output" >&2
-    exit 1
-  fi
-}
+require_packages ARM64
 run cmake -S "$src" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/cmake/aarch64-linux-gnu.cmake" \
   -DTAVO_CORE_ONLY=ON -DCMAKE_BUILD_TYPE="$build_type"
 run cmake --build "$work" --target tavo_arch_cases tavo-calc -j 4

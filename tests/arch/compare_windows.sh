@@ -11,6 +11,8 @@
 set -euo pipefail
 src=$(realpath "$1") native_calc=$(realpath "$2") gbk_reference=$(realpath "$3")
 work=$(realpath -m "$4") build_type=$5
+# shellcheck source=check_steps.sh
+source "$src/tests/arch/check_steps.sh"
 
 missing=()
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
@@ -18,24 +20,7 @@ command -v x86_64-w64-mingw32-windres >/dev/null || missing+=(binutils-mingw-w64
 command -v wine >/dev/null || missing+=(wine)
 command -v wine64 >/dev/null || [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
 [ -d /usr/src/googletest/googletest ] || missing+=(libgtest-dev)
-if ((${#missing[@]})); then
-  message="the Windows check needs the packages ${missing[*]} (scripts/setup.sh installs them)"
-  if [ "${CI:-}" = true ]; then
-    echo "FAILED: $message" >&2
-    exit 1
-  fi
-  echo "SKIPPED: $message"
-  exit 77
-fi
-
-# Quiet unless it fails.
-run() {
-  local output
-  if ! output=$("$@" 2>&1); then
-    echo "$output" >&2
-    exit 1
-  fi
-}
+require_packages Windows
 start=$SECONDS
 "$gbk_reference" >"$work.gbk_reference.txt"
 run cmake -S "$src" -B "$work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/cmake/x86_64-w64-mingw32.cmake" \
@@ -58,7 +43,9 @@ grep -q "RT_GROUP_ICON" <<<"$resources" && grep -q "VALUE \"FileVersion\", \"$ve
 export WINEPREFIX=$work/wineprefix
 run "$src/cmake/wine_prefix.sh" "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true' EXIT
-if ! tests=$(ctest --test-dir "$work" -j "$(nproc)" --output-on-failure 2>&1); then
+# As in scripts/test.sh, a case that fails gets one second run: now and then a program under
+# Wine ends with no output while the prefix's server starts or stops.
+if ! tests=$(ctest --test-dir "$work" -j "$(nproc)" --output-on-failure --repeat until-pass:2 2>&1); then
   echo "$tests" >&2
   echo "FAILED: the Windows test programs under Wine" >&2
   exit 1
