@@ -75,6 +75,16 @@ std::vector<QAction*> VisibleItems(QMenu* menu) {
 
 QMenu* Popup(CMainFrame& frame, int index) { return frame.menuBar()->actions().at(index)->menu(); }
 
+// How often the command of the toolbar button for id runs when a screen reader presses it once.
+int RunsWhenPressedByAReader(CMainFrame& frame, int id) {
+  int runs = 0;
+  QObject::connect(frame.CommandAction(id), &QAction::triggered, [&] { ++runs; });
+  QAccessible::queryAccessibleInterface(frame.ToolBar()->widgetForAction(frame.CommandAction(id)))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  return runs;
+}
+
 class MainFrameTest : public ::testing::Test {
 protected:
   ScriptedUiService ui;
@@ -173,22 +183,9 @@ TEST_F(MainFrameTest, MenuItemsAndToolbarButtonsAreNamedWithoutTheirShortcuts) {
       keys.push_back(key.toStdString());
     EXPECT_EQ(keys, b.keys);
   }
-  // Pressed by a reader, a button gives its command.
-  int newCount = 0;
-  QObject::connect(frame.CommandAction(ID_FILE_NEW), &QAction::triggered, [&] { ++newCount; });
-  QAccessible::queryAccessibleInterface(
-      frame.ToolBar()->widgetForAction(frame.CommandAction(ID_FILE_NEW)))
-      ->actionInterface()
-      ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(newCount, 1);
-  // A disabled one gives nothing.
-  int cutCount = 0;
-  QObject::connect(frame.CommandAction(ID_EDIT_CUT), &QAction::triggered, [&] { ++cutCount; });
-  QAccessible::queryAccessibleInterface(
-      frame.ToolBar()->widgetForAction(frame.CommandAction(ID_EDIT_CUT)))
-      ->actionInterface()
-      ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(cutCount, 0);
+  // Pressed by a reader, a button gives its command; a disabled one gives nothing.
+  EXPECT_EQ(RunsWhenPressedByAReader(frame, ID_FILE_NEW), 1);
+  EXPECT_EQ(RunsWhenPressedByAReader(frame, ID_EDIT_CUT), 0);
 }
 
 TEST_F(MainFrameTest, ViewTogglesShowAndHideTheBars) {
@@ -336,13 +333,7 @@ TEST_F(MainFrameTest, AcceleratorReachesItsCommand) {
   QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(newCount, 1);
   // A disabled one gives nothing.
-  int cutCount = 0;
-  QObject::connect(frame.CommandAction(ID_EDIT_CUT), &QAction::triggered, [&] { ++cutCount; });
-  QAccessible::queryAccessibleInterface(
-      frame.ToolBar()->widgetForAction(frame.CommandAction(ID_EDIT_CUT)))
-      ->actionInterface()
-      ->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(cutCount, 0);
+  EXPECT_EQ(RunsWhenPressedByAReader(frame, ID_EDIT_CUT), 0);
 }
 
 TEST_F(MainFrameTest, StatusBarIsIdleWithBlankIndicatorsOffscreen) {
