@@ -136,7 +136,7 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::ListBox,
      IDC_HOTWATER_FUEL_LIST,
      "",
-     {229, 122, 44, 48},
+     {229, 122, 44, 53},
      kBorder | kVScroll | kNotify | kNoSort | kTabStop},
     {ControlKind::Static, IDC_STATIC, "发热量:", {296, 121, 30, 8}, kLabel},
     {ControlKind::Edit, IDC_HOTWATER_CALORIFIC_VALUE, "", {328, 120, 25, 10}, kNumberField},
