@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/information_options.h"
-#include "app/process_start.h"
-#include "app/tavo_app.h"
+#include "app/shell/information_options.h"
+#include "app/shell/tavo_app.h"
+#include "app/system/process_start.h"
 
 namespace {
 QStringList ArgumentList(int argc, char* argv[]) {

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
-#include "app/printer_settings.h"
-#include "app/tavo_doc.h"
-#include "app/tavo_view.h"
+#include "app/report_view/printer_settings.h"
+#include "app/report_view/tavo_doc.h"
+#include "app/report_view/tavo_view.h"
 #include "platform/gui/ui_service.h"
 
 namespace {

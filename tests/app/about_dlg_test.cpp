@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "app/about_dlg.h"
+#include "app/shell/about_dlg.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/scripted_ui_service.h"
 

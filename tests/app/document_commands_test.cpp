@@ -22,12 +22,12 @@
 #include <deque>
 #include <optional>
 
-#include "app/main_frame.h"
-#include "app/open_file_chooser.h"
-#include "app/shell_translation.h"
-#include "app/single_doc_template.h"
-#include "app/tavo_app.h"
-#include "app/tavo_view.h"
+#include "app/report_view/tavo_view.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/shell_translation.h"
+#include "app/shell/single_doc_template.h"
+#include "app/shell/tavo_app.h"
+#include "app/system/open_file_chooser.h"
 #include "res/shell_resource_ids.h"
 #include "tests/app/scripted_open_chooser.h"
 #include "tests/support/qt_file_bytes.h"
@@ -188,7 +188,8 @@ TEST_F(DocumentCommandsTest, ANameThatIsNotUtf8OpensAndComesBackAfterARestart) {
   // Dropped on the window, as a file manager's URL with its bytes percent-encoded.
   Command(ID_FILE_NEW);
   QMimeData dragged;
-  dragged.setUrls({QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"))});
+  dragged.setUrls(
+      {QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"))});
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&Frame(), &enter);
   ASSERT_TRUE(enter.isAccepted());

@@ -8,8 +8,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/frame_placement.h"
-#include "app/main_frame.h"
+#include "app/shell/frame_placement.h"
+#include "app/shell/main_frame.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_ui_service.h"
 

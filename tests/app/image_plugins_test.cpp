@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <optional>
 
-#include "app/about_dlg.h"
-#include "app/main_frame.h"
-#include "app/open_file_chooser.h"
-#include "app/tavo_app.h"
+#include "app/shell/about_dlg.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/tavo_app.h"
+#include "app/system/open_file_chooser.h"
 #include "tests/support/scripted_ui_service.h"
 
 namespace {

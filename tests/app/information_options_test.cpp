@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "app/information_options.h"
+#include "app/shell/information_options.h"
 
 namespace {
 

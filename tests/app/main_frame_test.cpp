@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_frame.h"
+#include "app/shell/main_frame.h"
 #include "res/shell_resource_ids.h"
 #include "tests/support/scripted_ui_service.h"
 #include "tests/support/shown_menu_items.h"

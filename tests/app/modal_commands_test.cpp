@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "app/main_frame.h"
-#include "app/qt_open_file_chooser.h"
-#include "app/tavo_app.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/tavo_app.h"
+#include "app/system/qt_open_file_chooser.h"
 #include "res/hot_water_template.h"
 #include "res/orifice_template.h"
 #include "res/shell_resource_ids.h"

@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "app/printer_settings.h"
-#include "app/report_printing.h"
-#include "app/tavo_view.h"
+#include "app/report_view/printer_settings.h"
+#include "app/report_view/report_printing.h"
+#include "app/report_view/tavo_view.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/scripted_ui_service.h"
 

@@ -1,6 +1,6 @@
 // CRecentFileList: what a settings file may hold that is no path, and how the menu shows a
 // long one.
-#include "app/recent_file_list.h"
+#include "app/shell/recent_file_list.h"
 
 #include <gtest/gtest.h>
 

@@ -17,11 +17,11 @@
 #include <optional>
 #include <string>
 
-#include "app/main_frame.h"
-#include "app/open_file_chooser.h"
-#include "app/single_doc_template.h"
-#include "app/tavo_app.h"
-#include "app/tavo_view.h"
+#include "app/report_view/tavo_view.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/single_doc_template.h"
+#include "app/shell/tavo_app.h"
+#include "app/system/open_file_chooser.h"
 #include "platform/core/gbk.h"
 #include "res/hot_water_template.h"
 #include "res/shell_resource_ids.h"

@@ -5,7 +5,7 @@
 #include <deque>
 #include <optional>
 
-#include "app/open_file_chooser.h"
+#include "app/system/open_file_chooser.h"
 
 // An empty queue or nullopt answers Cancel.
 class ScriptedOpenChooser : public OpenFileChooser {

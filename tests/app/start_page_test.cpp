@@ -1,7 +1,7 @@
 // The start page of a window without a report: its tool buttons and the toolbar's open the
 // tools, its recent reports open on a click, its open command opens the chooser; it gives way to
 // a report and comes back with New; every entry is reached by Tab, pressed by Enter and named.
-#include "app/start_page.h"
+#include "app/shell/start_page.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "app/main_frame.h"
-#include "app/single_doc_template.h"
-#include "app/start_page_entry.h"
-#include "app/tavo_app.h"
-#include "app/tavo_view.h"
+#include "app/report_view/tavo_view.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/single_doc_template.h"
+#include "app/shell/start_page_entry.h"
+#include "app/shell/tavo_app.h"
 #include "res/shell_resource_ids.h"
 #include "tests/app/scripted_open_chooser.h"
 #include "tests/support/dialog_driver.h"

@@ -12,17 +12,18 @@
 #include <optional>
 #include <vector>
 
-#include "app/main_frame.h"
-#include "app/open_file_chooser.h"
-#include "app/single_doc_template.h"
-#include "app/tavo_app.h"
-#include "app/tavo_view.h"
+#include "app/report_view/tavo_view.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/single_doc_template.h"
+#include "app/shell/tavo_app.h"
+#include "app/system/open_file_chooser.h"
 #include "tests/support/scripted_ui_service.h"
 
 namespace {
 
 const std::string kGolden =
-    QFile::encodeName(QDir::cleanPath(TAVO_TEST_DATA_DIR "/../report/golden/steam_storage_coal.txt"))
+    QFile::encodeName(
+        QDir::cleanPath(TAVO_TEST_DATA_DIR "/../report/golden/steam_storage_coal.txt"))
         .toStdString();
 
 class NoOpenChooser : public OpenFileChooser {

@@ -1,5 +1,5 @@
 // The informational switches of tavo and their texts.
-#include "app/information_options.h"
+#include "app/shell/information_options.h"
 
 #include "platform/gui/ui_service.h"
 #include "res/version_info.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/printer_settings.h"
-#include "app/qt_open_file_chooser.h"
-#include "app/recent_file_list.h"
-#include "app/shell_translation.h"
+#include "app/report_view/printer_settings.h"
+#include "app/shell/recent_file_list.h"
+#include "app/shell/shell_translation.h"
+#include "app/system/qt_open_file_chooser.h"
 #include "platform/gui/qt_ui_service.h"
 
 class CMainFrame;

@@ -1,11 +1,11 @@
 // The recent-file list under "Recent File List" as File1..FileN.
-#include "app/recent_file_list.h"
+#include "app/shell/recent_file_list.h"
 
 #include <QDir>
 #include <QSettings>
 #include <optional>
 
-#include "app/file_name_bytes.h"
+#include "app/system/file_name_bytes.h"
 
 namespace {
 constexpr const char* kSection = "Recent File List";
@@ -22,8 +22,7 @@ constexpr qsizetype kLongestStoredPath = 4 * 32767;
 
 // The path an entry holds, as bytes: stored as its bytes, or as text; nothing for anything else.
 std::optional<std::string> StoredPath(const QVariant& value) {
-  if (value.typeId() == QMetaType::QByteArray &&
-      value.toByteArray().size() < kLongestStoredPath)
+  if (value.typeId() == QMetaType::QByteArray && value.toByteArray().size() < kLongestStoredPath)
     return value.toByteArray().toStdString();
   if (value.typeId() == QMetaType::QString && value.toString().size() < kLongestStoredPath)
     return PathBytes(value.toString());

@@ -1,5 +1,5 @@
 // ShellStyle: the application's style, with icons that load no image-format plugin.
-#include "app/shell_style.h"
+#include "app/shell/shell_style.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // The process's set-up on POSIX systems.
-#include "app/process_start.h"
+#include "app/system/process_start.h"
 
 #include <csignal>
 

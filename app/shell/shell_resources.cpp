@@ -1,5 +1,5 @@
 // Registration of tavo.qrc, which lives in this static library, and the icons it holds.
-#include "app/shell_resources.h"
+#include "app/shell/shell_resources.h"
 
 #include <QtCore/qglobal.h>
 #include <vector>

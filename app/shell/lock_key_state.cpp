@@ -1,5 +1,5 @@
 // The lock keys through XKB on X11 and GetKeyState on Windows.
-#include "app/lock_key_state.h"
+#include "app/shell/lock_key_state.h"
 
 #include <QGuiApplication>
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/report_printing.h"
+#include "app/report_view/report_printing.h"
 
 class QtReportPrinting : public ReportPrinting {
 public:

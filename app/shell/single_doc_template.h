@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/tavo_doc.h"
+#include "app/report_view/tavo_doc.h"
 
 class CMainFrame;
 class CTavoView;

@@ -1,10 +1,10 @@
 // The About box has no fields and no behaviour of its own: OK and the close box end it.
-#include "app/about_dlg.h"
+#include "app/shell/about_dlg.h"
 
 #include <QDialog>
 
-#include "app/shell_resources.h"
-#include "app/shell_translation.h"
+#include "app/shell/shell_resources.h"
+#include "app/shell/shell_translation.h"
 #include "res/about_template.h"
 
 CAboutDlg::CAboutDlg(UiService& ui, CWnd* parent) : CDialog(AboutTemplate, ui, parent) {

@@ -1,5 +1,5 @@
 // The shell's texts in the user's language: the translation of the texts in res/ and Qt's own.
-#include "app/shell_translation.h"
+#include "app/shell/shell_translation.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // StartPageEntry: measured and drawn like a raised tool button with two lines of text.
-#include "app/start_page_entry.h"
+#include "app/shell/start_page_entry.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,12 +1,12 @@
 // The single-document template: new, open and save of the one document, in its one frame and
 // view.
-#include "app/single_doc_template.h"
+#include "app/shell/single_doc_template.h"
 
 #include <QAction>
 
-#include "app/main_frame.h"
-#include "app/tavo_app.h"
-#include "app/tavo_view.h"
+#include "app/report_view/tavo_view.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/tavo_app.h"
 #include "platform/gui/ui_service.h"
 #include "res/shell_resource_ids.h"
 

@@ -1,5 +1,5 @@
 // Printing the text on the character grid, a page of lines between a header and a footer.
-#include "app/print/report_pages.h"
+#include "app/report_view/print/report_pages.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 // QtOpenFileChooser: File Open's file dialog.
 #pragma once
 
-#include "app/open_file_chooser.h"
+#include "app/system/open_file_chooser.h"
 
 class QtOpenFileChooser : public OpenFileChooser {
 public:

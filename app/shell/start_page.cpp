@@ -1,5 +1,5 @@
 // The start page: a column of entries under two headings, on the window's base colour.
-#include "app/start_page.h"
+#include "app/shell/start_page.h"
 
 #include <QAction>
 #include <QDir>
@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/shell_translation.h"
-#include "app/start_page_entry.h"
+#include "app/shell/shell_translation.h"
+#include "app/shell/start_page_entry.h"
 #include "platform/gui/png_image.h"
 #include "res/shell_resource_ids.h"
 

@@ -1,11 +1,11 @@
 // The printing module, found relative to the program and loaded when first needed.
-#include "app/printer_settings.h"
+#include "app/report_view/printer_settings.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
 
-#include "app/report_printing.h"
-#include "app/shell_translation.h"
+#include "app/report_view/report_printing.h"
+#include "app/shell/shell_translation.h"
 #include "platform/gui/ui_service.h"
 #include "res/shell_resource_ids.h"
 

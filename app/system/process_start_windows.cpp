@@ -1,5 +1,5 @@
 // The process's set-up on Windows.
-#include "app/process_start.h"
+#include "app/system/process_start.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // The main window: built from menu 128, toolbar 128, accelerator table 128 and the string table.
-#include "app/main_frame.h"
+#include "app/shell/main_frame.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,13 +23,13 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "app/frame_placement.h"
-#include "app/lock_key_state.h"
-#include "app/recent_file_list.h"
-#include "app/shell_resources.h"
-#include "app/shell_translation.h"
-#include "app/toolbar_button_accessible.h"
-#include "app/start_page.h"
+#include "app/shell/frame_placement.h"
+#include "app/shell/lock_key_state.h"
+#include "app/shell/recent_file_list.h"
+#include "app/shell/shell_resources.h"
+#include "app/shell/shell_translation.h"
+#include "app/shell/start_page.h"
+#include "app/shell/toolbar_button_accessible.h"
 #include "dialogs/hot_water_dlg.h"
 #include "dialogs/orifice_plate_dlg.h"
 #include "platform/gui/png_image.h"

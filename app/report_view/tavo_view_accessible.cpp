@@ -1,9 +1,9 @@
 // The view's accessible text: every query answered from the view's own lines and places.
-#include "app/tavo_view_accessible.h"
+#include "app/report_view/tavo_view_accessible.h"
 
 #include <algorithm>
 
-#include "app/tavo_view.h"
+#include "app/report_view/tavo_view.h"
 
 TavoViewAccessible::TavoViewAccessible(CTavoView* view)
     : QAccessibleWidget(view, QAccessible::Document) {}

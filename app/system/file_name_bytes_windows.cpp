@@ -1,6 +1,6 @@
 // File names on Windows: UTF-16 names carried as their UTF-8, so that any name comes back whole;
 // the system's words for a failure come as UTF-8 from the core.
-#include "app/file_name_bytes.h"
+#include "app/system/file_name_bytes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // The main window's size, place and state, kept in the settings between sessions.
-#include "app/frame_placement.h"
+#include "app/shell/frame_placement.h"
 
 #include <QMainWindow>
 #include <QSettings>

@@ -1,6 +1,6 @@
 // The toolbar button's accessible interface: its name, state and press from the button, its
 // key bindings from the action it stands for.
-#include "app/toolbar_button_accessible.h"
+#include "app/shell/toolbar_button_accessible.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,6 +1,6 @@
 // The view: the lines on the character grid, only those in sight laid out, the caret moved by
 // the keys and told to assistive technology, and printing through Qt's print dialogs.
-#include "app/tavo_view.h"
+#include "app/report_view/tavo_view.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -14,10 +14,10 @@
 #include <array>
 #include <cmath>
 
-#include "app/printer_settings.h"
-#include "app/report_printing.h"
-#include "app/shell_translation.h"
-#include "app/tavo_view_accessible.h"
+#include "app/report_view/printer_settings.h"
+#include "app/report_view/report_printing.h"
+#include "app/report_view/tavo_view_accessible.h"
+#include "app/shell/shell_translation.h"
 #include "platform/gui/column_grid.h"
 #include "platform/gui/dialog_font.h"
 #include "platform/gui/ui_service.h"

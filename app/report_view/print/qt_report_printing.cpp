@@ -1,12 +1,12 @@
 // The print commands on Qt's print support, and the module's entry point.
-#include "app/print/qt_report_printing.h"
+#include "app/report_view/print/qt_report_printing.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "app/print/report_pages.h"
+#include "app/report_view/print/report_pages.h"
 
 QtReportPrinting::QtReportPrinting() = default;
 QtReportPrinting::~QtReportPrinting() = default;

@@ -1,10 +1,10 @@
 // The document's file operations: GBK text in, the same bytes out.
-#include "app/tavo_doc.h"
+#include "app/report_view/tavo_doc.h"
 
 #include <optional>
 
-#include "app/file_name_bytes.h"
-#include "app/shell_translation.h"
+#include "app/shell/shell_translation.h"
+#include "app/system/file_name_bytes.h"
 #include "platform/core/file_reader.h"
 #include "platform/core/text_file.h"
 #include "platform/gui/gbk_text.h"

@@ -1,6 +1,6 @@
 // File names as bytes on POSIX systems: Latin-1 carries each byte through QDir::cleanPath
 // unchanged.
-#include "app/file_name_bytes.h"
+#include "app/system/file_name_bytes.h"
 
 #include <limits.h>
 #include <unistd.h>

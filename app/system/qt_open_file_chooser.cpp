@@ -1,9 +1,9 @@
 // The open dialog: any existing file, as the document has no file type of its own.
-#include "app/qt_open_file_chooser.h"
+#include "app/system/qt_open_file_chooser.h"
 
 #include <QFileDialog>
 
-#include "app/shell_translation.h"
+#include "app/shell/shell_translation.h"
 #include "res/shell_resource_ids.h"
 
 std::optional<QString> QtOpenFileChooser::ChooseOpenFile(QWidget* owner) {

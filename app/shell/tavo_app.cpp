@@ -1,17 +1,17 @@
 // Start-up in its fixed order, and the commands that belong to the application.
-#include "app/tavo_app.h"
+#include "app/shell/tavo_app.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSettings>
 
-#include "app/about_dlg.h"
-#include "app/file_name_bytes.h"
-#include "app/main_frame.h"
-#include "app/report_printing.h"
-#include "app/shell_style.h"
-#include "app/single_doc_template.h"
+#include "app/report_view/report_printing.h"
+#include "app/shell/about_dlg.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/shell_style.h"
+#include "app/shell/single_doc_template.h"
+#include "app/system/file_name_bytes.h"
 #include "platform/gui/dialog_font.h"
 #include "res/shell_resource_ids.h"
 
