@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/shell/book_export_command.h"
 #include "app/shell/information_options.h"
 #include "app/shell/tavo_app.h"
 #include "app/system/process_start.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   // Answered without the GUI application, so that they need no display and open no window.
   InformationOptions information;
   const InformationOptions::Request request = information.Parse(ArgumentList(argc, argv));
+  if (request == InformationOptions::Request::ExportBook) return RunBookExport(argc, argv);
   if (request != InformationOptions::Request::None) {
     const QCoreApplication core(argc, argv);
     const QByteArray text = information.Text(request).toLocal8Bit();

@@ -16,6 +16,11 @@ InformationOptions::InformationOptions() {
                       QStringLiteral("Displays this help and exits.")});
   m_parser.addOption(
       {QStringLiteral("version"), QStringLiteral("Displays the version and exits.")});
+  m_parser.addOption({QStringLiteral("export-book"),
+                      QStringLiteral("Writes the calculation book of the project file PROJECT to "
+                                     "OUT.pdf or OUT.docx (by its extension) and exits: 0 when it "
+                                     "is written, 1 with a message when not."),
+                      QStringLiteral("PROJECT OUT")});
   m_parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A calculation report to show."),
                                  QStringLiteral("[file]"));
@@ -26,6 +31,7 @@ InformationOptions::Request InformationOptions::Parse(const QStringList& argumen
   m_parser.parse(arguments);
   if (m_parser.isSet(QStringLiteral("help"))) return Request::Help;
   if (m_parser.isSet(QStringLiteral("version"))) return Request::Version;
+  if (m_parser.isSet(QStringLiteral("export-book"))) return Request::ExportBook;
   return Request::None;
 }
 
@@ -37,6 +43,7 @@ QString InformationOptions::Text(Request request) const {
       return QString::fromUtf8(kApplicationTitle) + QLatin1Char(' ') +
              QString::fromUtf8(kVersionText) + QLatin1Char('\n');
     case Request::None:
+    case Request::ExportBook:
       break;
   }
   return {};

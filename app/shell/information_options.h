@@ -1,4 +1,5 @@
-// InformationOptions: tavo's --help, -h and --version, answered before any window opens.
+// InformationOptions: tavo's --help, -h and --version, answered before any window opens, and
+// --export-book, which writes a project's calculation book without opening one.
 #pragma once
 
 #include <QCommandLineParser>
@@ -7,7 +8,7 @@
 
 class InformationOptions {
 public:
-  enum class Request { None, Help, Version };
+  enum class Request { None, Help, Version, ExportBook };
 
   InformationOptions();
 

@@ -1,6 +1,8 @@
 // The process's set-up on POSIX systems.
 #include "app/system/process_start.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <csignal>
 
 void PrepareProcess() {
@@ -11,4 +13,9 @@ void PrepareProcess() {
 
 std::vector<std::string> ProgramArguments(int argc, char* argv[]) {
   return std::vector<std::string>(argv, argv + argc);
+}
+
+void PrepareHeadlessGui() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 }

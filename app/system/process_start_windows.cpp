@@ -24,3 +24,6 @@ std::vector<std::string> ProgramArguments(int, char*[]) {
   }
   return arguments;
 }
+
+// Windows' own platform opens no window until one is shown, and finds the system's fonts.
+void PrepareHeadlessGui() {}

@@ -1,0 +1,62 @@
+// Reading the project, composing its book and handing it to the writer its file's name asks for.
+#include "app/book/book_export.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "app/book/book_pdf.h"
+#include "book/book_composer.h"
+#include "book/book_file.h"
+#include "book/docx_writer.h"
+#include "project/project_file.h"
+
+namespace {
+
+constexpr const char kNotExported[] = "计算书未能导出：";
+constexpr const char kWrongName[] = "文件名应以 .pdf 或 .docx 结尾：";
+
+bool EndsWithNoCase(const std::string& text, std::string_view suffix) {
+  if (text.size() < suffix.size()) return false;
+  return std::equal(suffix.begin(), suffix.end(), text.end() - suffix.size(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
+}
+
+bool Fail(std::string& message, const std::string& reason) {
+  message = kNotExported + reason;
+  return false;
+}
+
+}  // namespace
+
+bool IsBookFileName(const std::string& path) {
+  return EndsWithNoCase(path, ".pdf") || EndsWithNoCase(path, ".docx");
+}
+
+bool WriteBook(const Book& book, const std::string& path, std::string& message) {
+  std::optional<std::string> bytes;
+  if (EndsWithNoCase(path, ".docx")) {
+    bytes = DocxPackage(book);
+    if (!bytes) return Fail(message, "Word 文件未能打包。");
+  } else if (EndsWithNoCase(path, ".pdf")) {
+    const std::optional<QByteArray> pdf = BookPdf(book);
+    if (!pdf) return Fail(message, "PDF 未能绘制。");
+    bytes.emplace(pdf->constData(), static_cast<std::size_t>(pdf->size()));
+  } else {
+    return Fail(message, kWrongName + path);
+  }
+  std::string reason;
+  if (SaveBookFile(path, *bytes, reason)) return true;
+  return Fail(message, reason);
+}
+
+bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message) {
+  // The name is checked first, so that a wrong one costs no reading.
+  if (!IsBookFileName(bookPath)) return Fail(message, kWrongName + bookPath);
+  const std::optional<Project> project = ReadProjectFile(projectPath, message);
+  if (!project) return false;
+  BookRequest request;
+  request.projectFile = projectPath;
+  return WriteBook(ComposeBook(*project, request), bookPath, message);
+}

@@ -1,0 +1,18 @@
+// ExportBook: a project's calculation book written to a PDF or a Word file, chosen by the file's
+// extension, through the trusted saver: whole or not at all.
+#pragma once
+
+#include <string>
+
+#include "book/book.h"
+
+// True when path ends in ".pdf" or ".docx", in any case.
+bool IsBookFileName(const std::string& path);
+
+// Writes book to path as its extension says. False with `message` saying why: a name of
+// neither kind, a drawing or packing failure, or the save's failure naming the file. A failed
+// export leaves no new file and an earlier one as it was.
+bool WriteBook(const Book& book, const std::string& path, std::string& message);
+
+// The book of every calculation of the project file at projectPath, written to bookPath.
+bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message);

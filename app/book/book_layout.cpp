@@ -1,0 +1,253 @@
+// Laying out a book line by line, so that a page may end between any two lines of a paragraph
+// and between any two rows of a table, whose header row then heads the next page too.
+#include "app/book/book_layout.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr double kPageWidthMm = 210;
+constexpr double kPageHeightMm = 297;
+constexpr double kMarginLeftMm = 30;
+constexpr double kMarginRightMm = 25;
+constexpr double kMarginTopMm = 25;
+constexpr double kMarginBottomMm = 25;
+constexpr double kHeaderFromTopMm = 15;  // the header's base line
+constexpr double kFooterFromBottomMm = 15;
+constexpr double kCellPaddingMm = 1.5;
+constexpr double kSigningRowMm = 14;
+constexpr double kFormulaIndentMm = 7.4;
+constexpr double kContentsNumberMm = 15;  // the page-number column of the contents list
+
+// Latin in a Latin face, Chinese in a full CJK face of the system's: the user's own texts need
+// every character, not only the program's.
+QFont BookFace(double points, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                    QStringLiteral("DejaVu Serif"), QStringLiteral("SimSun"),
+                    QStringLiteral("Noto Serif CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                    QStringLiteral("Microsoft YaHei")});
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QString Text(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
+
+}  // namespace
+
+BookLayout::BookLayout(const Book& book, QPaintDevice& device)
+    : m_device(device), m_dotsPerMm(device.logicalDpiY() / 25.4) {
+  m_page = QRectF(0, 0, Millimetres(kPageWidthMm), Millimetres(kPageHeightMm));
+  m_area = QRectF(QPointF(Millimetres(kMarginLeftMm), Millimetres(kMarginTopMm)),
+                  QPointF(m_page.right() - Millimetres(kMarginRightMm),
+                          m_page.bottom() - Millimetres(kMarginBottomMm)));
+  m_fonts = {BookFace(10.5, false), BookFace(10.5, true), BookFace(12, true),
+             BookFace(16, true),    BookFace(26, true),   BookFace(9, false)};
+  for (QFont& font : m_fonts) font = QFont(font, &m_device);
+
+  Cover(book);
+  NewPage();
+  Lines(book.program.title, BookFont::ChapterTitle, 0, 0, Millimetres(4));
+  for (const BookBlock& block : book.program.blocks) Block(block);
+  Contents(book);
+  for (const BookChapter& chapter : book.chapters) {
+    NewPage();
+    m_chapterPages.push_back(static_cast<int>(m_pages.size()));
+    Lines(ChapterHeading(book, m_chapterPages.size() - 1), BookFont::ChapterTitle, 0, 0,
+          Millimetres(4));
+    for (const BookBlock& block : chapter.blocks) Block(block);
+  }
+  // The contents list's numbers, now that every chapter has its page.
+  for (std::size_t i = 0; i < m_contentsNumbers.size(); ++i) {
+    const auto [page, text] = m_contentsNumbers[i];
+    m_pages[page].texts[text].text = QString::number(m_chapterPages[i]);
+  }
+}
+
+void BookLayout::NewPage() {
+  m_pages.emplace_back();
+  m_y = m_area.top();
+}
+
+void BookLayout::Ensure(double height) {
+  if (m_y + height > m_area.bottom() && m_y > m_area.top()) NewPage();
+}
+
+double BookLayout::LineHeight(BookFont font) const {
+  return QFontMetricsF(Font(font), &m_device).lineSpacing() * 1.25;
+}
+
+std::vector<QString> BookLayout::Wrap(const QString& text, BookFont font, double width) const {
+  QTextLayout layout(text, Font(font), &m_device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  std::vector<QString> lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(std::max(width, 1.0));
+    lines.push_back(text.mid(line.textStart(), line.textLength()).trimmed());
+  }
+  layout.endLayout();
+  if (lines.empty()) lines.emplace_back();
+  return lines;
+}
+
+void BookLayout::Lines(const std::string& text, BookFont font, double indent, double spaceBefore,
+                       double spaceAfter, int flags) {
+  const double height = LineHeight(font);
+  m_y += m_y > m_area.top() ? spaceBefore : 0;
+  for (const QString& line : Wrap(Text(text), font, m_area.width() - indent)) {
+    Ensure(height);
+    m_pages.back().texts.push_back(
+        {QRectF(m_area.left() + indent, m_y, m_area.width() - indent, height), line, font,
+         flags | Qt::AlignVCenter});
+    m_y += height;
+  }
+  m_y += spaceAfter;
+}
+
+double BookLayout::RowHeight(const std::vector<std::vector<QString>>& cells, bool signing) const {
+  std::size_t lines = 1;
+  for (const auto& cell : cells) lines = std::max(lines, cell.size());
+  const double height = lines * LineHeight(BookFont::Body) + 2 * Millimetres(kCellPaddingMm);
+  return signing ? std::max(height, Millimetres(kSigningRowMm)) : height;
+}
+
+void BookLayout::Row(const std::vector<std::vector<QString>>& cells,
+                     const std::vector<double>& widths, bool bold, bool signing) {
+  const double height = RowHeight(cells, signing);
+  const double lineHeight = LineHeight(BookFont::Body);
+  LaidOutPage& page = m_pages.back();
+  double x = m_area.left();
+  page.rules.emplace_back(x, m_y, m_area.right(), m_y);
+  page.rules.emplace_back(x, m_y + height, m_area.right(), m_y + height);
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    page.rules.emplace_back(x, m_y, x, m_y + height);
+    const double top = m_y + (height - cells[c].size() * lineHeight) / 2;
+    for (std::size_t l = 0; l < cells[c].size(); ++l) {
+      page.texts.push_back({QRectF(x + Millimetres(kCellPaddingMm), top + l * lineHeight,
+                                   widths[c] - 2 * Millimetres(kCellPaddingMm), lineHeight),
+                            cells[c][l], bold ? BookFont::Bold : BookFont::Body,
+                            Qt::AlignLeft | Qt::AlignVCenter});
+    }
+    x += widths[c];
+  }
+  page.rules.emplace_back(m_area.right(), m_y, m_area.right(), m_y + height);
+  m_y += height;
+}
+
+void BookLayout::Table(const BookTable& table) {
+  const double shares = std::max(1, std::accumulate(table.widths.begin(), table.widths.end(), 0));
+  std::vector<double> widths;
+  for (int share : table.widths) widths.push_back(m_area.width() * share / shares);
+  const auto cells = [&](const std::vector<std::string>& row, BookFont font) {
+    std::vector<std::vector<QString>> wrapped;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      const std::string text = c < row.size() ? row[c] : std::string();
+      wrapped.push_back(Wrap(Text(text), font, widths[c] - 2 * Millimetres(kCellPaddingMm)));
+    }
+    return wrapped;
+  };
+  const auto header = cells(table.header, BookFont::Bold);
+  const bool hasHeader = !table.header.empty();
+  const double headerHeight = hasHeader ? RowHeight(header, table.signing) : 0;
+  m_y += Millimetres(1);
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const auto row = cells(table.rows[r], BookFont::Body);
+    const double height = RowHeight(row, table.signing);
+    const bool newPage = m_y + headerHeight + height > m_area.bottom() && m_y > m_area.top();
+    if (newPage) NewPage();
+    if (hasHeader && (r == 0 || newPage)) Row(header, widths, true, table.signing);
+    Row(row, widths, false, table.signing);
+  }
+  m_y += Millimetres(3);
+}
+
+void BookLayout::Block(const BookBlock& block) {
+  switch (block.kind) {
+    case BookBlockKind::Heading:
+      Ensure(3 * LineHeight(BookFont::Heading));  // never alone at a page's foot
+      Lines(block.text, BookFont::Heading, 0, Millimetres(3), Millimetres(1));
+      break;
+    case BookBlockKind::Subheading:
+      Ensure(3 * LineHeight(BookFont::Bold));
+      Lines(block.text, BookFont::Bold, 0, Millimetres(1.5), 0);
+      break;
+    case BookBlockKind::Paragraph:
+      Lines(block.text, BookFont::Body, 0, 0, Millimetres(1));
+      break;
+    case BookBlockKind::Formula:
+      Lines(block.text, BookFont::Body, Millimetres(kFormulaIndentMm), 0, 0);
+      break;
+    case BookBlockKind::Table:
+      Table(block.table);
+      break;
+  }
+}
+
+void BookLayout::Cover(const Book& book) {
+  NewPage();
+  m_y = m_area.top() + Millimetres(50);
+  Lines(book.title, BookFont::CoverTitle, 0, 0, Millimetres(30), Qt::AlignHCenter);
+  Table(book.cover.information);
+  m_y += Millimetres(10);
+  Table(book.cover.signOff);
+}
+
+void BookLayout::Contents(const Book& book) {
+  NewPage();
+  Lines(kContentsTitle, BookFont::ChapterTitle, 0, 0, Millimetres(6), Qt::AlignHCenter);
+  const double number = Millimetres(kContentsNumberMm);
+  const double height = LineHeight(BookFont::Body);
+  for (std::size_t i = 0; i < book.chapters.size(); ++i) {
+    const std::vector<QString> lines =
+        Wrap(Text(ChapterHeading(book, i)), BookFont::Body, m_area.width() - number);
+    Ensure(lines.size() * height);
+    for (const QString& line : lines) {
+      m_pages.back().texts.push_back({QRectF(m_area.left(), m_y, m_area.width() - number, height),
+                                      line, BookFont::Body, Qt::AlignLeft | Qt::AlignVCenter});
+      m_y += height;
+    }
+    // The number is filled in once the chapters are laid out.
+    m_contentsNumbers.emplace_back(m_pages.size() - 1, m_pages.back().texts.size());
+    m_pages.back().texts.push_back({QRectF(m_area.right() - number, m_y - height, number, height),
+                                    QString(), BookFont::Body, Qt::AlignRight | Qt::AlignVCenter});
+  }
+}
+
+void DrawBookPage(QPainter& painter, const BookLayout& layout, const Book& book,
+                  std::size_t index) {
+  const LaidOutPage& page = layout.Pages()[index];
+  QPen pen(Qt::black, layout.Millimetres(0.2));
+  painter.setPen(pen);
+  for (const QLineF& rule : page.rules) painter.drawLine(rule);
+  for (const PageText& text : page.texts) {
+    painter.setFont(layout.Font(text.font));
+    painter.drawText(text.rect, text.flags, text.text);
+  }
+  if (index == 0) return;
+  const QRectF area = layout.TextArea();
+  const QFont& margin = layout.Font(BookFont::Margin);
+  painter.setFont(margin);
+  const double height = QFontMetricsF(margin, painter.device()).lineSpacing();
+  const double top = layout.Millimetres(kHeaderFromTopMm) - height;
+  const QString title = Text(book.title);
+  const double titleWidth = QFontMetricsF(margin, painter.device()).horizontalAdvance(title);
+  const QString name = QFontMetricsF(margin, painter.device())
+                           .elidedText(Text(book.projectName), Qt::ElideRight,
+                                       area.width() - titleWidth - layout.Millimetres(5));
+  painter.drawText(QRectF(area.left(), top, area.width(), height), Qt::AlignLeft, name);
+  painter.drawText(QRectF(area.left(), top, area.width(), height), Qt::AlignRight, title);
+  painter.drawLine(QLineF(area.left(), top + height, area.right(), top + height));
+  const double footerTop = layout.PageRect().bottom() - layout.Millimetres(kFooterFromBottomMm);
+  const int pages = static_cast<int>(layout.Pages().size());
+  painter.drawText(QRectF(area.left(), footerTop, area.width(), height), Qt::AlignHCenter,
+                   Text(PageFooter(static_cast<int>(index) + 1, pages)));
+}

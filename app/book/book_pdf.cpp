@@ -1,0 +1,43 @@
+// Through QPdfWriter into memory, so that the file is written whole by the trusted saver.
+#include "app/book/book_pdf.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "app/book/book_layout.h"
+
+namespace {
+constexpr int kPdfDotsPerInch = 600;
+}
+
+bool PaintBook(QPagedPaintDevice& device, const Book& book) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const BookLayout layout(book, device);
+  for (std::size_t i = 0; i < layout.Pages().size(); ++i) {
+    if (i > 0 && !device.newPage()) {
+      painter.end();
+      return false;
+    }
+    DrawBookPage(painter, layout, book, i);
+  }
+  return painter.end();
+}
+
+std::optional<QByteArray> BookPdf(const Book& book) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfDotsPerInch);
+    writer.setCreator(QStringLiteral("tavo"));
+    writer.setTitle(QString::fromUtf8(book.projectName + " " + book.title));
+    if (!PaintBook(writer, book)) return std::nullopt;
+  }
+  return bytes;
+}

@@ -1,0 +1,31 @@
+// The export on a GUI application without any window: drawing text needs the font database.
+#include "app/shell/book_export_command.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/book/book_export.h"
+#include "app/system/process_start.h"
+
+namespace {
+constexpr const char kOption[] = "--export-book";
+constexpr const char kUsage[] = "usage: tavo --export-book PROJECT OUT.pdf|OUT.docx";
+}  // namespace
+
+int RunBookExport(int argc, char* argv[]) {
+  PrepareHeadlessGui();
+  const QGuiApplication gui(argc, argv);
+  const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  const auto option = std::find(arguments.begin(), arguments.end(), kOption);
+  std::string message = kUsage;
+  const bool written = arguments.end() - option == 3 && ExportBook(option[1], option[2], message);
+  if (written) return 0;
+  const QByteArray text =
+      (QStringLiteral("tavo: ") + QString::fromUtf8(message) + '\n').toLocal8Bit();
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+  return 1;
+}

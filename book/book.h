@@ -1,0 +1,59 @@
+// Book: a calculation book as its cover, its chapters of headings, paragraphs and tables: the one
+// model that the Word and the PDF writers both lay out, so that their pages say the same.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A table as the reader edits it: a header row, the rows, and each column's share of the width.
+struct BookTable {
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> rows;
+  std::vector<int> widths;  // relative; one per column
+  bool signing = false;     // rows tall enough to sign in
+};
+
+enum class BookBlockKind : unsigned char {
+  Heading,     // a part of a chapter ("计算过程")
+  Subheading,  // a numbered step inside a part ("1、小时耗热量计算")
+  Paragraph,   // running text
+  Formula,     // one line of working, indented, never joined with the next
+  Table,
+};
+
+struct BookBlock {
+  BookBlockKind kind = BookBlockKind::Paragraph;
+  std::string text;  // all but tables
+  BookTable table;   // tables only
+};
+
+// A chapter starts on a page of its own and is listed in the contents.
+struct BookChapter {
+  std::string title;
+  std::vector<BookBlock> blocks;
+};
+
+struct BookCover {
+  BookTable information;  // label, value; no header row
+  BookTable signOff;      // 计算 / 校对 / 审核 with room for signatures and dates
+};
+
+struct Book {
+  std::string title;        // 给水排水计算书 or the user's
+  std::string projectName;  // 工程名称, or the file's name without it
+  BookCover cover;
+  BookChapter program;  // the page on the program, before the contents
+  std::vector<BookChapter> chapters;
+};
+
+// The contents list's title, and a chapter's entry in it and its heading ("3  1#楼 热水系统").
+inline constexpr const char kContentsTitle[] = "目  录";
+std::string ChapterHeading(const Book& book, std::size_t chapter);
+
+// The running header's two parts: the project's name on the left, the book's title on the right.
+// The footer of page `page` of `pages` ("第 2 页 共 9 页"), of these pieces around the two
+// numbers; the cover carries neither header nor footer.
+inline constexpr const char kFooterBefore[] = "第 ";
+inline constexpr const char kFooterBetween[] = " 页 共 ";
+inline constexpr const char kFooterAfter[] = " 页";
+std::string PageFooter(int page, int pages);

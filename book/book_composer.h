@@ -1,0 +1,25 @@
+// ComposeBook: the calculation book of a project, from its information and the runs of its
+// calculations.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "book/book.h"
+#include "project/project.h"
+
+inline constexpr const char kDefaultBookTitle[] = "给水排水计算书";
+
+struct BookRequest {
+  std::string projectFile;  // the project's file: its name stands in for a missing 工程名称
+  std::vector<std::size_t> selection;  // the calculations to take, in this order; empty: all
+  std::string title;                   // empty: kDefaultBookTitle
+};
+
+// Runs every calculation taken and composes its chapter; an index outside the project is passed
+// over.
+Book ComposeBook(const Project& project, const BookRequest& request);
+
+// The file's name without its folder and without the project extension ".tavo".
+std::string ProjectFileStem(const std::string& path);

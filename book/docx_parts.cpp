@@ -1,0 +1,163 @@
+// The package's fixed parts. The fonts: SimSun (宋体) for Chinese, Times New Roman for Latin, the
+// faces Chinese design institutes' books are set in; a reader without them substitutes its own.
+#include "book/docx_parts.h"
+
+namespace {
+
+constexpr const char kXmlDeclaration[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+constexpr const char kWordNamespace[] =
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+constexpr const char kRelationshipType[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+std::string Relationship(const char* id, const char* type, const char* target) {
+  return std::string("<Relationship Id=\"") + id + "\" Type=\"" + kRelationshipType + type +
+         "\" Target=\"" + target + "\"/>";
+}
+
+std::string Style(const char* type, const char* id, const char* name, const std::string& body) {
+  return std::string("<w:style w:type=\"") + type + "\" w:styleId=\"" + id + "\"><w:name w:val=\"" +
+         name + "\"/><w:basedOn w:val=\"Normal\"/><w:qFormat/>" + body + "</w:style>";
+}
+
+std::string Field(const char* instruction, const char* shown) {
+  return std::string("<w:fldSimple w:instr=\" ") + instruction + " \"><w:r><w:t>" + shown +
+         "</w:t></w:r></w:fldSimple>";
+}
+
+}  // namespace
+
+std::string DocxRun(const std::string& text) {
+  return "<w:r><w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r>";
+}
+
+std::string XmlText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        if (byte >= 0x20 || c == '\t' || c == '\n') out += c;
+    }
+  }
+  return out;
+}
+
+std::string DocxContentTypes() {
+  const auto part = [](const char* name, const char* type) {
+    return std::string("<Override PartName=\"") + name +
+           "\" ContentType=\"application/vnd.openxmlformats-" + type + "+xml\"/>";
+  };
+  return std::string(kXmlDeclaration) +
+         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"rels\" "
+         "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>" +
+         part("/word/document.xml", "officedocument.wordprocessingml.document.main") +
+         part("/word/styles.xml", "officedocument.wordprocessingml.styles") +
+         part("/word/settings.xml", "officedocument.wordprocessingml.settings") +
+         part("/word/header1.xml", "officedocument.wordprocessingml.header") +
+         part("/word/footer1.xml", "officedocument.wordprocessingml.footer") +
+         part("/docProps/core.xml", "package.core-properties") + "</Types>";
+}
+
+std::string DocxPackageRelationships() {
+  return std::string(kXmlDeclaration) +
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+         Relationship("rId1", "officeDocument", "word/document.xml") +
+         "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/"
+         "relationships/metadata/core-properties\" Target=\"docProps/core.xml\"/>"
+         "</Relationships>";
+}
+
+std::string DocxDocumentRelationships() {
+  return std::string(kXmlDeclaration) +
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+         Relationship("rId1", "styles", "styles.xml") +
+         Relationship("rId2", "settings", "settings.xml") +
+         Relationship("rId3", "header", "header1.xml") +
+         Relationship("rId4", "footer", "footer1.xml") + "</Relationships>";
+}
+
+std::string DocxCoreProperties(const Book& book) {
+  return std::string(kXmlDeclaration) +
+         "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/"
+         "core-properties\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>" +
+         XmlText(book.projectName + " " + book.title) +
+         "</dc:title><dc:creator>tavo</dc:creator></cp:coreProperties>";
+}
+
+std::string DocxStyles() {
+  const std::string fonts =
+      "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" "
+      "w:eastAsia=\"SimSun\" w:cs=\"Times New Roman\"/>";
+  return std::string(kXmlDeclaration) + "<w:styles " + kWordNamespace +
+         "><w:docDefaults><w:rPrDefault><w:rPr>" + fonts +
+         "<w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/><w:lang w:val=\"en-US\" "
+         "w:eastAsia=\"zh-CN\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing "
+         "w:after=\"60\" w:line=\"300\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
+         "</w:docDefaults>"
+         "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name "
+         "w:val=\"Normal\"/><w:qFormat/></w:style>" +
+         Style("paragraph", "Title", "Title",
+               "<w:pPr><w:jc w:val=\"center\"/><w:spacing w:before=\"2400\" w:after=\"1200\"/>"
+               "</w:pPr><w:rPr><w:b/><w:sz w:val=\"52\"/></w:rPr>") +
+         Style("paragraph", "Heading1", "heading 1",
+               "<w:pPr><w:keepNext/><w:pageBreakBefore/><w:spacing w:after=\"240\"/>"
+               "<w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"32\"/></w:rPr>") +
+         Style("paragraph", "Heading2", "heading 2",
+               "<w:pPr><w:keepNext/><w:spacing w:before=\"240\" w:after=\"120\"/>"
+               "<w:outlineLvl w:val=\"1\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"24\"/></w:rPr>") +
+         Style("paragraph", "Heading3", "heading 3",
+               "<w:pPr><w:keepNext/><w:spacing w:before=\"120\"/><w:outlineLvl w:val=\"2\"/>"
+               "</w:pPr><w:rPr><w:b/></w:rPr>") +
+         Style("paragraph", "Formula", "Formula",
+               "<w:pPr><w:spacing w:after=\"0\"/><w:ind w:left=\"420\"/></w:pPr>") +
+         Style("paragraph", "TOC1", "toc 1",
+               "<w:pPr><w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"" +
+                   std::to_string(kDocxTextWidth) + "\"/></w:tabs></w:pPr>") +
+         Style("paragraph", "Header", "header",
+               "<w:pPr><w:tabs><w:tab w:val=\"right\" w:pos=\"" + std::to_string(kDocxTextWidth) +
+                   "\"/></w:tabs><w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"1\" "
+                   "w:color=\"auto\"/></w:pBdr></w:pPr><w:rPr><w:sz w:val=\"18\"/></w:rPr>") +
+         Style("paragraph", "Footer", "footer",
+               "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:sz w:val=\"18\"/></w:rPr>") +
+         "</w:styles>";
+}
+
+std::string DocxSettings() {
+  // Word fills in the contents list's page numbers when it opens the file.
+  return std::string(kXmlDeclaration) + "<w:settings " + kWordNamespace +
+         "><w:updateFields w:val=\"true\"/><w:defaultTabStop w:val=\"420\"/>"
+         "<w:characterSpacingControl w:val=\"compressPunctuation\"/></w:settings>";
+}
+
+std::string DocxHeader(const Book& book) {
+  return std::string(kXmlDeclaration) + "<w:hdr " + kWordNamespace +
+         "><w:p><w:pPr><w:pStyle w:val=\"Header\"/></w:pPr>" + DocxRun(book.projectName) +
+         "<w:r><w:tab/></w:r>" + DocxRun(book.title) + "</w:p></w:hdr>";
+}
+
+std::string DocxFooter() {
+  return std::string(kXmlDeclaration) + "<w:ftr " + kWordNamespace +
+         "><w:p><w:pPr><w:pStyle w:val=\"Footer\"/></w:pPr>" + DocxRun(kFooterBefore) +
+         Field("PAGE", "1") + DocxRun(kFooterBetween) + Field("NUMPAGES", "1") +
+         DocxRun(kFooterAfter) + "</w:p></w:ftr>";
+}

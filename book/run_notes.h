@@ -1,0 +1,12 @@
+// AppendRunNotes: a chapter's part on what its run warns of, in the words the dialogs show.
+#pragma once
+
+#include <vector>
+
+#include "book/book.h"
+#include "hotwater/hot_water_warnings.h"
+#include "orifice/orifice_warnings.h"
+
+// Nothing when the run gave no warning.
+void AppendRunNotes(BookChapter& chapter, const std::vector<HotWaterWarning>& warnings);
+void AppendRunNotes(BookChapter& chapter, const std::vector<OrificeWarning>& warnings);

@@ -1,0 +1,104 @@
+// Writes the project files the book's end-to-end tests export, and beside each what its book
+// must hold: every chapter's heading and, for hot water, its calculation report's text (UTF-8),
+// for an orifice plate its result as the dialog shows it.
+// Usage: tavo_write_book_projects FOLDER
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "book/book.h"
+#include "book/book_composer.h"
+#include "platform/core/field_text.h"
+#include "project/calculation_run.h"
+#include "project/project_file.h"
+#include "report/calculation_report.h"
+#include "tests/project/project_cases.h"
+
+namespace {
+
+// Thirty calculations, alternating the tools and every medium, heater and fuel.
+Project ThirtyProject() {
+  Project p;
+  p.info.projectName = "三十项计算";
+  for (int i = 0; i < 30; ++i) {
+    const std::string name = "计算" + std::to_string(i + 1) + (i % 3 == 2 ? " 孔板" : " 热水");
+    Calculation c = i % 3 == 2 ? OrificeCalculation(name, i % 2)
+                               : HotWaterCalculation(name, i % 2, (i / 2) % 2, i % 5);
+    if (c.tool == CalculationTool::HotWater) c.hotWater.m_maxHourlyFlow = 5.0f + i;
+    p.calculations.push_back(c);
+  }
+  return p;
+}
+
+// A 200-character Chinese project name, Chinese names of calculations, no project number.
+Project LongNameProject() {
+  Project p;
+  std::string name;
+  for (int i = 0; i < 20; ++i) name += "某市第一人民医院新院区";  // 10 characters each
+  p.info.projectName = name;
+  p.info.calculatedBy = "欧阳修";
+  p.calculations = {
+      HotWaterCalculation("住院部（西区）集中热水供应系统：半容积式水加热器", 0, 1, 1),
+      OrificeCalculation("消火栓给水系统 地下一层减压孔板", 0)};
+  return p;
+}
+
+// A project without a 工程名称: its book takes the file's name.
+Project UnnamedProject() {
+  Project p;
+  p.calculations = {HotWaterCalculation("单项", 1, 1, 2)};
+  return p;
+}
+
+nlohmann::json Expectations(const Project& project, const std::string& file) {
+  BookRequest request;
+  request.projectFile = file;
+  const Book book = ComposeBook(project, request);
+  nlohmann::json chapters = nlohmann::json::array();
+  for (std::size_t i = 0; i < project.calculations.size(); ++i) {
+    const Calculation& c = project.calculations[i];
+    const CalculationRun run = RunCalculation(c);
+    nlohmann::json chapter{{"heading", ChapterHeading(book, i)}};
+    if (c.tool == CalculationTool::HotWater) {
+      chapter["report"] = *ComposeCalculationReport(run.hotWater, run.working, c.fuel);
+    } else if (run.orificeOutcome == OrificeOutcome::Calculated) {
+      chapter["result"] = FieldTextFromFloat(
+          c.orifice.m_solveFor == 0 ? run.orifice.m_orificeDiameter : run.orifice.m_headLoss);
+    } else {
+      chapter["result"] = OrificeOutcomeMessage(run.orificeOutcome);
+    }
+    chapters.push_back(chapter);
+  }
+  return {{"projectName", book.projectName}, {"title", book.title}, {"chapters", chapters}};
+}
+
+bool Write(const std::string& folder, const std::string& stem, const Project& project) {
+  const std::string path = folder + "/" + stem + ".tavo";
+  std::string message;
+  if (!SaveProjectFile(path, project, message)) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return false;
+  }
+  std::ofstream out(folder + "/" + stem + ".expect.json");
+  out << Expectations(project, path).dump(1) << '\n';
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: tavo_write_book_projects FOLDER\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  const bool written = Write(folder, "dormitory", DormitoryProject()) &&
+                       Write(folder, "thirty", ThirtyProject()) &&
+                       Write(folder, "long-name", LongNameProject()) &&
+                       Write(folder, "未命名工程", UnnamedProject());
+  // A damaged file: a project cut short.
+  std::ofstream damaged(folder + "/damaged.tavo");
+  damaged << ProjectJson(DormitoryProject()).substr(0, 200);
+  return written && damaged ? 0 : 1;
+}
