@@ -54,8 +54,9 @@ bool WriteBook(const Book& book, const std::string& path, std::string& message) 
 bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message) {
   // The name is checked first, so that a wrong one costs no reading.
   if (!IsBookFileName(bookPath)) return Fail(message, kWrongName + bookPath);
-  const std::optional<Project> project = ReadProjectFile(projectPath, message);
-  if (!project) return false;
+  std::string reason;
+  const std::optional<Project> project = ReadProjectFile(projectPath, reason);
+  if (!project) return Fail(message, reason);
   BookRequest request;
   request.projectFile = projectPath;
   return WriteBook(ComposeBook(*project, request), bookPath, message);

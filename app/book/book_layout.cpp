@@ -1,5 +1,7 @@
 // Laying out a book line by line, so that a page may end between any two lines of a paragraph
-// and between any two rows of a table, whose header row then heads the next page too.
+// and between any two rows of a table, whose header row then heads the next page too. The
+// spaces are those of the Word document's styles (book/docx_parts.cpp, docx_writer.cpp), so
+// that both break their pages alike.
 #include "app/book/book_layout.h"
 
 #include <QFontMetricsF>
@@ -19,7 +21,8 @@ constexpr double kMarginTopMm = 25;
 constexpr double kMarginBottomMm = 25;
 constexpr double kHeaderFromTopMm = 15;  // the header's base line
 constexpr double kFooterFromBottomMm = 15;
-constexpr double kCellPaddingMm = 1.5;
+constexpr double kCellPaddingMm = 0.5;  // above and below a cell's text; 1.5 beside it
+constexpr double kCellSideMm = 1.5;
 constexpr double kSigningRowMm = 14;
 constexpr double kFormulaIndentMm = 7.4;
 constexpr double kContentsNumberMm = 15;  // the page-number column of the contents list
@@ -132,8 +135,8 @@ void BookLayout::Row(const std::vector<std::vector<QString>>& cells,
     page.rules.emplace_back(x, m_y, x, m_y + height);
     const double top = m_y + (height - cells[c].size() * lineHeight) / 2;
     for (std::size_t l = 0; l < cells[c].size(); ++l) {
-      page.texts.push_back({QRectF(x + Millimetres(kCellPaddingMm), top + l * lineHeight,
-                                   widths[c] - 2 * Millimetres(kCellPaddingMm), lineHeight),
+      page.texts.push_back({QRectF(x + Millimetres(kCellSideMm), top + l * lineHeight,
+                                   widths[c] - 2 * Millimetres(kCellSideMm), lineHeight),
                             cells[c][l], bold ? BookFont::Bold : BookFont::Body,
                             Qt::AlignLeft | Qt::AlignVCenter});
     }
@@ -151,14 +154,13 @@ void BookLayout::Table(const BookTable& table) {
     std::vector<std::vector<QString>> wrapped;
     for (std::size_t c = 0; c < widths.size(); ++c) {
       const std::string text = c < row.size() ? row[c] : std::string();
-      wrapped.push_back(Wrap(Text(text), font, widths[c] - 2 * Millimetres(kCellPaddingMm)));
+      wrapped.push_back(Wrap(Text(text), font, widths[c] - 2 * Millimetres(kCellSideMm)));
     }
     return wrapped;
   };
   const auto header = cells(table.header, BookFont::Bold);
   const bool hasHeader = !table.header.empty();
   const double headerHeight = hasHeader ? RowHeight(header, table.signing) : 0;
-  m_y += Millimetres(1);
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const auto row = cells(table.rows[r], BookFont::Body);
     const double height = RowHeight(row, table.signing);
@@ -167,21 +169,21 @@ void BookLayout::Table(const BookTable& table) {
     if (hasHeader && (r == 0 || newPage)) Row(header, widths, true, table.signing);
     Row(row, widths, false, table.signing);
   }
-  m_y += Millimetres(3);
+  m_y += LineHeight(BookFont::Body);  // the empty paragraph a Word table ends with
 }
 
 void BookLayout::Block(const BookBlock& block) {
   switch (block.kind) {
     case BookBlockKind::Heading:
       Ensure(3 * LineHeight(BookFont::Heading));  // never alone at a page's foot
-      Lines(block.text, BookFont::Heading, 0, Millimetres(3), Millimetres(1));
+      Lines(block.text, BookFont::Heading, 0, Millimetres(4.2), Millimetres(2.1));
       break;
     case BookBlockKind::Subheading:
       Ensure(3 * LineHeight(BookFont::Bold));
-      Lines(block.text, BookFont::Bold, 0, Millimetres(1.5), 0);
+      Lines(block.text, BookFont::Bold, 0, Millimetres(2.1), 0);
       break;
     case BookBlockKind::Paragraph:
-      Lines(block.text, BookFont::Body, 0, 0, Millimetres(1));
+      Lines(block.text, BookFont::Body, 0, 0, Millimetres(1.06));
       break;
     case BookBlockKind::Formula:
       Lines(block.text, BookFont::Body, Millimetres(kFormulaIndentMm), 0, 0);

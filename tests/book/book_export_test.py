@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""tavo --export-book end to end, read by other programs: the PDF through poppler (pdftotext,
+pdfinfo, pdffonts), the .docx through python-docx, its XML, and LibreOffice Writer's own PDF of it.
+
+Usage: book_export_test.py TAVO WRITE_PROJECTS [SOFFICE]
+Every book holds each chapter's heading and every number of its calculation report, or the
+orifice result; the contents list names the page each chapter starts on and every page but the
+cover ends with its footer; the failures exit 1 with a message and leave no file.
+Without SOFFICE the LibreOffice half is passed over, unless CI is set."""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+import docx  # Debian's python3-docx
+
+TAVO, WRITE_PROJECTS = sys.argv[1], sys.argv[2]
+SOFFICE = sys.argv[3] if len(sys.argv) > 3 else ""
+NUMBER = re.compile(r"-?[0-9]+(?:\.[0-9]+)?|-?inf|nan")
+A4_POINTS = (595.3, 841.9)
+failures = []
+
+
+def fail(text):
+    failures.append(text)
+    print("FAIL:", text)
+
+
+def export(project, out):
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    env.pop("QT_QPA_PLATFORM", None)  # the export needs no display and picks its platform
+    return subprocess.run([TAVO, "--export-book", project, out], capture_output=True, text=True,
+                          env=env, timeout=120)
+
+
+def pdf_pages(path):
+    text = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True,
+                          check=True).stdout
+    return text.split("\f")[:-1]
+
+
+def squeezed(text):
+    """Text without its blanks and line ends, which the readers lay out each their own way."""
+    return "".join(text.split())
+
+
+def check_holds(where, text, expect):
+    """Each chapter's heading, and every number of its report or its result."""
+    flat = squeezed(text)
+    numbers = set(NUMBER.findall(text))
+    for chapter in expect["chapters"]:
+        if squeezed(chapter["heading"]) not in flat:
+            fail(f"{where}: no heading {chapter['heading']!r}")
+        if "report" in chapter:
+            missing = set(NUMBER.findall(chapter["report"])) - numbers
+            if missing:
+                fail(f"{where}: {chapter['heading']}: report numbers missing: {sorted(missing)}")
+        elif squeezed(chapter["result"]) not in flat:
+            fail(f"{where}: {chapter['heading']}: no result {chapter['result']!r}")
+
+
+def check_pages(where, pages, expect):
+    """The contents list's page numbers lead to the chapters; every page but the cover has its
+    footer, the total the page count."""
+    total = len(pages)
+    if "第" in pages[0] and "页" in pages[0]:
+        fail(f"{where}: the cover has a footer")
+    for number, page in enumerate(pages[1:], start=2):
+        if f"第{number}页共{total}页" not in squeezed(page):
+            fail(f"{where}: page {number} lacks 第 {number} 页 共 {total} 页")
+    contents = [squeezed(line.replace(".", "")) for p in pages if "目录" in squeezed(p)
+                for line in p.splitlines()]
+    for chapter in expect["chapters"]:
+        heading = squeezed(chapter["heading"])
+        entry = [line[len(heading):] for line in contents if line.startswith(heading)]
+        if not entry or not entry[0].isdigit():
+            fail(f"{where}: contents: no entry with a page for {heading!r}: {entry}")
+            continue
+        page = int(entry[0])
+        # The chapter's heading comes first after the running header.
+        body = squeezed(pages[page - 1]) if page <= total else ""
+        if not body.split(squeezed(expect["title"]), 1)[-1].startswith(heading):
+            fail(f"{where}: contents: {heading!r} is not on top of page {page}")
+
+
+def check_pdf(path, expect, fonts_file_size):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    size = re.search(r"Page size:\s+([\d.]+) x ([\d.]+) pts", info)
+    if not size or any(abs(float(v) - a) > 1 for v, a in zip(size.groups(), A4_POINTS)):
+        fail(f"{path}: not A4: {size and size.group(0)}")
+    fonts = subprocess.run(["pdffonts", path], capture_output=True, text=True,
+                           check=True).stdout.splitlines()[2:]
+    if not fonts:
+        fail(f"{path}: no fonts")
+    for line in fonts:
+        fields = line.split()
+        if fields[-5] != "yes":
+            fail(f"{path}: font not embedded: {line}")
+    # Qt's PDF engine embeds only the glyphs used: the file is far smaller than the CJK font.
+    if os.path.getsize(path) > fonts_file_size:
+        fail(f"{path}: {os.path.getsize(path)} bytes, larger than the whole CJK font")
+    pages = pdf_pages(path)
+    check_holds(path, "\n".join(pages), expect)
+    check_pages(path, pages, expect)
+    return len(pages)
+
+
+def docx_text(document):
+    parts = [p.text for p in document.paragraphs]
+    for table in document.tables:
+        for row in table.rows:
+            parts.extend(cell.text for cell in row.cells)
+    return "\n".join(parts)
+
+
+def check_docx(path, expect):
+    document = docx.Document(path)
+    section = document.sections[0]
+    if (section.page_width.twips, section.page_height.twips) != (11906, 16838):
+        fail(f"{path}: not A4: {section.page_width.twips} x {section.page_height.twips}")
+    header = " ".join(p.text for p in section.header.paragraphs)
+    if expect["projectName"] not in header or expect["title"] not in header:
+        fail(f"{path}: header {header!r}")
+    # Tables stay tables: per chapter its inputs, and its results when it was computed.
+    if len(document.tables) < 2 + len(expect["chapters"]):
+        fail(f"{path}: {len(document.tables)} tables")
+    check_holds(path + " (python-docx)", docx_text(document), expect)
+    with zipfile.ZipFile(path) as package:
+        xml = package.read("word/document.xml").decode("utf-8")
+    text = re.sub(r"<[^>]+>", " ", xml).replace("&amp;", "&").replace("&lt;", "<")
+    text = text.replace("&gt;", ">").replace("&quot;", '"').replace("&apos;", "'")
+    check_holds(path + " (XML)", text, expect)
+
+
+def check_writer(path, expect, scratch, pdf_page_count):
+    """LibreOffice Writer converts the .docx, with a profile of its own."""
+    profile = os.path.join(scratch, "lo-profile-" + os.path.basename(path))
+    outdir = os.path.join(scratch, "lo-" + os.path.basename(path))
+    subprocess.run([SOFFICE, "--headless", f"-env:UserInstallation=file://{profile}",
+                    "--convert-to", "pdf", "--outdir", outdir, path], capture_output=True,
+                   timeout=300, check=True)
+    converted = os.path.join(outdir, os.path.splitext(os.path.basename(path))[0] + ".pdf")
+    if not os.path.exists(converted):
+        fail(f"{path}: LibreOffice made no PDF")
+        return
+    pages = pdf_pages(converted)
+    check_holds(converted, "\n".join(pages), expect)
+    check_pages(converted, pages, expect)
+    if len(pages) != pdf_page_count:
+        print(f"note: {path}: Writer lays out {len(pages)} pages, tavo's PDF {pdf_page_count}")
+
+
+def check_failures(scratch, good_project):
+    """Each failure exits 1 with a message on standard error and leaves no file behind."""
+    earlier = os.path.join(scratch, "earlier.pdf")
+    if export(good_project, earlier).returncode != 0:
+        fail("the earlier book was not written")
+        return
+    with open(earlier, "rb") as f:
+        earlier_bytes = f.read()
+    not_a_folder = os.path.join(scratch, "dormitory.expect.json")
+    cases = [
+        ("a missing project", [os.path.join(scratch, "missing.tavo"), "out.pdf"]),
+        ("a damaged project", [os.path.join(scratch, "damaged.tavo"), "out.docx"]),
+        ("a damaged project over an earlier book", [os.path.join(scratch, "damaged.tavo"), earlier]),
+        ("a folder that cannot be written", [good_project, os.path.join(not_a_folder, "out.pdf")]),
+        ("a folder that does not exist", [good_project, os.path.join(scratch, "none", "o.docx")]),
+        ("a folder in the book's place", [good_project, os.path.join(scratch, "dir.pdf")]),
+        ("a name of neither kind", [good_project, os.path.join(scratch, "out.txt")]),
+    ]
+    os.mkdir(os.path.join(scratch, "dir.pdf"))
+    before = sorted(os.listdir(scratch))
+    for name, (project, out) in cases:
+        out = out if os.path.isabs(out) else os.path.join(scratch, out)
+        run = export(project, out)
+        if run.returncode != 1 or "tavo: 计算书未能导出：" not in run.stderr:
+            fail(f"{name}: exit {run.returncode}, message {run.stderr!r}")
+    too_few = subprocess.run([TAVO, "--export-book", good_project], capture_output=True,
+                             text=True, timeout=60)
+    if too_few.returncode != 1 or "usage: tavo --export-book" not in too_few.stderr:
+        fail(f"one argument: exit {too_few.returncode}, {too_few.stderr!r}")
+    if sorted(os.listdir(scratch)) != before:
+        fail(f"a failed export left files: {set(os.listdir(scratch)) ^ set(before)}")
+    with open(earlier, "rb") as f:
+        if f.read() != earlier_bytes:
+            fail("a failed export changed the earlier book")
+    if os.geteuid() != 0:  # root writes into any folder
+        locked = os.path.join(scratch, "locked")
+        os.mkdir(locked, 0o555)
+        run = export(good_project, os.path.join(locked, "out.pdf"))
+        if run.returncode != 1 or os.listdir(locked):
+            fail(f"a read-only folder: exit {run.returncode}, {os.listdir(locked)}")
+
+
+def main():
+    if not SOFFICE and os.environ.get("CI"):
+        fail("LibreOffice Writer (soffice) is not installed; scripts/install.sh installs it")
+    scratch = tempfile.mkdtemp(prefix="tavo-book-")
+    try:
+        subprocess.run([WRITE_PROJECTS, scratch], check=True)
+        cjk_font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+        font_size = os.path.getsize(cjk_font) if os.path.exists(cjk_font) else 5_000_000
+        for stem in ["dormitory", "thirty", "long-name", "未命名工程"]:
+            with open(os.path.join(scratch, stem + ".expect.json"), encoding="utf-8") as f:
+                expect = json.load(f)
+            project = os.path.join(scratch, stem + ".tavo")
+            pdf, word = os.path.join(scratch, stem + ".pdf"), os.path.join(scratch, stem + ".docx")
+            for out in (pdf, word):
+                run = export(project, out)
+                if run.returncode != 0 or not os.path.exists(out):
+                    fail(f"{out}: exit {run.returncode}: {run.stderr}")
+            if not os.path.exists(pdf) or not os.path.exists(word):
+                continue
+            page_count = check_pdf(pdf, expect, font_size)
+            check_docx(word, expect)
+            if SOFFICE:
+                check_writer(word, expect, scratch, page_count)
+        check_failures(scratch, os.path.join(scratch, "dormitory.tavo"))
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    print(f"{len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
