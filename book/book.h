@@ -50,7 +50,9 @@ struct Book {
 inline constexpr const char kContentsTitle[] = "目  录";
 std::string ChapterHeading(const Book& book, std::size_t chapter);
 
-// The running header's two parts: the project's name on the left, the book's title on the right.
+// The running header's two parts: the project's name on the left, cut to its first 40
+// characters and "…" so that it keeps to one line, and the book's title on the right.
+std::string RunningHeaderName(const Book& book);
 // The footer of page `page` of `pages` ("第 2 页 共 9 页"), of these pieces around the two
 // numbers; the cover carries neither header nor footer.
 inline constexpr const char kFooterBefore[] = "第 ";

@@ -151,7 +151,7 @@ std::string DocxSettings() {
 
 std::string DocxHeader(const Book& book) {
   return std::string(kXmlDeclaration) + "<w:hdr " + kWordNamespace +
-         "><w:p><w:pPr><w:pStyle w:val=\"Header\"/></w:pPr>" + DocxRun(book.projectName) +
+         "><w:p><w:pPr><w:pStyle w:val=\"Header\"/></w:pPr>" + DocxRun(RunningHeaderName(book)) +
          "<w:r><w:tab/></w:r>" + DocxRun(book.title) + "</w:p></w:hdr>";
 }
 

@@ -25,6 +25,7 @@ constexpr double kCellPaddingMm = 0.5;  // above and below a cell's text; 1.5 be
 constexpr double kCellSideMm = 1.5;
 constexpr double kSigningRowMm = 14;
 constexpr double kFormulaIndentMm = 7.4;
+constexpr double kCoverTitleDownMm = 42;  // the Word title's space before, 2400 twips
 constexpr double kContentsNumberMm = 15;  // the page-number column of the contents list
 
 // Latin in a Latin face, Chinese in a full CJK face of the system's: the user's own texts need
@@ -196,11 +197,14 @@ void BookLayout::Block(const BookBlock& block) {
 
 void BookLayout::Cover(const Book& book) {
   NewPage();
-  m_y = m_area.top() + Millimetres(50);
-  Lines(book.title, BookFont::CoverTitle, 0, 0, Millimetres(30), Qt::AlignHCenter);
+  Lines(book.title, BookFont::CoverTitle, 0, 0, Millimetres(21), Qt::AlignHCenter);
   Table(book.cover.information);
-  m_y += Millimetres(10);
   Table(book.cover.signOff);
+  // The title a third down the page, as far as a long project name leaves room for.
+  if (m_pages.size() > 1) return;
+  const double down = std::clamp(m_area.bottom() - m_y, 0.0, Millimetres(kCoverTitleDownMm));
+  for (PageText& text : m_pages.back().texts) text.rect.translate(0, down);
+  for (QLineF& rule : m_pages.back().rules) rule.translate(0, down);
 }
 
 void BookLayout::Contents(const Book& book) {
@@ -243,7 +247,7 @@ void DrawBookPage(QPainter& painter, const BookLayout& layout, const Book& book,
   const QString title = Text(book.title);
   const double titleWidth = QFontMetricsF(margin, painter.device()).horizontalAdvance(title);
   const QString name = QFontMetricsF(margin, painter.device())
-                           .elidedText(Text(book.projectName), Qt::ElideRight,
+                           .elidedText(Text(RunningHeaderName(book)), Qt::ElideRight,
                                        area.width() - titleWidth - layout.Millimetres(5));
   painter.drawText(QRectF(area.left(), top, area.width(), height), Qt::AlignLeft, name);
   painter.drawText(QRectF(area.left(), top, area.width(), height), Qt::AlignRight, title);

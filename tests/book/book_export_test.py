@@ -126,7 +126,7 @@ def check_docx(path, expect):
     if (section.page_width.twips, section.page_height.twips) != (11906, 16838):
         fail(f"{path}: not A4: {section.page_width.twips} x {section.page_height.twips}")
     header = " ".join(p.text for p in section.header.paragraphs)
-    if expect["projectName"] not in header or expect["title"] not in header:
+    if expect["headerName"] not in header or expect["title"] not in header:
         fail(f"{path}: header {header!r}")
     # Tables stay tables: per chapter its inputs, and its results when it was computed.
     if len(document.tables) < 2 + len(expect["chapters"]):

@@ -28,6 +28,18 @@ TEST(DocxWriter, EscapesTheUsersTextsAndLeavesOutWhatXmlCannotHold) {
   EXPECT_NE(DocxHeader(book).find("A&amp;B &lt;楼&gt;"), std::string::npos);
 }
 
+TEST(RunningHeaderName, KeepsTheFirstFortyCharactersOfALongName) {
+  Book book;
+  book.projectName = std::string(40, 'a');
+  EXPECT_EQ(RunningHeaderName(book), book.projectName);
+  book.projectName.clear();
+  for (int i = 0; i < 5; ++i) book.projectName += "某市第一人民医院新院";
+  EXPECT_EQ(RunningHeaderName(book), book.projectName.substr(0, 40 * 3) + "…");
+  const std::string xml = DocxHeader(book);
+  EXPECT_NE(xml.find(RunningHeaderName(book)), std::string::npos);
+  EXPECT_EQ(xml.find(book.projectName), std::string::npos);
+}
+
 TEST(DocxWriter, ListsEveryChapterWithAPageFieldToItsBookmark) {
   const Book book = ComposeBook(DormitoryProject(), {});
   const std::string xml = DocxDocumentXml(book);

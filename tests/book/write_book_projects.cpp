@@ -70,7 +70,7 @@ nlohmann::json Expectations(const Project& project, const std::string& file) {
     }
     chapters.push_back(chapter);
   }
-  return {{"projectName", book.projectName}, {"title", book.title}, {"chapters", chapters}};
+  return {{"headerName", RunningHeaderName(book)}, {"title", book.title}, {"chapters", chapters}};
 }
 
 bool Write(const std::string& folder, const std::string& stem, const Project& project) {
