@@ -180,6 +180,12 @@ TEST_F(BatchTest, GoodRowsAreSingleRunsAndBadRowsSayWhy) {
             Call(SingleRunArgs(batch.tool, batch.header, row.cells, batch.defaults));
         ASSERT_EQ(single.status, kStatusDone) << single.err;
         EXPECT_EQ(lines[i] + "\n", LineStart(name, i + 1) + "," + single.out.substr(1));
+        // The single run's warnings, told again with the row's number.
+        const std::string prefix = "tavo-calc " + batch.tool + ": ";
+        for (const std::string& warning : Lines(single.err)) {
+          messages +=
+              prefix + "row " + std::to_string(i + 1) + ": " + warning.substr(prefix.size()) + "\n";
+        }
       } else {
         anyFailed = true;
         EXPECT_EQ(lines[i],
@@ -410,7 +416,12 @@ TEST_F(BatchTest, QuotedCellsAndLineEnds) {
   EXPECT_TRUE(lines[4].starts_with("4,\"plain \"\"quote\"\"\",150,150,4,")) << lines[4];
   EXPECT_EQ(lines[5], "5,closed,,,,,,,,,,a quoted cell has text after its closing quote");
   EXPECT_TRUE(lines[6].starts_with("6,last,150,150,6,")) << lines[6];
-  EXPECT_TRUE(run.err.ends_with("row 5: a quoted cell has text after its closing quote\n"));
+  // The error is the one line besides the bores' design-rule warnings.
+  std::string errors;
+  for (const std::string& line : Lines(run.err)) {
+    if (line.find(": warning: ") == std::string::npos) errors += line + "\n";
+  }
+  EXPECT_EQ(errors, "tavo-calc orifice: row 5: a quoted cell has text after its closing quote\n");
 }
 
 // The last line of a table often has no line end: it is read as any other, whatever it holds.
@@ -425,8 +436,8 @@ TEST_F(BatchTest, ALastLineWithoutItsEndIsReadAsAnyOther) {
       {"a whole row", "name,flow\nx,1\ny,2", "2,y,150,150,2,", kStatusDone},
       {"an unclosed quote", "name,flow\nx,1\ny,\"2",
        "2,y,,,,,,,,,,a quoted cell is not closed at the end of the file", kStatusFailed},
-      {"a short row", "name,flow\nx,1\ny", "2,y,,,,,,,,,,the row has 1 cells where the header has 2",
-       kStatusFailed},
+      {"a short row", "name,flow\nx,1\ny",
+       "2,y,,,,,,,,,,the row has 1 cells where the header has 2", kStatusFailed},
       {"a long row", "name,flow\nx,1\ny,2,3",
        "2,y,,,,,,,,,,the row has 3 cells where the header has 2", kStatusFailed},
       {"GBK only in the last line", "name,flow\nx,1\n" + gbkName + ",2", "2,中文,150,150,2,",
@@ -837,7 +848,7 @@ TEST(BatchProcess, InputWithoutEndEndsInBoundedMemory) {
   ::close(input[0]);
   ::close(errors[1]);
   const auto previousPipeAction = std::signal(SIGPIPE, SIG_IGN);
-  const std::string start = "name,flow\nfirst,2\n";
+  const std::string start = "name,flow\nfirst,25\n";  // a bore within the rules: no warning
   ASSERT_EQ(::write(input[1], start.data(), start.size()), static_cast<ssize_t>(start.size()));
   const std::string chunk(1 << 16, 'x');
   long peak = 0;

@@ -81,10 +81,10 @@ TEST(WarningText, EveryOrificeKindNamesItsValues) {
 
 TEST(WarningLine, JoinsTheRunsSentencesInItsOrder) {
   HotWaterDesign d = ExampleDesign(0, 0);
-  EXPECT_EQ(WarningLine(RunHotWaterCalculation(d).warnings), "");
+  EXPECT_EQ(WarningLine(RunHotWaterCalculation(d, 0).warnings), "");
   d.m_steamPressure = 1.2f;
   d.m_heaterEfficiency = 0;
-  EXPECT_EQ(WarningLine(RunHotWaterCalculation(d).warnings),
+  EXPECT_EQ(WarningLine(RunHotWaterCalculation(d, 0).warnings),
             "蒸汽压力1.2 MPa高于饱和蒸汽表的范围0～0.9 MPa（表压），按0.9 MPa计算；"
             "加热器效率为0，燃料消耗量不是有限数值");
 }
