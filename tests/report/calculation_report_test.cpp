@@ -94,6 +94,24 @@ void ExpectEveryGoldenReport() {
 
 TEST(CalculationReportTest, WholeReportsMatchTheirCheckedCopies) { ExpectEveryGoldenReport(); }
 
+// The report prints no warning: the run of each checked copy, judged by another fuel's ranges so
+// that it carries design-rule notes, still writes the checked copy byte for byte.
+TEST(CalculationReportTest, ARunsWarningsLeaveTheReportAsItIs) {
+  for (const GoldenCase& c : kGoldenCases) {
+    SCOPED_TRACE(c.file);
+    HotWaterDesign d = ExampleDesign(c.mediumKind, c.heaterKind, c.fuelIndex);
+    const int otherFuel = c.fuelIndex == 0 ? 4 : 0;  // electricity's E 70-80, or coal's H
+    const HotWaterWorking w = RunHotWaterCalculation(d, otherFuel);
+    ASSERT_FALSE(w.warnings.empty());
+    EXPECT_TRUE(w.warnings.front().IsDesignRule());
+    ScratchFolder folder;
+    CalculationReport report;
+    ASSERT_TRUE(report.Open(folder.Path("r.txt")));
+    ASSERT_TRUE(report.Write(d, w, c.fuelIndex));
+    EXPECT_EQ(ReadBytes(folder.Path("r.txt")), ReadBytes(GoldenPath(c.file)));
+  }
+}
+
 TEST(CalculationReportTest, WholeReportsDoNotDependOnTheLocale) {
   const LocaleGuard german("de_DE.UTF-8");
   ASSERT_TRUE(german.Active()) << "the locale de_DE.UTF-8 is not installed";
