@@ -21,7 +21,7 @@ constexpr std::size_t kInputCount = 16;  // a power of two, cycled through by th
 
 // The run as the dialog and tavo-calc start it; a report, when asked for, is composed afterwards
 // from what it returns.
-HotWaterWorking RunHotWater(HotWaterDesign& d) { return RunHotWaterCalculation(d); }
+HotWaterWorking RunHotWater(HotWaterDesign& d) { return RunHotWaterCalculation(d, 0); }
 
 // Varied designs, so that neither the compiler nor the branch predictor sees one fixed case:
 // both heaters, steam pressures across the table, a range of flows and temperatures.

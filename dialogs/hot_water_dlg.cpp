@@ -261,7 +261,7 @@ void CHotWaterDlg::RunCalculation() {
   if (withReport && !OpenReport(report)) return;  // cancelled, or "不能打开文件" shown
 
   const int fuelIndex = m_fuelList.GetCurSel();
-  const HotWaterWorking working = RunHotWaterCalculation(*this);
+  const HotWaterWorking working = RunHotWaterCalculation(*this, fuelIndex);
   const bool reportWritten = withReport && report.Write(*this, working, fuelIndex);
   UpdateData(false);
   ShowWarnings(working.warnings);

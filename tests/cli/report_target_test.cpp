@@ -80,11 +80,11 @@ std::vector<std::string> Names(const std::string& folder) {
 // What a case sets up: the --report argument and what the shell adds around the command.
 struct Prepared {
   std::string target;
-  std::string checked;        // the file whose bytes and properties are checked afterwards
-  std::string prefix = "";    // shell words before the command
-  std::string redirect = "";  // replaces the default redirection of stdout
+  std::string checked;           // the file whose bytes and properties are checked afterwards
+  std::string prefix = "";       // shell words before the command
+  std::string redirect = "";     // replaces the default redirection of stdout
   std::string errRedirect = "";  // replaces the default redirection of stderr
-  std::string skip = "";      // why the case cannot run here
+  std::string skip = "";         // why the case cannot run here
 };
 
 enum class Bytes { Report, Earlier, EarlierThenReport };

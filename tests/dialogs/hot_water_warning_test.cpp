@@ -62,7 +62,7 @@ TEST_F(HotWaterWarningTest, EveryWarningOfTheRunStandsInTheLine) {
   expected.m_mediumInTemp = 8;
   expected.m_mediumOutTemp = 9;
   expected.m_heaterEfficiency = 0;
-  const HotWaterWorking run = RunHotWaterCalculation(expected);
+  const HotWaterWorking run = RunHotWaterCalculation(expected, 0);
   ASSERT_EQ(run.warnings.size(), 4u);  // inlet not above outlet, both ends, no efficiency
   EXPECT_EQ(Text(IDC_HOTWATER_WARNINGS), WarningLine(run.warnings));
   EXPECT_NE(ToolTip(IDC_HOTWATER_FUEL_CONSUMPTION).find(WarningText(run.warnings[3])),
