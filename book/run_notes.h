@@ -1,4 +1,5 @@
-// AppendRunNotes: a chapter's part on what its run warns of, in the words the dialogs show.
+// AppendRunNotes: a chapter's parts on what its run warns of and on the design rules it
+// leaves, in the words the dialogs show.
 #pragma once
 
 #include <vector>

@@ -127,6 +127,21 @@ TEST(OrificeChapter, GivesTheResultTheRelationSolvedAndTheStraightLengths) {
   }
 }
 
+TEST(OrificeChapter, GivesTheDesignRulesNotesApartFromTheCalculationsWarnings) {
+  Calculation calc = OrificeCalculation("a small bore", 1);
+  calc.orifice.m_orificeDiameter = 30;  // under 30 % of the pipe's 155 mm
+  const CalculationRun run = RunCalculation(calc);
+  ASSERT_FALSE(run.orificeWarnings.empty());
+  const std::string text = ChapterText(OrificeChapter(calc, run));
+  const std::size_t notes = text.find("设计规定提示");
+  ASSERT_NE(notes, std::string::npos) << text;
+  EXPECT_EQ(text.find("计算提示"), std::string::npos);
+  for (const OrificeWarning& warning : run.orificeWarnings) {
+    EXPECT_TRUE(warning.IsDesignRule());
+    EXPECT_GT(text.find(WarningText(warning)), notes) << WarningText(warning);
+  }
+}
+
 TEST(OrificeChapter, TellsADiameterOutsideTheTableAndWorksNothingOut) {
   Calculation calc = OrificeCalculation("D2 65", 0);
   calc.orifice.m_downstreamDN = 65;
