@@ -15,6 +15,7 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis dpkg-dev zstd
   acl attr util-linux
   python3 lintian desktop-file-utils appstream
+  libminizip-dev python3-docx libreoffice-writer-nogui
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
