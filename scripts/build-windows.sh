@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds tavo for 64-bit Windows: Qt from Debian's source when no build of it is cached
-# (scripts/build-qt-windows.sh), then tavo.exe, tavo-calc.exe (one statically linked file that
+# Builds tavo for 64-bit Windows: Qt and zlib's minizip from Debian's source when no build of them
+# is cached (scripts/build-qt-windows.sh, scripts/build-minizip-windows.sh), then tavo.exe, tavo-calc.exe (one statically linked file that
 # imports only the system's DLLs) and the rest of the tree, and the installer
 # tavo-<version>-setup.exe with a zip of the same folder. Installs what it needs as the other
 # scripts do.
@@ -14,9 +14,11 @@ shift || true
 "$here/scripts/install.sh"
 qt_prefix=$build_dir/qt
 "$here/scripts/build-qt-windows.sh" "$qt_prefix"
+minizip_prefix=$build_dir/minizip
+"$here/scripts/build-minizip-windows.sh" "$minizip_prefix"
 # Qt's tools (moc, rcc, the translation compiler) are the host's own, of the same version.
 cmake -S "$here" -B "$build_dir" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/x86_64-w64-mingw32.cmake" -DCMAKE_PREFIX_PATH="$qt_prefix" \
+  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/x86_64-w64-mingw32.cmake" -DCMAKE_PREFIX_PATH="$qt_prefix;$minizip_prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
   -DTAVO_BUILD_BENCH=OFF "$@" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
