@@ -120,7 +120,8 @@ std::string DocxDocumentXml(const Book& book) {
   xml += Cover(book);
   xml += Paragraph("Heading1", book.program.title);
   for (const BookBlock& block : book.program.blocks) xml += Block(block);
-  xml += Paragraph("Heading1", kContentsTitle);
+  xml += "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:jc w:val=\"center\"/></w:pPr>" +
+         DocxRun(kContentsTitle) + "</w:p>";
   for (std::size_t i = 0; i < book.chapters.size(); ++i) {
     xml += ContentsEntry(ChapterHeading(book, i), i);
   }

@@ -5,10 +5,10 @@
 #include "app/book/book_layout.h"
 
 #include <QFontMetricsF>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -25,18 +25,31 @@ constexpr double kCellPaddingMm = 0.5;  // above and below a cell's text; 1.5 be
 constexpr double kCellSideMm = 1.5;
 constexpr double kSigningRowMm = 14;
 constexpr double kFormulaIndentMm = 7.4;
-constexpr double kCoverTitleDownMm = 42;  // the Word title's space before, 2400 twips
-constexpr double kContentsNumberMm = 15;  // the page-number column of the contents list
+constexpr double kParagraphAfterMm = 1.06;  // the defaults' w:after="60"
+constexpr double kLineSpacing = 1.25;       // Word's line="300" of the document's defaults
+constexpr double kCoverTitleDownMm = 42;    // the Word title's space before, 2400 twips
+constexpr double kContentsNumberMm = 15;    // the page-number column of the contents list
 
 // Latin in a Latin face, Chinese in a full CJK face of the system's: the user's own texts need
 // every character, not only the program's.
-QFont BookFace(double points, bool bold) {
+const QStringList& LatinFaces() {
+  static const QStringList faces{QStringLiteral("Times New Roman"),
+                                 QStringLiteral("Liberation Serif"),
+                                 QStringLiteral("DejaVu Serif")};
+  return faces;
+}
+const QStringList& CjkFaces() {
+  static const QStringList faces{QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                                 QStringLiteral("WenQuanYi Micro Hei"),
+                                 QStringLiteral("Microsoft YaHei")};
+  return faces;
+}
+
+// In pixels of the layout's dots, so that a scaled painter draws them at their size.
+QFont BookFace(const QStringList& families, double points, bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                    QStringLiteral("DejaVu Serif"), QStringLiteral("SimSun"),
-                    QStringLiteral("Noto Serif CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
-                    QStringLiteral("Microsoft YaHei")});
-  font.setPointSizeF(points);
+  font.setFamilies(families);
+  font.setPixelSize(static_cast<int>(std::lround(points * BookLayout::kDotsPerInch / 72.0)));
   font.setBold(bold);
   return font;
 }
@@ -45,15 +58,22 @@ QString Text(const std::string& text) { return QString::fromUtf8(text.data(), te
 
 }  // namespace
 
-BookLayout::BookLayout(const Book& book, QPaintDevice& device)
-    : m_device(device), m_dotsPerMm(device.logicalDpiY() / 25.4) {
+BookLayout::BookLayout(const Book& book) : m_metrics(&m_nowhere), m_dotsPerMm(kDotsPerInch / 25.4) {
+  m_metrics.setResolution(kDotsPerInch);
   m_page = QRectF(0, 0, Millimetres(kPageWidthMm), Millimetres(kPageHeightMm));
   m_area = QRectF(QPointF(Millimetres(kMarginLeftMm), Millimetres(kMarginTopMm)),
                   QPointF(m_page.right() - Millimetres(kMarginRightMm),
                           m_page.bottom() - Millimetres(kMarginBottomMm)));
-  m_fonts = {BookFace(10.5, false), BookFace(10.5, true), BookFace(12, true),
-             BookFace(16, true),    BookFace(26, true),   BookFace(9, false)};
-  for (QFont& font : m_fonts) font = QFont(font, &m_device);
+  constexpr std::array<std::pair<double, bool>, 6> kSizes{
+      {{10.5, false}, {10.5, true}, {12, true}, {16, true}, {26, true}, {9, false}}};
+  for (std::size_t i = 0; i < kSizes.size(); ++i) {
+    const auto [points, bold] = kSizes[i];
+    m_fonts[i] = QFont(BookFace(LatinFaces() + CjkFaces(), points, bold), &m_metrics);
+    // A line is as tall as its taller face, as in Word and Writer: the Chinese one.
+    const QFont cjk(BookFace(CjkFaces(), points, bold), &m_metrics);
+    m_lineSpacing[i] = std::max(QFontMetricsF(m_fonts[i], &m_metrics).lineSpacing(),
+                                QFontMetricsF(cjk, &m_metrics).lineSpacing());
+  }
 
   Cover(book);
   NewPage();
@@ -84,11 +104,11 @@ void BookLayout::Ensure(double height) {
 }
 
 double BookLayout::LineHeight(BookFont font) const {
-  return QFontMetricsF(Font(font), &m_device).lineSpacing() * 1.25;
+  return m_lineSpacing[static_cast<int>(font)] * kLineSpacing;
 }
 
 std::vector<QString> BookLayout::Wrap(const QString& text, BookFont font, double width) const {
-  QTextLayout layout(text, Font(font), &m_device);
+  QTextLayout layout(text, Font(font), &m_metrics);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
@@ -170,7 +190,8 @@ void BookLayout::Table(const BookTable& table) {
     if (hasHeader && (r == 0 || newPage)) Row(header, widths, true, table.signing);
     Row(row, widths, false, table.signing);
   }
-  m_y += LineHeight(BookFont::Body);  // the empty paragraph a Word table ends with
+  // The empty paragraph a Word table ends with.
+  m_y += LineHeight(BookFont::Body) + Millimetres(kParagraphAfterMm);
 }
 
 void BookLayout::Block(const BookBlock& block) {
@@ -181,10 +202,10 @@ void BookLayout::Block(const BookBlock& block) {
       break;
     case BookBlockKind::Subheading:
       Ensure(3 * LineHeight(BookFont::Bold));
-      Lines(block.text, BookFont::Bold, 0, Millimetres(2.1), 0);
+      Lines(block.text, BookFont::Bold, 0, Millimetres(2.1), Millimetres(kParagraphAfterMm));
       break;
     case BookBlockKind::Paragraph:
-      Lines(block.text, BookFont::Body, 0, 0, Millimetres(1.06));
+      Lines(block.text, BookFont::Body, 0, 0, Millimetres(kParagraphAfterMm));
       break;
     case BookBlockKind::Formula:
       Lines(block.text, BookFont::Body, Millimetres(kFormulaIndentMm), 0, 0);
@@ -209,7 +230,7 @@ void BookLayout::Cover(const Book& book) {
 
 void BookLayout::Contents(const Book& book) {
   NewPage();
-  Lines(kContentsTitle, BookFont::ChapterTitle, 0, 0, Millimetres(6), Qt::AlignHCenter);
+  Lines(kContentsTitle, BookFont::ChapterTitle, 0, 0, Millimetres(4.2), Qt::AlignHCenter);
   const double number = Millimetres(kContentsNumberMm);
   const double height = LineHeight(BookFont::Body);
   for (std::size_t i = 0; i < book.chapters.size(); ++i) {
@@ -225,6 +246,7 @@ void BookLayout::Contents(const Book& book) {
     m_contentsNumbers.emplace_back(m_pages.size() - 1, m_pages.back().texts.size());
     m_pages.back().texts.push_back({QRectF(m_area.right() - number, m_y - height, number, height),
                                     QString(), BookFont::Body, Qt::AlignRight | Qt::AlignVCenter});
+    m_y += Millimetres(kParagraphAfterMm);
   }
 }
 
@@ -242,13 +264,13 @@ void DrawBookPage(QPainter& painter, const BookLayout& layout, const Book& book,
   const QRectF area = layout.TextArea();
   const QFont& margin = layout.Font(BookFont::Margin);
   painter.setFont(margin);
-  const double height = QFontMetricsF(margin, painter.device()).lineSpacing();
+  const QFontMetricsF metrics(margin);
+  const double height = metrics.lineSpacing();
   const double top = layout.Millimetres(kHeaderFromTopMm) - height;
   const QString title = Text(book.title);
-  const double titleWidth = QFontMetricsF(margin, painter.device()).horizontalAdvance(title);
-  const QString name = QFontMetricsF(margin, painter.device())
-                           .elidedText(Text(RunningHeaderName(book)), Qt::ElideRight,
-                                       area.width() - titleWidth - layout.Millimetres(5));
+  const double titleWidth = metrics.horizontalAdvance(title);
+  const QString name = metrics.elidedText(Text(RunningHeaderName(book)), Qt::ElideRight,
+                                          area.width() - titleWidth - layout.Millimetres(5));
   painter.drawText(QRectF(area.left(), top, area.width(), height), Qt::AlignLeft, name);
   painter.drawText(QRectF(area.left(), top, area.width(), height), Qt::AlignRight, title);
   painter.drawLine(QLineF(area.left(), top + height, area.right(), top + height));

@@ -1,9 +1,11 @@
-// BookLayout: a book laid out on A4 pages of a paint device: every line of text and every rule
-// in its place, page by page, with the contents list's page numbers filled in.
+// BookLayout: a book laid out on A4 pages: every line of text and every rule in its place, page
+// by page, with the contents list's page numbers filled in; the same pages on every device.
 #pragma once
 
+#include <QBuffer>
 #include <QFont>
 #include <QLineF>
+#include <QPdfWriter>
 #include <QRectF>
 #include <QString>
 #include <array>
@@ -11,7 +13,6 @@
 
 #include "book/book.h"
 
-class QPaintDevice;
 class QPainter;
 
 enum class BookFont : unsigned char { Body, Bold, Heading, ChapterTitle, CoverTitle, Margin };
@@ -30,8 +31,11 @@ struct LaidOutPage {
 
 class BookLayout {
 public:
-  // Lays the book out for device, whose page is A4 with the painter's origin at its corner.
-  BookLayout(const Book& book, QPaintDevice& device);
+  // Lays the book out in dots of kDotsPerInch from the page's corner, with the metrics of Qt's
+  // PDF engine at that resolution, so that the PDF and a printer of any resolution (drawing
+  // scaled) break their lines and pages alike.
+  static constexpr int kDotsPerInch = 1200;
+  explicit BookLayout(const Book& book);
 
   // The pages in order; the first is the cover. Running header and footer not included: they
   // are drawn on every page but the first (DrawBookPage).
@@ -59,11 +63,13 @@ private:
   void Cover(const Book& book);
   void Contents(const Book& book);
 
-  QPaintDevice& m_device;
+  QBuffer m_nowhere;
+  QPdfWriter m_metrics;  // never drawn on: the fonts' and the text layout's device
   double m_dotsPerMm;
   QRectF m_page;
   QRectF m_area;
   std::array<QFont, 6> m_fonts;
+  std::array<double, 6> m_lineSpacing{};
   std::vector<LaidOutPage> m_pages;
   double m_y = 0;
   std::vector<int> m_chapterPages;
@@ -71,5 +77,5 @@ private:
 };
 
 // Draws page `index` (0-based) of layout with painter, the running header of `book` and its
-// footer on every page but the cover.
+// footer on every page but the cover; the painter is scaled to the layout's dots.
 void DrawBookPage(QPainter& painter, const BookLayout& layout, const Book& book, std::size_t index);

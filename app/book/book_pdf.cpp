@@ -9,15 +9,13 @@
 
 #include "app/book/book_layout.h"
 
-namespace {
-constexpr int kPdfDotsPerInch = 600;
-}
-
 bool PaintBook(QPagedPaintDevice& device, const Book& book) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  const BookLayout layout(book, device);
+  const BookLayout layout(book);
+  painter.scale(device.logicalDpiX() / double{BookLayout::kDotsPerInch},
+                device.logicalDpiY() / double{BookLayout::kDotsPerInch});
   for (std::size_t i = 0; i < layout.Pages().size(); ++i) {
     if (i > 0 && !device.newPage()) {
       painter.end();
@@ -34,7 +32,7 @@ std::optional<QByteArray> BookPdf(const Book& book) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setResolution(kPdfDotsPerInch);
+    writer.setResolution(BookLayout::kDotsPerInch);
     writer.setCreator(QStringLiteral("tavo"));
     writer.setTitle(QString::fromUtf8(book.projectName + " " + book.title));
     if (!PaintBook(writer, book)) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+struct Book;
 class QFont;
 class QPrinter;
 class QWidget;
@@ -26,6 +27,9 @@ public:
   // Lines in font on printer, page by page under title. False when the printer would not start.
   virtual bool PrintPages(QPrinter& printer, const QStringList& lines, const QString& title,
                           const QFont& font) = 0;
+  // A project's calculation book on printer, page for page its PDF, on A4. False when the
+  // printer would not start.
+  virtual bool PrintBook(QPrinter& printer, const Book& book) = 0;
 };
 
 // The module's one entry point: a new ReportPrinting, which the caller owns.

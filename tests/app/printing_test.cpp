@@ -13,9 +13,12 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "app/book/book_pdf.h"
 #include "app/report_view/printer_settings.h"
 #include "app/report_view/report_printing.h"
 #include "app/report_view/tavo_view.h"
+#include "book/book_composer.h"
+#include "tests/project/project_cases.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/scripted_ui_service.h"
 
@@ -125,6 +128,47 @@ TEST_F(PrintingTest, PrintsTheShownLinesOnNumberedPagesAsRealText) {
   QStringList expected;
   for (const QString& line : lines) expected << QString(line).remove(u' ');
   EXPECT_EQ(printed, expected);
+}
+
+// The book on the printer is its PDF: the same pages with the same text, on A4.
+TEST_F(PrintingTest, PrintsTheBookAsItsPdfDrawsIt) {
+  const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdfinfo.isEmpty() || pdftotext.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const Book book = ComposeBook(DormitoryProject(), {});
+  QPrinter& paper = Paper();
+  paper.setOutputFormat(QPrinter::PdfFormat);
+  paper.setOutputFileName(folder.filePath("printed.pdf"));
+  paper.setPageSize(QPageSize(QPageSize::Letter));  // the book is A4 whatever was chosen
+  ASSERT_TRUE(printer.Printing()->PrintBook(paper, book));
+  const std::optional<QByteArray> pdf = BookPdf(book);
+  ASSERT_TRUE(pdf);
+  QFile exported(folder.filePath("exported.pdf"));
+  ASSERT_TRUE(exported.open(QIODevice::WriteOnly));
+  ASSERT_EQ(exported.write(*pdf), pdf->size());
+  exported.close();
+
+  const std::optional<QString> info = RunTool(pdfinfo, {folder.filePath("printed.pdf")});
+  ASSERT_TRUE(info.has_value());
+  EXPECT_TRUE(info->contains(QStringLiteral("(A4)"))) << info->toStdString();
+  const std::optional<QString> printedText =
+      RunTool(pdftotext, {"-layout", folder.filePath("printed.pdf"), "-"});
+  const std::optional<QString> exportedText =
+      RunTool(pdftotext, {"-layout", folder.filePath("exported.pdf"), "-"});
+  ASSERT_TRUE(printedText && exportedText);
+  // Page by page the same text; only the blanks of the layout may differ with the resolution.
+  EXPECT_GT(printedText->count(u'\f'), 10);
+  const QStringList printedPages = printedText->split(u'\f');
+  const QStringList exportedPages = exportedText->split(u'\f');
+  ASSERT_EQ(printedPages.size(), exportedPages.size());
+  for (qsizetype page = 0; page < printedPages.size(); ++page) {
+    SCOPED_TRACE(page + 1);
+    const QRegularExpression blanks(QStringLiteral("\\s"));
+    EXPECT_EQ(QString(printedPages[page]).remove(blanks).toStdString(),
+              QString(exportedPages[page]).remove(blanks).toStdString());
+  }
 }
 
 TEST_F(PrintingTest, PrinterThatWillNotStartIsReported) {

@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/book/book_pdf.h"
 #include "app/report_view/print/report_pages.h"
 
 QtReportPrinting::QtReportPrinting() = default;
@@ -37,6 +38,12 @@ void QtReportPrinting::ExecPageSetup(QPrinter& printer, QWidget* parent) {
 bool QtReportPrinting::PrintPages(QPrinter& printer, const QStringList& lines, const QString& title,
                                   const QFont& font) {
   return PrintReportPages(printer, lines, title, font);
+}
+
+bool QtReportPrinting::PrintBook(QPrinter& printer, const Book& book) {
+  // The book's margins are its own, measured from the paper's edge as in its PDF.
+  printer.setFullPage(true);
+  return PaintBook(printer, book);
 }
 
 extern "C" Q_DECL_EXPORT ReportPrinting* tavo_new_report_printing() { return new QtReportPrinting; }

@@ -17,6 +17,7 @@ public:
   void ExecPageSetup(QPrinter& printer, QWidget* parent) override;
   bool PrintPages(QPrinter& printer, const QStringList& lines, const QString& title,
                   const QFont& font) override;
+  bool PrintBook(QPrinter& printer, const Book& book) override;
 
 private:
   std::unique_ptr<QPrinter> m_printer;
