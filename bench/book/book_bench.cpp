@@ -1,0 +1,125 @@
+// Exporting the book of a project of 100 calculations (two thirds hot water, one third orifice
+// plates), each step on its own and each format whole, against yardsticks in the same run:
+// minizip packing the same parts without our XML, and the PDF's drawing without its layout.
+// Run offscreen: QT_QPA_PLATFORM=offscreen build/release/bench/book/tavo_book_bench
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "app/book/book_layout.h"
+#include "app/book/book_pdf.h"
+#include "book/book_composer.h"
+#include "book/docx_parts.h"
+#include "book/docx_writer.h"
+#include "book/zip_package.h"
+#include "hotwater/hot_water_design.h"
+#include "orifice/orifice_plate_design.h"
+
+namespace {
+
+Project HundredCalculations() {
+  Project p;
+  p.info.projectName = "某市第一人民医院新院区";
+  for (int i = 0; i < 100; ++i) {
+    Calculation c;
+    c.name = "计算" + std::to_string(i + 1);
+    if (i % 3 == 2) {
+      c.tool = CalculationTool::Orifice;
+      ApplyOpeningValues(c.orifice);
+      c.orifice.m_solveFor = i % 2;
+      c.orifice.m_orificeDiameter = 58.05f;
+    } else {
+      ApplyOpeningValues(c.hotWater);
+      c.hotWater.m_maxHourlyFlow = 5.0f + i;
+      c.hotWater.m_mediumKind = i % 2;
+      c.hotWater.m_heaterKind = (i / 2) % 2;
+    }
+    p.calculations.push_back(c);
+  }
+  return p;
+}
+
+const Project& TheProject() {
+  static const Project project = HundredCalculations();
+  return project;
+}
+
+const Book& TheBook() {
+  static const Book book = ComposeBook(TheProject(), {});
+  return book;
+}
+
+void Compose(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ComposeBook(TheProject(), {}));
+}
+BENCHMARK(Compose)->Unit(benchmark::kMillisecond);
+
+void DocxDocumentPart(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(DocxDocumentXml(TheBook()));
+}
+BENCHMARK(DocxDocumentPart)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same parts' bytes, made beforehand, only packed.
+void DocxZipOnly(benchmark::State& state) {
+  const std::string document = DocxDocumentXml(TheBook());
+  const std::string styles = DocxStyles();
+  for (auto _ : state) {
+    ZipPackage zip;
+    zip.Add("word/document.xml", document);
+    zip.Add("word/styles.xml", styles);
+    benchmark::DoNotOptimize(zip.Finish());
+  }
+}
+BENCHMARK(DocxZipOnly)->Unit(benchmark::kMillisecond);
+
+void DocxWhole(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(DocxPackage(ComposeBook(TheProject(), {})));
+}
+BENCHMARK(DocxWhole)->Unit(benchmark::kMillisecond);
+
+void PdfLayout(benchmark::State& state) {
+  for (auto _ : state) {
+    const BookLayout layout(TheBook());
+    benchmark::DoNotOptimize(layout.Pages().size());
+  }
+}
+BENCHMARK(PdfLayout)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the laid-out pages drawn into a PDF, without laying them out.
+void PdfDrawingOnly(benchmark::State& state) {
+  const BookLayout layout(TheBook());
+  for (auto _ : state) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(BookLayout::kDotsPerInch);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
+    QPainter painter(&writer);
+    for (std::size_t i = 0; i < layout.Pages().size(); ++i) {
+      if (i > 0) writer.newPage();
+      DrawBookPage(painter, layout, TheBook(), i);
+    }
+    painter.end();
+    benchmark::DoNotOptimize(bytes.size());
+  }
+}
+BENCHMARK(PdfDrawingOnly)->Unit(benchmark::kMillisecond);
+
+void PdfWhole(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(BookPdf(ComposeBook(TheProject(), {})));
+}
+BENCHMARK(PdfWhole)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
