@@ -84,6 +84,7 @@ void PdfLayout(benchmark::State& state) {
   for (auto _ : state) {
     const BookLayout layout(TheBook());
     benchmark::DoNotOptimize(layout.Pages().size());
+    state.counters["pages"] = static_cast<double>(layout.Pages().size());
   }
 }
 BENCHMARK(PdfLayout)->Unit(benchmark::kMillisecond);
