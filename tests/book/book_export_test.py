@@ -2,7 +2,8 @@
 """tavo --export-book end to end, read by other programs: the PDF through poppler (pdftotext,
 pdfinfo, pdffonts), the .docx through python-docx, its XML, and LibreOffice Writer's own PDF of it.
 
-Usage: book_export_test.py TAVO WRITE_PROJECTS [SOFFICE]
+Usage: book_export_test.py [--runner COMMAND... --] TAVO WRITE_PROJECTS [SOFFICE]
+With a runner (Wine for the Windows build) the two programs run through it.
 Every book holds each chapter's heading and every number of its calculation report, or the
 orifice result; the contents list names the page each chapter starts on and every page but the
 cover ends with its footer; the failures exit 1 with a message and leave no file.
@@ -19,8 +20,13 @@ import zipfile
 
 import docx  # Debian's python3-docx
 
-TAVO, WRITE_PROJECTS = sys.argv[1], sys.argv[2]
-SOFFICE = sys.argv[3] if len(sys.argv) > 3 else ""
+ARGS = sys.argv[1:]
+RUNNER = []
+if ARGS and ARGS[0] == "--runner":
+    RUNNER = ARGS[1:ARGS.index("--")]
+    ARGS = ARGS[ARGS.index("--") + 1:]
+TAVO, WRITE_PROJECTS = ARGS[0], ARGS[1]
+SOFFICE = ARGS[2] if len(ARGS) > 2 else ""
 NUMBER = re.compile(r"-?[0-9]+(?:\.[0-9]+)?|-?inf|nan")
 A4_POINTS = (595.3, 841.9)
 failures = []
@@ -36,8 +42,8 @@ def export(project, out):
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_DISPLAY", None)
     env.pop("QT_QPA_PLATFORM", None)  # the export needs no display and picks its platform
-    return subprocess.run([TAVO, "--export-book", project, out], capture_output=True, text=True,
-                          env=env, timeout=120)
+    return subprocess.run(RUNNER + [TAVO, "--export-book", project, out], capture_output=True,
+                          env=env, timeout=120, text=True, errors="replace")
 
 
 def pdf_pages(path):
@@ -180,10 +186,12 @@ def check_failures(scratch, good_project):
     for name, (project, out) in cases:
         out = out if os.path.isabs(out) else os.path.join(scratch, out)
         run = export(project, out)
-        if run.returncode != 1 or "tavo: 计算书未能导出：" not in run.stderr:
+        # Windows writes the message in the system's code page, which may lack the Chinese.
+        expected = "tavo: " if RUNNER else "tavo: 计算书未能导出："
+        if run.returncode != 1 or expected not in run.stderr:
             fail(f"{name}: exit {run.returncode}, message {run.stderr!r}")
-    too_few = subprocess.run([TAVO, "--export-book", good_project], capture_output=True,
-                             text=True, timeout=60)
+    too_few = subprocess.run(RUNNER + [TAVO, "--export-book", good_project],
+                             capture_output=True, text=True, errors="replace", timeout=60)
     if too_few.returncode != 1 or "usage: tavo --export-book" not in too_few.stderr:
         fail(f"one argument: exit {too_few.returncode}, {too_few.stderr!r}")
     if sorted(os.listdir(scratch)) != before:
@@ -191,7 +199,7 @@ def check_failures(scratch, good_project):
     with open(earlier, "rb") as f:
         if f.read() != earlier_bytes:
             fail("a failed export changed the earlier book")
-    if os.geteuid() != 0:  # root writes into any folder
+    if not RUNNER and os.geteuid() != 0:  # root writes into any folder
         locked = os.path.join(scratch, "locked")
         os.mkdir(locked, 0o555)
         run = export(good_project, os.path.join(locked, "out.pdf"))
@@ -204,7 +212,7 @@ def main():
         fail("LibreOffice Writer (soffice) is not installed; scripts/install.sh installs it")
     scratch = tempfile.mkdtemp(prefix="tavo-book-")
     try:
-        subprocess.run([WRITE_PROJECTS, scratch], check=True)
+        subprocess.run(RUNNER + [WRITE_PROJECTS, scratch], check=True)
         cjk_font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
         font_size = os.path.getsize(cjk_font) if os.path.exists(cjk_font) else 5_000_000
         for stem in ["dormitory", "thirty", "long-name", "未命名工程"]:

@@ -3,12 +3,12 @@
 // for an orifice plate its result as the dialog shows it.
 // Usage: tavo_write_book_projects FOLDER
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "book/book.h"
 #include "book/book_composer.h"
+#include "book/book_file.h"
 #include "platform/core/field_text.h"
 #include "project/calculation_run.h"
 #include "project/project_file.h"
@@ -80,9 +80,13 @@ bool Write(const std::string& folder, const std::string& stem, const Project& pr
     std::fprintf(stderr, "%s\n", message.c_str());
     return false;
   }
-  std::ofstream out(folder + "/" + stem + ".expect.json");
-  out << Expectations(project, path).dump(1) << '\n';
-  return static_cast<bool>(out);
+  // Through the saver, which takes the name's bytes as UTF-8 on Windows too.
+  if (SaveBookFile(folder + "/" + stem + ".expect.json", Expectations(project, path).dump(1),
+                   message)) {
+    return true;
+  }
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return false;
 }
 
 }  // namespace
@@ -98,7 +102,8 @@ int main(int argc, char* argv[]) {
                        Write(folder, "long-name", LongNameProject()) &&
                        Write(folder, "未命名工程", UnnamedProject());
   // A damaged file: a project cut short.
-  std::ofstream damaged(folder + "/damaged.tavo");
-  damaged << ProjectJson(DormitoryProject()).substr(0, 200);
+  std::string message;
+  const bool damaged = SaveBookFile(folder + "/damaged.tavo",
+                                    ProjectJson(DormitoryProject()).substr(0, 200), message);
   return written && damaged ? 0 : 1;
 }
