@@ -242,6 +242,16 @@ void BookLayout::Contents(const Book& book) {
                                       line, BookFont::Body, Qt::AlignLeft | Qt::AlignVCenter});
       m_y += height;
     }
+    // Dots lead from the heading's last line to its page number, as Word's tab leader does.
+    const QFontMetricsF metrics(Font(BookFont::Body), &m_metrics);
+    const double end = m_area.left() + metrics.horizontalAdvance(lines.back());
+    const double leader = m_area.right() - number - end;
+    const int dots = static_cast<int>((leader - Millimetres(2)) / metrics.horizontalAdvance(u'.'));
+    if (dots > 0) {
+      m_pages.back().texts.push_back({QRectF(end, m_y - height, leader, height),
+                                      QString(dots, u'.'), BookFont::Body,
+                                      Qt::AlignRight | Qt::AlignVCenter});
+    }
     // The number is filled in once the chapters are laid out.
     m_contentsNumbers.emplace_back(m_pages.size() - 1, m_pages.back().texts.size());
     m_pages.back().texts.push_back({QRectF(m_area.right() - number, m_y - height, number, height),
