@@ -307,6 +307,13 @@ void WriteGarbage(TemporarySettings& settings) {
   file.write(garbage);
 }
 
+// One line that is no key, no value and no group, below the kept case, which is whole.
+void AddStrayLine(TemporarySettings& settings) {
+  QFile file(settings.FilePath());
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("a line of no key\n");
+}
+
 const QString kString = QStringLiteral("x");
 
 const DamageRow kDamageRows[] = {
@@ -360,6 +367,7 @@ const DamageRow kDamageRows[] = {
      true},
     {"no version", true, RemoveKey(kHotWaterGroup, "version"), {}, {}, -1, true},
     {"a settings file of garbage", true, WriteGarbage, {}, {}, -1, true},
+    {"a whole case beside one malformed line", true, AddStrayLine, {}, {}, -1, true},
     {"orifice: a diameter that is no integer",
      false,
      SetKey(kOrificeGroup, "upstream-dn", QStringLiteral("100.5")),
