@@ -396,6 +396,9 @@ TEST_P(DamagedSettingsTest, FallsBackAsFarAsTheDamageGoes) {
     Close(*dlg, Closing::Exit);
   }
   row.damage(settings);
+  // Another reader in the process has read the file first, as the shell does at a start:
+  // QSettings tells only the first of its readers that a line is malformed.
+  QSettings().allKeys();
 
   KeptCase afterRestart(group);
   std::unique_ptr<CDialog> dlg = Open(make, afterRestart);
