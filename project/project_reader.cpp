@@ -352,6 +352,8 @@ void ProjectReader::FinishCalculation() {
                                  std::pair{m_hasInputs, "inputs"}}) {
     if (!has) return Fail(place + "." + key, kMissing);
   }
+  // The orifice's result of the mode is no input: it starts where the form opens it.
+  if (m_calculation.tool == CalculationTool::Orifice) ApplyOpeningValues(m_calculation.orifice);
   CheckInputs(place + ".inputs.");
   if (!m_error) m_project.calculations.push_back(std::move(m_calculation));
 }
