@@ -296,11 +296,11 @@ ProjectReader::Frame ProjectReader::RootMember(const Scalar& value, std::optiona
     }
   } else if (key == "project") {
     m_hasProject = true;
-    if (container == true && !m_error) return Frame::Info;
+    if (container == true) return m_error ? Frame::Skipped : Frame::Info;
     Fail(key, kNotObject);
   } else if (key == "calculations") {
     m_hasCalculations = true;
-    if (container == false && !m_error) return Frame::Calculations;
+    if (container == false) return m_error ? Frame::Skipped : Frame::Calculations;
     Fail(key, kNotArray);
   } else {
     Fail(key, kUnknownKey);

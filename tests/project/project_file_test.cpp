@@ -222,6 +222,14 @@ TEST(ProjectFile, ReadsKeysInAnyOrderAndTheOptionalOnesMissing) {
   EXPECT_EQ(d.m_downstreamDN, 100);
   EXPECT_EQ(d.m_orificeDiameter, 58.050316f);
   EXPECT_EQ(project->calculations[0].note, "");
+
+  // As an editor on Windows may leave it: a byte-order mark and CR LF line ends.
+  std::string edited = "\xEF\xBB\xBF";
+  for (const char c : ProjectJson(DormitoryProject()))
+    edited += c == '\n' ? "\r\n" : std::string(1, c);
+  const std::optional<Project> windows = ParseProjectJson(edited, error);
+  ASSERT_TRUE(windows) << error.place << ": " << error.reason;
+  EXPECT_EQ(*windows, DormitoryProject());
 }
 
 TEST(ProjectFile, SavesWholeAndReadsBack) {
