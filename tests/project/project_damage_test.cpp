@@ -8,6 +8,7 @@
 #include "platform/core/file_reader.h"
 #include "project/project_file.h"
 #include "tests/project/project_cases.h"
+#include "tests/support/row_name.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -115,13 +116,7 @@ TEST_P(DamagedProject, IsRefusedAtItsFirstBadPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DamagedProject, testing::ValuesIn(DamageCases()),
-                         [](const testing::TestParamInfo<DamageCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return name;
-                         });
+                         RowName<DamageCase>);
 
 // Any damage at all: a project read back whole, or a refusal that says where and why; never a
 // crash, a hang or an exception.

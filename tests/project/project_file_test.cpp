@@ -10,6 +10,7 @@
 #include "project/project_file.h"
 #include "tests/project/project_cases.h"
 #include "tests/support/locale_guard.h"
+#include "tests/support/row_name.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -115,14 +116,7 @@ TEST_P(ProjectRoundTrip, KeepsEveryInputBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothToolsAndTheirEdges, ProjectRoundTrip,
-                         testing::ValuesIn(RoundTripCases()),
-                         [](const testing::TestParamInfo<RoundTripCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return name;
-                         });
+                         testing::ValuesIn(RoundTripCases()), RowName<RoundTripCase>);
 
 TEST(ProjectFile, KeepsAnyBitsOfAnUnrangedField) {
   std::mt19937 random(27);
