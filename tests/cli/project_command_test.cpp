@@ -11,7 +11,7 @@
 #include "cli/tavo_calc.h"
 #include "project/project_file.h"
 #include "tests/cli/tavo_calc_call.h"
-#include "tests/project/project_cases.h"
+#include "tests/support/project_cases.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

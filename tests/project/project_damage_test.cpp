@@ -7,7 +7,7 @@
 
 #include "platform/core/file_reader.h"
 #include "project/project_file.h"
-#include "tests/project/project_cases.h"
+#include "tests/support/project_cases.h"
 #include "tests/support/row_name.h"
 #include "tests/support/scratch_folder.h"
 

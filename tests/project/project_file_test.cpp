@@ -8,8 +8,8 @@
 
 #include "project/file_keys.h"
 #include "project/project_file.h"
-#include "tests/project/project_cases.h"
 #include "tests/support/locale_guard.h"
+#include "tests/support/project_cases.h"
 #include "tests/support/row_name.h"
 #include "tests/support/scratch_folder.h"
 
