@@ -21,7 +21,7 @@ constexpr std::size_t kInputCount = 16;  // a power of two, cycled through by th
 
 // The run as the dialog and tavo-calc start it; a report, when asked for, is composed afterwards
 // from what it returns.
-HotWaterWorking RunHotWater(HotWaterDesign& d) { return RunHotWaterCalculation(d); }
+HotWaterWorking RunHotWater(HotWaterDesign& d) { return RunHotWaterCalculation(d, 0); }
 
 // Varied designs, so that neither the compiler nor the branch predictor sees one fixed case:
 // both heaters, steam pressures across the table, a range of flows and temperatures.
@@ -183,6 +183,10 @@ void BM_OrificeBaseline(benchmark::State& state, int solveFor) {
 //   after stage 5, and only a run that meets one calls the out-of-line HotWaterRunWarnings and
 //   allocates their list. Measured against the baseline, which finds no warnings: about 5 to 7 ns
 //   more per run on top of 9 to 15 ns (a call and the list on every run cost about 4 ns more).
+// - The design rules: AnyHotWaterRuleBroken (hotwater/hot_water_design_rules.h) compares the
+//   inputs with the rules' table inline, and only a run that leaves a range calls the
+//   out-of-line notes. Unrolled by its pragma into straight comparisons it costs about 4 ns more
+//   per run; as a plain loop, with or without an early exit, about 8 ns.
 // - FindNominalDiameter (orifice/nominal_diameter_table.h) is inline and hands the calculation
 //   the table entry itself: a pointer stays in a register where an optional float would pass
 //   through memory.

@@ -255,7 +255,11 @@ constexpr std::string_view kKindNames[] = {
     "InputNotFinite",
     "InputZero",
     "ResultNotFinite",
+    "OutsideRecommendedRange",
+    "OutsideFuelRange",
 };
+static_assert(std::size(kKindNames) ==
+              static_cast<std::size_t>(HotWaterWarningKind::OutsideFuelRange));
 
 std::string_view KeyOf(HotWaterQuantity q) { return kQuantityKeys[static_cast<std::size_t>(q)]; }
 
@@ -269,6 +273,7 @@ std::vector<RunWarning> ToRunWarnings(const std::vector<HotWaterWarning>& warnin
       if (warning.Affects(result)) out.results.push_back(KeyOf(result));
     }
     out.text = WarningText(warning);
+    out.designRule = warning.IsDesignRule();
   }
   return run;
 }
@@ -393,7 +398,7 @@ HotWaterCase RunHotWaterCase(const HotWaterRequest& request) {
     run.reportError = report->ErrorText();
     return run;
   }
-  run.working = RunHotWaterCalculation(run.done.design);
+  run.working = RunHotWaterCalculation(run.done.design, request.fuel);
   run.computed = true;
   if (!request.reportPath) return run;
   if (report->Put(run.done.design, run.working, request.fuel)) {

@@ -94,13 +94,16 @@ const char* OutcomeName(OrificeOutcome outcome) {
 }
 
 // By OrificeQuantity's numbers, the fields' JSON keys; by OrificeWarningKind's, from 1, its names.
-constexpr std::string_view kQuantityKeys[] = {"flow", "headLoss", "orificeDiameter"};
-constexpr std::string_view kKindNames[] = {"InputNotFinite", "ZeroFlow", "NegativeHeadLoss",
-                                           "ZeroBore", "ResultNotFinite"};
+constexpr std::string_view kQuantityKeys[] = {"flow", "headLoss", "orificeDiameter", "upstreamDN"};
+constexpr std::string_view kKindNames[] = {"InputNotFinite",       "ZeroFlow",
+                                           "NegativeHeadLoss",     "ZeroBore",
+                                           "ResultNotFinite",      "UpstreamBelowMinimum",
+                                           "BoreBelowShareOfPipe", "BoreBelowMinimum",
+                                           "BoreNotBelowPipe"};
 static_assert(std::size(kQuantityKeys) ==
-              static_cast<std::size_t>(OrificeQuantity::OrificeDiameter) + 1);
+              static_cast<std::size_t>(OrificeQuantity::UpstreamDN) + 1);
 static_assert(std::size(kKindNames) ==
-              static_cast<std::size_t>(OrificeWarningKind::ResultNotFinite));
+              static_cast<std::size_t>(OrificeWarningKind::BoreNotBelowPipe));
 
 // Each warning stands for the one result of the case's mode.
 std::vector<RunWarning> ToRunWarnings(const std::vector<OrificeWarning>& warnings,
@@ -110,7 +113,8 @@ std::vector<RunWarning> ToRunWarnings(const std::vector<OrificeWarning>& warning
     run.push_back({kKindNames[static_cast<std::size_t>(warning.kind) - 1],
                    kQuantityKeys[static_cast<std::size_t>(warning.quantity)],
                    {FoundKey(d)},
-                   WarningText(warning)});
+                   WarningText(warning),
+                   warning.IsDesignRule()});
   }
   return run;
 }

@@ -6,6 +6,7 @@ void AddWarningsJson(JsonWriter& json, std::span<const RunWarning> warnings) {
   for (const RunWarning& warning : warnings) {
     json.BeginObject();
     json.Add("kind", warning.kind);
+    json.Add("category", std::string_view(warning.designRule ? "designRule" : "calculation"));
     json.Add("quantity", warning.quantity);
     json.BeginArray("results");
     for (std::string_view result : warning.results) json.AddElement(result);

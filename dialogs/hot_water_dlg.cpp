@@ -261,7 +261,7 @@ void CHotWaterDlg::RunCalculation() {
   if (withReport && !OpenReport(report)) return;  // cancelled, or "不能打开文件" shown
 
   const int fuelIndex = m_fuelList.GetCurSel();
-  const HotWaterWorking working = RunHotWaterCalculation(*this);
+  const HotWaterWorking working = RunHotWaterCalculation(*this, fuelIndex);
   const bool reportWritten = withReport && report.Write(*this, working, fuelIndex);
   UpdateData(false);
   ShowWarnings(working.warnings);
@@ -273,7 +273,7 @@ void CHotWaterDlg::RunCalculation() {
 void CHotWaterDlg::ShowWarnings(const std::vector<HotWaterWarning>& warnings) {
   CWnd* line = GetDlgItem(IDC_HOTWATER_WARNINGS);
   line->SetWindowText(WarningLine(warnings));
-  line->SetToolTip(line->GetWindowText());  // whole, should it outgrow its four lines
+  line->SetToolTip(line->GetWindowText());  // whole, should it outgrow its eight lines
   for (const ResultControl& control : kResultControls) {
     CWnd* field = GetDlgItem(control.id);
     std::string tip = field->GetWindowText();

@@ -1,8 +1,10 @@
 // RunHotWaterCalculation: the five stages in their order, each reading what the one before stored,
-// then the warnings of what they gave.
+// then the warnings of what they gave and the notes of the rules the case leaves.
 #include "hotwater/hot_water_run.h"
 
-HotWaterWorking RunHotWaterCalculation(HotWaterDesign& d) {
+#include "hotwater/hot_water_design_rules.h"
+
+HotWaterWorking RunHotWaterCalculation(HotWaterDesign& d, int fuel) {
   HotWaterWorking w;
   ComputeHourlyHeat(d);
   ComputeMediumConsumption(d, w.steam);
@@ -11,5 +13,6 @@ HotWaterWorking RunHotWaterCalculation(HotWaterDesign& d) {
   ComputeFuelConsumption(d);
   const HotWaterConditions conditions = FindHotWaterConditions(d, w.steam, w.tempDifference);
   if (conditions.Any()) w.warnings = HotWaterRunWarnings(d, w.steam, conditions);
+  if (AnyHotWaterRuleBroken(d, fuel)) AddHotWaterDesignNotes(d, fuel, w.warnings);
   return w;
 }

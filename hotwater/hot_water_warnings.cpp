@@ -139,6 +139,13 @@ bool HotWaterWarning::Affects(HotWaterQuantity result) const {
   return (affected & ResultBit(result)) != 0;
 }
 
+unsigned ResultsReachedBy(HotWaterQuantity input, const HotWaterDesign& d) {
+  for (const InputUse& use : kInputs) {
+    if (use.quantity == input) return d.m_mediumKind != 0 || !use.hotWaterOnly ? use.feeds : 0;
+  }
+  return 0;
+}
+
 std::vector<HotWaterWarning> HotWaterRunWarnings(const HotWaterDesign& d,
                                                  const std::optional<SaturatedSteam>& steam,
                                                  const HotWaterConditions& c) {

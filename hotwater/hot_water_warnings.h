@@ -1,6 +1,7 @@
 // The conditions of a finished hot-water run that its user must know of: a steam pressure the
 // steam table does not hold, a temperature difference at or below zero, a result that is not a
-// finite number. Numbers only; the words are composed by whoever shows them.
+// finite number, and an input outside the range the design rules recommend for it. Numbers only;
+// the words are composed by whoever shows them.
 #pragma once
 
 #include <array>
@@ -59,6 +60,18 @@ enum class HotWaterWarningKind : unsigned char {
   InputNotFinite = 9,    // a result is not finite as the input `quantity` is not: its value
   InputZero = 10,        // a result is not finite as the input `quantity`, a divisor, is zero
   ResultNotFinite = 11,  // the result `quantity` is beyond the float range: its value
+  // Design rules (hot_water_design_rules.h): the input `quantity` lies outside a recommended
+  // range. The value, the range's least and greatest value; for a fuel's range also the fuel
+  // list's entry it belongs to.
+  OutsideRecommendedRange = 12,
+  OutsideFuelRange = 13,
+};
+
+// Where a design rule's range is written; None for a warning of the calculation itself.
+enum class HotWaterRuleSource : unsigned char {
+  None = 0,
+  ReportText = 1,      // the calculation report's own words ("一般采用1.1~1.2")
+  ParameterNotes = 2,  // the fuel table of the parameter-selection notes
 };
 
 struct HotWaterWarning {
@@ -66,8 +79,11 @@ struct HotWaterWarning {
   HotWaterQuantity quantity;
   std::array<double, 4> values;  // as the kind says; the rest 0
   unsigned affected;             // the results that stand on the condition, by ResultBit
+  HotWaterRuleSource source = HotWaterRuleSource::None;
 
   bool Affects(HotWaterQuantity result) const;
+  // A note that the design leaves a rule's range, where the calculation itself holds.
+  bool IsDesignRule() const { return source != HotWaterRuleSource::None; }
 };
 
 constexpr unsigned ResultBit(HotWaterQuantity result) {
@@ -98,3 +114,8 @@ struct HotWaterConditions {
 std::vector<HotWaterWarning> HotWaterRunWarnings(const HotWaterDesign& d,
                                                  const std::optional<SaturatedSteam>& steam,
                                                  const HotWaterConditions& c);
+
+// The results a run of the case d reaches with the value of the input `input`, by ResultBit: 0
+// when the case does not read it (the heating water's temperatures with steam), and for the
+// steam pressure, whose every value the table's end rows make finite.
+unsigned ResultsReachedBy(HotWaterQuantity input, const HotWaterDesign& d);

@@ -5,6 +5,7 @@
 
 #include "orifice/calculate_orifice.h"
 #include "orifice/nominal_diameter_table.h"
+#include "orifice/orifice_design_rules.h"
 
 namespace {
 
@@ -31,13 +32,15 @@ std::vector<OrificeWarning> OrificeRunWarnings(const OrificePlateDesign& calcula
   const bool boreKnown = d.m_solveFor != 0;
   const double result = boreKnown ? d.m_headLoss : d.m_orificeDiameter;
   std::vector<OrificeWarning> warnings;
-  if (std::isfinite(result)) return warnings;
-  const NominalDiameter* downstream = FindNominalDiameter(d.m_downstreamDN);
-  const bool velocityZero = downstream && FlowVelocity(d.m_flow, downstream->inner) == 0;
-  AddCauses(warnings, d, velocityZero);
-  if (warnings.empty()) {
-    warnings.push_back(
-        {Kind::ResultNotFinite, boreKnown ? Q::HeadLoss : Q::OrificeDiameter, result});
+  if (!std::isfinite(result)) {
+    const NominalDiameter* downstream = FindNominalDiameter(d.m_downstreamDN);
+    const bool velocityZero = downstream && FlowVelocity(d.m_flow, downstream->inner) == 0;
+    AddCauses(warnings, d, velocityZero);
+    if (warnings.empty()) {
+      warnings.push_back(
+          {Kind::ResultNotFinite, boreKnown ? Q::HeadLoss : Q::OrificeDiameter, result});
+    }
   }
+  AddOrificeDesignNotes(d, warnings);
   return warnings;
 }

@@ -1,6 +1,7 @@
 // The Chinese sentences of the hot-water and orifice warnings.
 #include "report/warning_text.h"
 
+#include "hotwater/fuel_catalogue.h"
 #include "platform/core/field_text.h"
 
 namespace {
@@ -66,8 +67,81 @@ const char* Name(OrificeQuantity q) {
       return "要减压力";
     case OrificeQuantity::OrificeDiameter:
       return "孔板直径";
+    case OrificeQuantity::UpstreamDN:
+      return "板前管径D1";
   }
   return "";
+}
+
+// The unit a rule's value is told with, its blank included where the form's unit is Latin; the
+// factors have none.
+const char* Unit(HotWaterQuantity q) {
+  switch (q) {
+    case HQ::PipeLossPercent:
+    case HQ::HeaterEfficiency:
+      return "%";
+    case HQ::CalorificValue:
+      return " W";
+    case HQ::PipeTempDrop:
+      return "度";
+    default:
+      return "";
+  }
+}
+
+const char* SourceName(HotWaterRuleSource source) {
+  switch (source) {
+    case HotWaterRuleSource::ReportText:
+      return "计算书";
+    case HotWaterRuleSource::ParameterNotes:
+      return "参数选择说明";
+    case HotWaterRuleSource::None:
+      break;
+  }
+  return "";
+}
+
+const char* SourceName(OrificeRuleSource source) {
+  switch (source) {
+    case OrificeRuleSource::Gb50974Clause10_3_1:
+      return "GB 50974-2014第10.3.1条";
+    case OrificeRuleSource::None:
+      break;
+  }
+  return "";
+}
+
+// "热损系数C为1.5，超出计算书推荐的1.1～1.2", "发热量为3000 W，超出参数选择说明中煤的4648～6973 W".
+std::string RuleText(const HotWaterWarning& w) {
+  const char* unit = Unit(w.quantity);
+  const std::string range = Number(w.values[1]) + "～" + Number(w.values[2]) + unit;
+  std::string text = std::string(Name(w.quantity)) + "为" + Number(w.values[0]) + unit + "，超出" +
+                     SourceName(w.source);
+  if (w.kind != HKind::OutsideFuelRange) return text + "推荐的" + range;
+  const FuelEntry* fuel = LookupFuel(static_cast<int>(w.values[3]));
+  return text + "中" + (fuel != nullptr ? fuel->listLabel : "") + "的" + range;
+}
+
+// "孔板直径12.84 mm小于20 mm（GB 50974-2014第10.3.1条）".
+std::string RuleText(const OrificeWarning& w) {
+  const std::string pipe = "板前管内径" + Number(w.limit.pipeInner) + " mm";
+  std::string text = Name(w.quantity);
+  switch (w.kind) {
+    case OrificeWarningKind::UpstreamBelowMinimum:
+      text += "为DN" + Number(w.value) + "，小于DN" + Number(w.limit.bound);
+      break;
+    case OrificeWarningKind::BoreBelowShareOfPipe:
+      text += Number(w.value) + " mm小于" + pipe + "的" + Number(w.limit.percent) + "%即" +
+              Number(w.limit.bound) + " mm";
+      break;
+    case OrificeWarningKind::BoreBelowMinimum:
+      text += Number(w.value) + " mm小于" + Number(w.limit.bound) + " mm";
+      break;
+    default:  // BoreNotBelowPipe
+      text += Number(w.value) + " mm不小于" + pipe + "，孔板不起减压作用";
+      break;
+  }
+  return text + "（" + SourceName(w.source) + "）";
 }
 
 // "热媒耗量、传热面积": the results a warning stands for, in the form's order.
@@ -131,6 +205,9 @@ std::string WarningText(const HotWaterWarning& w) {
       return std::string(Name(w.quantity)) + "为0，" + ResultNames(w) + "不是有限数值";
     case HKind::ResultNotFinite:
       return std::string(Name(w.quantity)) + "为" + Number(first) + "，超出了单精度数值的范围";
+    case HKind::OutsideRecommendedRange:
+    case HKind::OutsideFuelRange:
+      return RuleText(w);
   }
   return "";
 }
@@ -148,6 +225,11 @@ std::string WarningText(const OrificeWarning& w) {
       return "孔板直径为0，计算结果不是有限数值";
     case OrificeWarningKind::ResultNotFinite:
       return std::string(Name(w.quantity)) + "为" + value + "，超出了单精度数值的范围";
+    case OrificeWarningKind::UpstreamBelowMinimum:
+    case OrificeWarningKind::BoreBelowShareOfPipe:
+    case OrificeWarningKind::BoreBelowMinimum:
+    case OrificeWarningKind::BoreNotBelowPipe:
+      return RuleText(w);
   }
   return "";
 }

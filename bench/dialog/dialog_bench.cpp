@@ -127,7 +127,7 @@ public:
     }
     d.m_mediumKind = m_radios[0]->isChecked() ? 0 : 1;
     d.m_heaterKind = m_radios[2]->isChecked() ? 0 : 1;
-    RunHotWaterCalculation(d);
+    RunHotWaterCalculation(d, 0);
     for (std::size_t i = 0; i < std::size(kResults); ++i) {
       m_edits[m_edits.size() - std::size(kResults) + i]->setText(
           QString::number(d.*kResults[i], 'g', 6));

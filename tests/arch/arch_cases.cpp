@@ -121,7 +121,7 @@ void PrintReport(const HotWaterDesign& d, const HotWaterWorking& w, int fuel) {
 }
 
 void PrintHotWater(const std::string& name, HotWaterDesign d, int fuel) {
-  const HotWaterWorking w = RunHotWaterCalculation(d);
+  const HotWaterWorking w = RunHotWaterCalculation(d, fuel);
   Line line("hotwater " + name);
   line.Item("medium", FieldTextFromInt(d.m_mediumKind));
   line.Item("heater", FieldTextFromInt(d.m_heaterKind));

@@ -161,6 +161,12 @@ TEST_F(BatchTest, GoodRowsAreSingleRunsAndBadRowsSayWhy) {
             Call(SingleRunArgs(batch.tool, batch.header, row.cells, batch.defaults));
         ASSERT_EQ(single.status, kStatusDone) << single.err;
         EXPECT_EQ(lines[i] + "\n", LineStart(name, i + 1) + "," + single.out.substr(1));
+        // The single run's warnings, told again with the row's number.
+        const std::string prefix = "tavo-calc " + batch.tool + ": ";
+        for (const std::string& warning : Lines(single.err)) {
+          messages +=
+              prefix + "row " + std::to_string(i + 1) + ": " + warning.substr(prefix.size()) + "\n";
+        }
       } else {
         anyFailed = true;
         EXPECT_EQ(lines[i],
@@ -312,6 +318,41 @@ TEST_F(BatchTest, WarningsHaveTheirColumnAndTheirLinesAndFailNothing) {
   EXPECT_TRUE(plateLines[2].ends_with(",10,,")) << plateLines[2];
 }
 
+// The design rules' notes take the same column and lines: a calculation's warning first, then the
+// rules' in their order.
+TEST_F(BatchTest, DesignRuleWarningsShareTheColumnAndTheLines) {
+  const std::string steam = "蒸汽压力1.2 MPa高于饱和蒸汽表的范围0～0.9 MPa（表压），按0.9 MPa计算";
+  const std::string loss = "热损系数C为1.5，超出计算书推荐的1.1～1.2";
+  const std::string oil = "加热器效率为80%，超出参数选择说明中重油的50～70%";
+  const CommandOutput run =
+      Call({"hotwater", "--batch",
+            Table("cases.csv", "steam-pressure,loss-factor,fuel,heater-efficiency\n1.2,1.5,1,80\n"),
+            "--max-hourly-flow=10"});
+  EXPECT_EQ(run.status, kStatusDone) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[1].ends_with(",kg," + steam + "；" + loss + "；" + oil + ",")) << lines[1];
+  EXPECT_EQ(run.err, "tavo-calc hotwater: row 1: warning: " + steam +
+                         "\ntavo-calc hotwater: row 1: warning: " + loss +
+                         "\ntavo-calc hotwater: row 1: warning: " + oil + "\n");
+
+  const std::string dn40 = "板前管径D1为DN40，小于DN50（GB 50974-2014第10.3.1条）";
+  const CommandOutput plates = Call(
+      {"orifice", "--batch", Table("plates.csv", "upstream-dn,flow\n40,2\n150,25\n"), "--json"});
+  EXPECT_EQ(plates.status, kStatusDone) << plates.err;
+  const std::vector<std::string> objects = Lines(plates.out);
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_NE(objects[0].find("{\"kind\":\"UpstreamBelowMinimum\",\"category\":\"designRule\","
+                            "\"quantity\":\"upstreamDN\",\"results\":[\"orificeDiameter\"],"
+                            "\"text\":\"" +
+                            dn40 + "\"}"),
+            std::string::npos)
+      << objects[0];
+  EXPECT_TRUE(objects[1].ends_with(",\"warnings\":[]}")) << objects[1];
+  EXPECT_TRUE(plates.err.starts_with("tavo-calc orifice: row 1: warning: " + dn40 + "\n"))
+      << plates.err;
+}
+
 TEST_F(BatchTest, AWrongHeaderIsRefusedBeforeAnything) {
   const struct {
     const char* table;
@@ -391,7 +432,12 @@ TEST_F(BatchTest, QuotedCellsAndLineEnds) {
   EXPECT_TRUE(lines[4].starts_with("4,\"plain \"\"quote\"\"\",150,150,4,")) << lines[4];
   EXPECT_EQ(lines[5], "5,closed,,,,,,,,,,a quoted cell has text after its closing quote");
   EXPECT_TRUE(lines[6].starts_with("6,last,150,150,6,")) << lines[6];
-  EXPECT_TRUE(run.err.ends_with("row 5: a quoted cell has text after its closing quote\n"));
+  // The error is the one line besides the bores' design-rule warnings.
+  std::string errors;
+  for (const std::string& line : Lines(run.err)) {
+    if (line.find(": warning: ") == std::string::npos) errors += line + "\n";
+  }
+  EXPECT_EQ(errors, "tavo-calc orifice: row 5: a quoted cell has text after its closing quote\n");
 }
 
 // The last line of a table often has no line end: it is read as any other, whatever it holds.
@@ -818,7 +864,7 @@ TEST(BatchProcess, InputWithoutEndEndsInBoundedMemory) {
   ::close(input[0]);
   ::close(errors[1]);
   const auto previousPipeAction = std::signal(SIGPIPE, SIG_IGN);
-  const std::string start = "name,flow\nfirst,2\n";
+  const std::string start = "name,flow\nfirst,25\n";  // a bore within the rules: no warning
   ASSERT_EQ(::write(input[1], start.data(), start.size()), static_cast<ssize_t>(start.size()));
   const std::string chunk(1 << 16, 'x');
   long peak = 0;

@@ -243,7 +243,7 @@ TEST(HotWaterRun, JsonOfTenCubicMetresAnHour) {
 
   // The working values: the doubles of the run, written so that they read back exactly.
   HotWaterDesign d = ParsedOrFail({"--max-hourly-flow", "10"}).design;
-  const HotWaterWorking w = RunHotWaterCalculation(d);
+  const HotWaterWorking w = RunHotWaterCalculation(d, 0);
   ASSERT_TRUE(w.steam.has_value());
   const struct {
     const char* key;
@@ -340,6 +340,9 @@ TEST(HotWaterWarnings, GoToStandardErrorAndIntoTheJson) {
   const std::string below = "蒸汽压力-0.05 MPa低于饱和蒸汽表的范围0～0.9 MPa（表压），按0 MPa计算";
   const std::string cold = "热水温度5度不高于冷水温度10度，耗热量不大于0";
   const std::string hotEnd = "热媒出水温度60度不高于热水温度60度，即热式的对数平均温差不成立";
+  const std::string lossFactor = "热损系数C为1.5，超出计算书推荐的1.1～1.2";
+  const std::string calorific = "发热量为3000 W，超出参数选择说明中煤的4648～6973 W";
+  const std::string efficiency = "加热器效率为90%，超出参数选择说明中煤的35～65%";
   const struct {
     std::vector<std::string_view> args;
     std::vector<std::string> lines;  // the sentences, in the run's order
@@ -348,19 +351,35 @@ TEST(HotWaterWarnings, GoToStandardErrorAndIntoTheJson) {
       {{}, {}, "[]"},
       {{"--steam-pressure=1.2"},
        {steam},
-       "[{\"kind\":\"SteamPressureAboveTable\",\"quantity\":\"steamPressure\",\"results\":["
+       "[{\"kind\":\"SteamPressureAboveTable\",\"category\":\"calculation\",\"quantity\":"
+       "\"steamPressure\",\"results\":["
        "\"mediumConsumption\",\"transferArea\"],\"text\":\"" +
            steam + "\"}]"},
       {{"--medium=hot-water", "--heater=instantaneous", "--medium-out-temp=60"},
        {hotEnd},
-       "[{\"kind\":\"HotEndDifferenceNotPositive\",\"quantity\":\"mediumOutTemp\",\"results\":["
+       "[{\"kind\":\"HotEndDifferenceNotPositive\",\"category\":\"calculation\","
+       "\"quantity\":\"mediumOutTemp\",\"results\":["
        "\"transferArea\"],\"text\":\"" +
            hotEnd + "\"}]"},
       {{"--heater-efficiency=0"},
        {"加热器效率为0，燃料消耗量不是有限数值"},
-       "[{\"kind\":\"InputZero\",\"quantity\":\"heaterEfficiency\",\"results\":["
+       "[{\"kind\":\"InputZero\",\"category\":\"calculation\",\"quantity\":\"heaterEfficiency\","
+       "\"results\":["
        "\"fuelConsumption\"],\"text\":\"加热器效率为0，燃料消耗量不是有限数值\"}]"},
       {{"--steam-pressure=-0.05", "--hot-temp=5"}, {below, cold}, ""},
+      // Design rules: coal at 3000 W with 90 %, and a factor C the report does not recommend.
+      {{"--loss-factor=1.5", "--calorific-value=3000", "--heater-efficiency=90"},
+       {lossFactor, calorific, efficiency},
+       "[{\"kind\":\"OutsideRecommendedRange\",\"category\":\"designRule\","
+       "\"quantity\":\"lossFactor\",\"results\":[\"transferArea\"],\"text\":\"" +
+           lossFactor +
+           "\"},{\"kind\":\"OutsideFuelRange\",\"category\":\"designRule\","
+           "\"quantity\":\"calorificValue\",\"results\":[\"fuelConsumption\"],\"text\":\"" +
+           calorific +
+           "\"},{\"kind\":\"OutsideFuelRange\",\"category\":\"designRule\","
+           "\"quantity\":\"heaterEfficiency\",\"results\":[\"fuelConsumption\"],"
+           "\"text\":\"" +
+           efficiency + "\"}]"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.lines.empty() ? "no warnings" : row.lines.front());
@@ -411,7 +430,7 @@ std::string ReferenceReport(const ScratchFolder& folder, HotWaterDesign d, int f
   const std::string path = folder.Path("reference.txt");
   CalculationReport report;
   EXPECT_TRUE(report.Open(path));
-  const HotWaterWorking w = RunHotWaterCalculation(d);
+  const HotWaterWorking w = RunHotWaterCalculation(d, fuel);
   EXPECT_TRUE(report.Write(d, w, fuel)) << report.ErrorText();
   return ReadBytes(path);
 }
@@ -429,6 +448,20 @@ TEST(HotWaterReport, IsTheRunsWholeReport) {
   EXPECT_EQ(written, ReferenceReport(folder, ParsedOrFail(args).design, 2));
   EXPECT_TRUE(written.ends_with(" m3/h\r\n"));  // the last line: the fuel's report unit
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"r.txt", "reference.txt"}));
+}
+
+// A run with design-rule warnings writes the same report as the library for its record: the
+// warnings go to standard error alone.
+TEST(HotWaterReport, WarningsLeaveTheReportAsTheLibraryWritesIt) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("r.txt");
+  const std::vector<std::string_view> args = {
+      "--max-hourly-flow=10",   "--loss-factor=1.5", "--calorific-value=3000",
+      "--heater-efficiency=90", "--report",          path};
+  const CommandOutput run = RunHotWater(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("热损系数C为1.5"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadBytes(path), ReferenceReport(folder, ParsedOrFail(args).design, 0));
 }
 
 TEST(HotWaterReport, ATargetThatCannotBeOpenedStopsTheRunAndChangesNothing) {

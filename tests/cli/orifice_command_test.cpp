@@ -164,7 +164,8 @@ TEST(OrificeWarnings, GoToStandardErrorAndIntoTheJson) {
   const CommandOutput json = RunOrifice({"--flow=0", "--json"});
   EXPECT_EQ(json.status, 0);
   EXPECT_TRUE(
-      json.out.ends_with(",\"warnings\":[{\"kind\":\"ZeroFlow\",\"quantity\":\"flow\","
+      json.out.ends_with(",\"warnings\":[{\"kind\":\"ZeroFlow\",\"category\":\"calculation\","
+                         "\"quantity\":\"flow\","
                          "\"results\":[\"orificeDiameter\"],\"text\":\"" +
                          zeroFlow + "\"}]}\n"))
       << json.out;
@@ -179,6 +180,40 @@ TEST(OrificeWarnings, GoToStandardErrorAndIntoTheJson) {
   EXPECT_EQ(failed.status, 1);
   EXPECT_TRUE(failed.out.ends_with(",\"warnings\":[]}\n")) << failed.out;
   EXPECT_EQ(failed.err, "tavo-calc orifice: D1不是有效的公称直径!\n");
+}
+
+// A design against the rules for a plate is computed as ever, exit status 0, and told with the
+// rule's category: a bore of 12.84 mm for DN50 at 2 L/s and 30 mH2O breaks both least bores.
+TEST(OrificeWarnings, DesignRulesAreToldWithTheirCategory) {
+  const std::string share =
+      "孔板直径12.841901 mm小于板前管内径52 mm的30%即15.6 mm（GB 50974-2014第10.3.1条）";
+  const std::string least = "孔板直径12.841901 mm小于20 mm（GB 50974-2014第10.3.1条）";
+  const std::vector<std::string_view> args{"--upstream-dn=50", "--downstream-dn=50", "--flow=2",
+                                           "--head-loss=30"};
+  const CommandOutput readable = RunOrifice(args);
+  EXPECT_EQ(readable.status, 0);
+  EXPECT_EQ(readable.err, "tavo-calc orifice: warning: " + share +
+                              "\ntavo-calc orifice: warning: " + least + "\n");
+
+  std::vector<std::string_view> jsonArgs = args;
+  jsonArgs.push_back("--json");
+  const CommandOutput json = RunOrifice(jsonArgs);
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(json.err, readable.err);
+  EXPECT_TRUE(json.out.ends_with(
+      ",\"warnings\":[{\"kind\":\"BoreBelowShareOfPipe\",\"category\":\"designRule\","
+      "\"quantity\":\"orificeDiameter\",\"results\":[\"orificeDiameter\"],\"text\":\"" +
+      share +
+      "\"},{\"kind\":\"BoreBelowMinimum\",\"category\":\"designRule\","
+      "\"quantity\":\"orificeDiameter\",\"results\":[\"orificeDiameter\"],\"text\":\"" +
+      least + "\"}]}\n"))
+      << json.out;
+
+  const CommandOutput small = RunOrifice({"--upstream-dn=40", "--json"});
+  EXPECT_NE(small.out.find("{\"kind\":\"UpstreamBelowMinimum\",\"category\":\"designRule\","
+                           "\"quantity\":\"upstreamDN\""),
+            std::string::npos)
+      << small.out;
 }
 
 }  // namespace

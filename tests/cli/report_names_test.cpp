@@ -25,8 +25,8 @@ TEST(ReportNames, AreSafeOnLinuxAndWindows) {
       {"Aux.tar.gz", "_Aux.tar.gz.txt"},
       {"com1", "_com1.txt"},
       {"LPT9 .log", "_LPT9 .log.txt"},
-      {"prn_", "prn_.txt"},      // not a device: the name goes on
-      {"COM10", "COM10.txt"},    // only one digit makes a device
+      {"prn_", "prn_.txt"},    // not a device: the name goes on
+      {"COM10", "COM10.txt"},  // only one digit makes a device
       {"CONSOLE", "CONSOLE.txt"},
       {"console.con", "console.con.txt"},  // a device's name as the extension is harmless
   };

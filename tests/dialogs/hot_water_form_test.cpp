@@ -79,7 +79,7 @@ TEST_F(HotWaterDlgTest, TheDesignExampleThroughTheForm) {
     HotWaterDesign expected =
         ExampleDesign(example.mediumButton == IDC_HOTWATER_STEAM ? 0 : 1,
                       example.heaterButton == IDC_HOTWATER_STORAGE_HEATER ? 0 : 1);
-    RunHotWaterCalculation(expected);
+    RunHotWaterCalculation(expected, 0);
 
     EXPECT_EQ(Text(IDC_HOTWATER_HOURLY_HEAT), "581.94446");
     EXPECT_EQ(Text(IDC_HOTWATER_MEDIUM_CONSUMPTION),

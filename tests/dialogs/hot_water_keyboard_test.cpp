@@ -152,7 +152,7 @@ TEST_F(HotWaterDlgTest, MediumAndHeaterChangeByArrowKeys) {
   ASSERT_TRUE(Focused(IDC_HOTWATER_CALCULATE));
   key(Qt::Key_Space);
   HotWaterDesign expected = ExampleDesign(1, 1);
-  RunHotWaterCalculation(expected);
+  RunHotWaterCalculation(expected, 0);
   EXPECT_EQ(Text(IDC_HOTWATER_MEDIUM_CONSUMPTION),
             FieldTextFromFloat(expected.m_mediumConsumption));
   EXPECT_EQ(Text(IDC_HOTWATER_TRANSFER_AREA), FieldTextFromFloat(expected.m_transferArea));

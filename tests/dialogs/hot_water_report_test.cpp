@@ -65,7 +65,7 @@ TEST_F(HotWaterReportTest, SaveResultsWritesTheReportOfTheRun) {
   HotWaterDesign design = ExampleDesign(1, 1);
   design.m_calorificValue = 8480.0f;
   design.m_heaterEfficiency = 65.0f;
-  const HotWaterWorking working = RunHotWaterCalculation(design);
+  const HotWaterWorking working = RunHotWaterCalculation(design, 2);
   CalculationReport expected;
   ASSERT_TRUE(expected.Open(folder.Path("expected.txt")));
   ASSERT_TRUE(expected.Write(design, working, 2)) << expected.ErrorText();

@@ -364,7 +364,7 @@ void RunCase(const StageCase& c) {
   d.m_maxHourlyFlow = 10;
   c.setup(d);
   const HotWaterDesign before = d;
-  const HotWaterWorking w = RunHotWaterCalculation(d);
+  const HotWaterWorking w = RunHotWaterCalculation(d, 0);
 
   Check("Q", d.m_hourlyHeat, c.hourlyHeat);
   Check("G", d.m_mediumConsumption, c.mediumConsumption);

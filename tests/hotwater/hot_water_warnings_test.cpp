@@ -196,15 +196,26 @@ const WarningCase kCases[] = {
 
 class HotWaterWarningsTest : public ::testing::TestWithParam<WarningCase> {};
 
+// The calculation's own warnings; the design rules' notes come after them and have tests of
+// their own.
+std::vector<HotWaterWarning> CalculationWarnings(const std::vector<HotWaterWarning>& all) {
+  std::vector<HotWaterWarning> calculation;
+  for (const HotWaterWarning& w : all) {
+    if (!w.IsDesignRule()) calculation.push_back(w);
+  }
+  return calculation;
+}
+
 TEST_P(HotWaterWarningsTest, GivesExactlyItsWarnings) {
   const WarningCase& c = GetParam();
   HotWaterDesign d = ExampleDesign(c.medium, c.heater);
   c.setup(d);
-  const HotWaterWorking w = RunHotWaterCalculation(d);
-  ASSERT_EQ(w.warnings.size(), c.warnings.size());
+  const std::vector<HotWaterWarning> warnings =
+      CalculationWarnings(RunHotWaterCalculation(d, 0).warnings);
+  ASSERT_EQ(warnings.size(), c.warnings.size());
   for (std::size_t i = 0; i < c.warnings.size(); ++i) {
     SCOPED_TRACE("warning " + std::to_string(i));
-    const HotWaterWarning& got = w.warnings[i];
+    const HotWaterWarning& got = warnings[i];
     const Expected& want = c.warnings[i];
     EXPECT_EQ(got.kind, want.kind);
     EXPECT_EQ(got.quantity, want.quantity);
@@ -224,7 +235,7 @@ TEST_P(HotWaterWarningsTest, EveryResultThatIsNotFiniteIsExplained) {
   const WarningCase& c = GetParam();
   HotWaterDesign d = ExampleDesign(c.medium, c.heater);
   c.setup(d);
-  const HotWaterWorking w = RunHotWaterCalculation(d);
+  const HotWaterWorking w = RunHotWaterCalculation(d, 0);
   const struct {
     Q quantity;
     float value;
@@ -249,7 +260,7 @@ TEST_P(HotWaterWarningsTest, ChangesNoNumberOfTheRun) {
   HotWaterDesign run = ExampleDesign(c.medium, c.heater);
   c.setup(run);
   HotWaterDesign stages = run;
-  const HotWaterWorking w = RunHotWaterCalculation(run);
+  const HotWaterWorking w = RunHotWaterCalculation(run, 0);
   HotWaterWorking byHand;
   ComputeHourlyHeat(stages);
   ComputeMediumConsumption(stages, byHand.steam);

@@ -90,6 +90,8 @@ TEST_P(OrificeWarningsTest, GivesExactlyItsWarningsAndTheSameNumbers) {
   ASSERT_EQ(CalculateOrifice(warned, warnings), OrificeOutcome::Calculated);
   ASSERT_EQ(CalculateOrifice(plain), OrificeOutcome::Calculated);
   EXPECT_EQ(std::memcmp(&warned, &plain, sizeof warned), 0);
+  // The calculation's own warnings come first; the design rules' notes have tests of their own.
+  std::erase_if(warnings, [](const OrificeWarning& w) { return w.IsDesignRule(); });
   ASSERT_EQ(warnings.size(), c.warnings.size());
   for (std::size_t i = 0; i < warnings.size(); ++i) {
     SCOPED_TRACE("warning " + std::to_string(i));

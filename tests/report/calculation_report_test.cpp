@@ -15,8 +15,8 @@
 #include "platform/core/gbk.h"
 #include "tests/support/example_design.h"
 #include "tests/support/locale_guard.h"
-#include "tests/support/system_facts.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/system_facts.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ std::optional<std::string> ReportOf(HotWaterDesign d, int fuelIndex) {
   const std::string path = folder.Path("r.txt");
   CalculationReport report;
   if (!report.Open(path)) return std::nullopt;
-  const HotWaterWorking w = RunHotWaterCalculation(d);
+  const HotWaterWorking w = RunHotWaterCalculation(d, fuelIndex);
   if (!report.Write(d, w, fuelIndex)) return std::nullopt;
   return ReadBytes(path);
 }
@@ -84,7 +84,7 @@ void ExpectEveryGoldenReport() {
     EXPECT_EQ(*bytes, golden);
 
     HotWaterDesign d = ExampleDesign(c.mediumKind, c.heaterKind, c.fuelIndex);
-    const HotWaterWorking w = RunHotWaterCalculation(d);
+    const HotWaterWorking w = RunHotWaterCalculation(d, c.fuelIndex);
     const std::optional<std::string> text = ComposeCalculationReport(d, w, c.fuelIndex);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->find('\r'), std::string::npos) << "the text has plain \\n line ends";
@@ -93,6 +93,24 @@ void ExpectEveryGoldenReport() {
 }
 
 TEST(CalculationReportTest, WholeReportsMatchTheirCheckedCopies) { ExpectEveryGoldenReport(); }
+
+// The report prints no warning: the run of each checked copy, judged by another fuel's ranges so
+// that it carries design-rule notes, still writes the checked copy byte for byte.
+TEST(CalculationReportTest, ARunsWarningsLeaveTheReportAsItIs) {
+  for (const GoldenCase& c : kGoldenCases) {
+    SCOPED_TRACE(c.file);
+    HotWaterDesign d = ExampleDesign(c.mediumKind, c.heaterKind, c.fuelIndex);
+    const int otherFuel = c.fuelIndex == 0 ? 4 : 0;  // electricity's E 70-80, or coal's H
+    const HotWaterWorking w = RunHotWaterCalculation(d, otherFuel);
+    ASSERT_FALSE(w.warnings.empty());
+    EXPECT_TRUE(w.warnings.front().IsDesignRule());
+    ScratchFolder folder;
+    CalculationReport report;
+    ASSERT_TRUE(report.Open(folder.Path("r.txt")));
+    ASSERT_TRUE(report.Write(d, w, c.fuelIndex));
+    EXPECT_EQ(ReadBytes(folder.Path("r.txt")), ReadBytes(GoldenPath(c.file)));
+  }
+}
 
 TEST(CalculationReportTest, WholeReportsDoNotDependOnTheLocale) {
   const LocaleGuard german("de_DE.UTF-8");
@@ -242,12 +260,12 @@ TEST(CalculationReportTest, AFailedReportIsReportedAndKeepsTheEarlierFile) {
     HotWaterDesign d = ExampleDesign(kSteam, kStorage, 0);
     CalculationReport report;
     report.Open(c.target);
-    const HotWaterWorking w = RunHotWaterCalculation(d);
+    const HotWaterWorking w = RunHotWaterCalculation(d, c.fuelIndex);
     EXPECT_FALSE(report.Write(d, w, c.fuelIndex));
     EXPECT_EQ(report.ErrorText(), c.message);
     // The results are those of a run without a report.
     HotWaterDesign unreported = ExampleDesign(kSteam, kStorage, 0);
-    RunHotWaterCalculation(unreported);
+    RunHotWaterCalculation(unreported, 0);
     EXPECT_EQ(d.m_fuelConsumption, unreported.m_fuelConsumption);
     EXPECT_EQ(d.m_circulationFlow, unreported.m_circulationFlow);
     EXPECT_EQ(ReadBytes(path), kEarlier);
@@ -260,7 +278,7 @@ TEST(CalculationReportTest, NoTextForAFuelOutsideTheCatalogue) {
   for (const GoldenCase& c : kGoldenCases) {
     SCOPED_TRACE(c.file);
     HotWaterDesign d = ExampleDesign(c.mediumKind, c.heaterKind, c.fuelIndex);
-    const HotWaterWorking w = RunHotWaterCalculation(d);
+    const HotWaterWorking w = RunHotWaterCalculation(d, c.fuelIndex);
     for (int fuelIndex : {-1, static_cast<int>(FuelCatalogue.size()), 1000}) {
       SCOPED_TRACE(fuelIndex);
       EXPECT_FALSE(ComposeCalculationReport(d, w, fuelIndex).has_value());

@@ -67,13 +67,13 @@ TEST(ReportAfterRun, LeavesTheRecordAndTheWorkingValuesAsTheRunLeftThem) {
   for (const RunCase& c : kCases) {
     SCOPED_TRACE(c.name);
     HotWaterDesign unreported = Design(c);
-    const HotWaterWorking plain = RunHotWaterCalculation(unreported);
+    const HotWaterWorking plain = RunHotWaterCalculation(unreported, 0);
 
     ScratchFolder folder;
     CalculationReport report;
     ASSERT_TRUE(report.Open(folder.Path("r.txt")));
     HotWaterDesign reported = Design(c);
-    const HotWaterWorking working = RunHotWaterCalculation(reported);
+    const HotWaterWorking working = RunHotWaterCalculation(reported, 0);
     EXPECT_TRUE(report.Write(reported, working, 0)) << report.ErrorText();
     EXPECT_TRUE(ComposeCalculationReport(reported, working, 0).has_value());
 
