@@ -183,6 +183,10 @@ void BM_OrificeBaseline(benchmark::State& state, int solveFor) {
 //   after stage 5, and only a run that meets one calls the out-of-line HotWaterRunWarnings and
 //   allocates their list. Measured against the baseline, which finds no warnings: about 5 to 7 ns
 //   more per run on top of 9 to 15 ns (a call and the list on every run cost about 4 ns more).
+// - The design rules: AnyHotWaterRuleBroken (hotwater/hot_water_design_rules.h) compares the
+//   inputs with the rules' table inline, and only a run that leaves a range calls the
+//   out-of-line notes. Unrolled by its pragma into straight comparisons it costs about 4 ns more
+//   per run; as a plain loop, with or without an early exit, about 8 ns.
 // - FindNominalDiameter (orifice/nominal_diameter_table.h) is inline and hands the calculation
 //   the table entry itself: a pointer stays in a register where an optional float would pass
 //   through memory.

@@ -273,7 +273,7 @@ void CHotWaterDlg::RunCalculation() {
 void CHotWaterDlg::ShowWarnings(const std::vector<HotWaterWarning>& warnings) {
   CWnd* line = GetDlgItem(IDC_HOTWATER_WARNINGS);
   line->SetWindowText(WarningLine(warnings));
-  line->SetToolTip(line->GetWindowText());  // whole, should it outgrow its four lines
+  line->SetToolTip(line->GetWindowText());  // whole, should it outgrow its eight lines
   for (const ResultControl& control : kResultControls) {
     CWnd* field = GetDlgItem(control.id);
     std::string tip = field->GetWindowText();

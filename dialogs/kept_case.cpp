@@ -1,6 +1,7 @@
 // The kept case in the settings: one group per tool, its version, then a text per key.
 #include "dialogs/kept_case.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,22 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 bool IsText(const QVariant& value) { return value.typeId() == QMetaType::QString; }
 
+// Whether every line of the settings file is one the INI format reads whole: blank, a comment,
+// a group or a key with its value. QSettings tells of a malformed line only to the first of
+// its objects in the process to read the file (it keeps what it parsed), and the shell reads
+// the settings before any tool opens; a settings kept elsewhere (the registry) has no lines.
+bool EveryLineIsWellFormed(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.exists()) return true;
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& raw : file.readAll().split('\n')) {
+    const QByteArray line = raw.trimmed();
+    const bool group = line.startsWith('[') && line.contains(']');
+    if (!line.isEmpty() && !line.startsWith(';') && !group && !line.contains('=')) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 KeptCase::KeptCase(std::string group) : m_group(std::move(group)) {}
@@ -24,9 +41,11 @@ KeptCase::KeptCase(std::string group) : m_group(std::move(group)) {}
 void KeptCase::Read() {
   m_read = true;
   QSettings settings;
-  if (settings.status() != QSettings::NoError) return;
   settings.beginGroup(FromUtf8(m_group));
+  // The status is known once the file has been read.
   const QVariant version = settings.value(QString::fromLatin1(kVersionKey));
+  if (settings.status() != QSettings::NoError || !EveryLineIsWellFormed(settings.fileName()))
+    return;
   if (!IsText(version) || version.toString() != QLatin1String(kVersion)) return;
   for (const QString& key : settings.childKeys()) {
     const QVariant value = settings.value(key);

@@ -11,8 +11,8 @@
 // back with the rules of its field, so that nothing kept can do more than leave that field at
 // its opening value. Kept in the application's settings (QSettings with the names the
 // application gave) under the tool's group, marked with the version of this format; a group of
-// another version, a settings file that cannot be read, and a value that is no text all count
-// as nothing kept.
+// another version, a settings file that cannot be read or holds a malformed line, and a value
+// that is no text all count as nothing kept.
 class KeptCase {
 public:
   explicit KeptCase(std::string group);

@@ -153,7 +153,7 @@ void COrificePlateDlg::OnCalculate() {
 void COrificePlateDlg::ShowWarnings(const std::vector<OrificeWarning>& warnings) {
   CWnd* line = GetDlgItem(IDC_ORIFICE_WARNINGS);
   line->SetWindowText(WarningLine(warnings));
-  line->SetToolTip(line->GetWindowText());  // whole, should it outgrow its three lines
+  line->SetToolTip(line->GetWindowText());  // whole, should it outgrow its five lines
   const int resultId = m_solveFor == 0 ? IDC_ORIFICE_DIAMETER : IDC_ORIFICE_HEAD_LOSS;
   for (const int id : {IDC_ORIFICE_DIAMETER, IDC_ORIFICE_HEAD_LOSS}) {
     CWnd* field = GetDlgItem(id);

@@ -109,12 +109,13 @@ constexpr bool BreaksRule(const HotWaterDesignRule& rule, const HotWaterDesign& 
          (value < rule.range.min || value > rule.range.max);
 }
 
-// Inline, so that a run within every range costs a few comparisons and no call.
+// Inline, so that a run within every range costs a few comparisons and no call; unrolled, the
+// table's constants fold into straight comparisons (bench/bench_main.cpp has the measurements).
 inline bool AnyHotWaterRuleBroken(const HotWaterDesign& d, int fuel) {
-  for (const HotWaterDesignRule& rule : kHotWaterDesignRules) {
-    if (BreaksRule(rule, d, fuel)) return true;
-  }
-  return false;
+  bool broken = false;
+#pragma GCC unroll 16
+  for (const HotWaterDesignRule& rule : kHotWaterDesignRules) broken |= BreaksRule(rule, d, fuel);
+  return broken;
 }
 
 // Appends to a run's warnings the notes of the case d with the fuel list's entry `fuel`

@@ -27,8 +27,8 @@ struct HotWaterWorking {
   std::optional<SaturatedSteam> steam;  // Ts and Δi, steam only
   double tempDifference;                // Δt, °C
   CirculationFlows circulation;
-  // What the user must know of the results; empty for nearly every case, and then never
-  // allocated.
+  // What the user must know of the results, then the design rules' notes on the inputs
+  // (hot_water_design_rules.h); empty for nearly every case, and then never allocated.
   std::vector<HotWaterWarning> warnings;
 };
 

@@ -149,12 +149,13 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::Edit, IDC_HOTWATER_FUEL_CONSUMPTION, "", {286, 193, 50, 12}, kResultField},
     {ControlKind::Static, IDC_HOTWATER_FUEL_UNIT, "kg", {338, 195, 22, 8}, kLabel},
 
-    // Below the buttons, across the dialog: the four lines of the longest warnings a run gives,
-    // each laid out a little taller than the font's 8 units; empty after a run without warnings.
-    {ControlKind::Static, IDC_HOTWATER_WARNINGS, "", {7, 253, 357, 35}, kLabel},
+    // Below the buttons, across the dialog: the eight lines of the longest warnings a run gives
+    // with the design rules' notes (seven where the dialog units are wider), each laid out a
+    // little taller than the font's 8 units; empty after a run without warnings.
+    {ControlKind::Static, IDC_HOTWATER_WARNINGS, "", {7, 253, 357, 70}, kLabel},
 };
 
 }  // namespace hot_water_template_detail
 
 inline constexpr DialogTemplate kHotWaterTemplate{
-    IDD_HOTWATER, "热水计算", 371, 293, "System", 10, hot_water_template_detail::kControls};
+    IDD_HOTWATER, "热水计算", 371, 328, "System", 10, hot_water_template_detail::kControls};

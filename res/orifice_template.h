@@ -52,13 +52,13 @@ inline constexpr std::array<ControlTemplate, 23> kControls{{
     {ControlKind::Edit, IDC_ORIFICE_FLOW, "", {61, 51, 22, 12}, kNumberField},
     {ControlKind::Static, IDC_STATIC, "L/s", {88, 53, 15, 9}, kLabel},
     {ControlKind::PushButton, IDC_ORIFICE_DEFAULTS, "默认值", {14, 95, 34, 12}, kTabStop},
-    // Below the buttons and the frame: the three lines of the longest warnings of a case, each
-    // laid out a little taller than the font's 8 units; empty after a calculation without
-    // warnings.
-    {ControlKind::Static, IDC_ORIFICE_WARNINGS, "", {14, 111, 210, 25}, kLabel},
+    // Below the buttons and the frame: the five lines of the longest warnings of a case with
+    // the design rules' notes, each laid out a little taller than the font's 8 units; empty
+    // after a calculation without warnings.
+    {ControlKind::Static, IDC_ORIFICE_WARNINGS, "", {14, 111, 210, 42}, kLabel},
 }};
 
 }  // namespace orifice_template_detail
 
 inline constexpr DialogTemplate kOrificeTemplate{
-    IDD_ORIFICE, "减压孔板计算", 237, 143, "System", 8, orifice_template_detail::kControls};
+    IDD_ORIFICE, "减压孔板计算", 237, 160, "System", 8, orifice_template_detail::kControls};

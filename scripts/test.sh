@@ -14,7 +14,8 @@ ctest --test-dir "$here/build/release" --output-on-failure -j "$jobs"
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null &&
   command -v makensis >/dev/null; then
   windows=$here/build/windows
-  "$here/scripts/build-windows.sh" "$windows" -DTAVO_LINUX_TAVO_CALC="$here/build/release/cli/tavo-calc"
+  "$here/scripts/build-windows.sh" "$windows" -DTAVO_LINUX_TAVO_CALC="$here/build/release/cli/tavo-calc" \
+    -DTAVO_LINUX_GBK_REFERENCE="$here/build/release/tests/platform/core/tavo_gbk_reference"
   # The prefix is made before CTest lists the first program's cases, which would wait for it.
   "$here/cmake/wine_prefix.sh" "$windows/wineprefix"
   excluded=$(grep -v -e '^#' -e '^$' "$here/tests/wine_excluded.txt" | paste -sd '|')

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,7 @@
 
 #include "app/report_view/tavo_view.h"
 #include "app/shell/main_frame.h"
+#include "app/shell/shell_translation.h"
 #include "app/shell/single_doc_template.h"
 #include "app/shell/start_page_entry.h"
 #include "app/shell/tavo_app.h"
@@ -49,6 +51,13 @@ protected:
   CMainFrame& Frame() { return *app.MainFrame(); }
   CStartPage& Page() { return *Frame().StartPage(); }
   std::vector<StartPageEntry*> Entries() { return Page().Entries(); }
+  // Whether the page says it has no recent reports.
+  bool SaysNoRecentReports() {
+    for (const QLabel* label : Page().findChildren<QLabel*>()) {
+      if (label->text() == ShellResString(IDS_START_NO_RECENT)) return label->isVisibleTo(&Page());
+    }
+    return false;
+  }
   QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
   // Opens a report of these lines through File Open.
@@ -119,12 +128,14 @@ TEST_F(StartPageTest, ItsToolButtonsAndTheToolbarsOpenTheTools) {
 TEST_F(StartPageTest, RecentReportsAreListedNewestFirstAndOpenOnAClick) {
   const std::vector<StartPageEntry*> none = Entries();
   ASSERT_EQ(none.size(), 3u) << "the two tools and the open command";
+  EXPECT_TRUE(SaysNoRecentReports());
   const QString first = OpenReport("first.txt", "one\r\n");
   const QString second = OpenReport("second.txt", "two\r\n");
   Frame().CommandAction(ID_FILE_NEW)->trigger();
 
   const std::vector<StartPageEntry*> entries = Entries();
   ASSERT_EQ(entries.size(), 5u);
+  EXPECT_FALSE(SaysNoRecentReports());
   EXPECT_EQ(entries[2]->text().toStdString(), "second.txt");
   EXPECT_EQ(entries[2]->Description(), QDir::toNativeSeparators(folder.path()));
   EXPECT_EQ(entries[3]->text().toStdString(), "first.txt");
@@ -142,6 +153,28 @@ TEST_F(StartPageTest, RecentReportsAreListedNewestFirstAndOpenOnAClick) {
   EXPECT_TRUE(Frame().IsStartPageShown());
   ASSERT_EQ(Entries().size(), 4u);
   EXPECT_EQ(Entries()[2]->text().toStdString(), "first.txt");
+}
+
+// An entry is titled by its file name, and one whose path names no file by the whole path.
+TEST_F(StartPageTest, ARecentEntryIsTitledByItsFileNameOrItsWholePath) {
+  const struct {
+    QString path;
+    QString title;
+  } kRecent[] = {
+      {File("热水计算书.txt"), QStringLiteral("热水计算书.txt")},
+      {File("reports/"), QDir::toNativeSeparators(File("reports/"))},
+  };
+  QStringList paths;
+  for (const auto& recent : kRecent) paths.append(recent.path);
+  Page().SetRecentFiles(paths, [](int) {});
+  const std::vector<StartPageEntry*> entries = Entries();
+  ASSERT_EQ(entries.size(), 3u + std::size(kRecent));
+  for (std::size_t i = 0; i < std::size(kRecent); ++i) {
+    SCOPED_TRACE(kRecent[i].path.toStdString());
+    EXPECT_EQ(entries[2 + i]->text(), kRecent[i].title);
+    EXPECT_EQ(entries[2 + i]->accessibleName(), kRecent[i].title);
+    EXPECT_EQ(entries[2 + i]->toolTip(), QDir::toNativeSeparators(kRecent[i].path));
+  }
 }
 
 TEST_F(StartPageTest, ItsOpenCommandAsksForAReport) {

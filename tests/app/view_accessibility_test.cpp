@@ -136,7 +136,22 @@ TEST_F(ViewAccessibilityTest, IsAReadOnlyDocumentNamedAfterItsFileWhoseLinesAreT
   const QString whole = Lines().join(u'\n');
   EXPECT_EQ(text->characterCount(), whole.size());
   EXPECT_EQ(text->text(0, text->characterCount()), whole);
-  EXPECT_EQ(text->text(-5, 1 << 30), whole) << "out of range ends are clamped";
+  const struct {
+    const char* name;
+    int start;
+    int end;
+    QString text;
+  } kRanges[] = {
+      {"ends out of range, clamped", -5, 1 << 30, whole},
+      {"an inverted range", 10, 5, QString()},
+      {"an inverted range past the end", 1 << 30, 0, QString()},
+      {"an empty range", 7, 7, QString()},
+      {"one character", 0, 1, whole.left(1)},
+  };
+  for (const auto& range : kRanges) {
+    SCOPED_TRACE(range.name);
+    EXPECT_EQ(text->text(range.start, range.end), range.text);
+  }
 
   // A reader walks the text a line at a time, from each line's start to the next one's.
   ASSERT_GT(Lines().size(), 20);
@@ -252,6 +267,13 @@ TEST_F(ViewAccessibilityTest, ASelectionIsReadAndSetOverTheBridge) {
   EXPECT_EQ(text->cursorPosition(), Offset(3, 2));
   text->removeSelection(0);
   EXPECT_FALSE(View().HasSelection());
+  EXPECT_EQ(text->cursorPosition(), Offset(3, 2)) << "the caret stays where the selection ended";
+  // Made from its end back to its start, the caret is at the start and stays there.
+  text->setSelection(0, Offset(3, 2), Offset(2, 0));
+  EXPECT_EQ(text->cursorPosition(), Offset(2, 0));
+  text->removeSelection(0);
+  EXPECT_FALSE(View().HasSelection());
+  EXPECT_EQ(text->cursorPosition(), Offset(2, 0));
   QTest::keyClick(&View(), Qt::Key_A, Qt::ControlModifier);
   text->selection(0, &start, &end);
   EXPECT_EQ(start, 0);

@@ -52,34 +52,15 @@ if ! tests=$(ctest --test-dir "$work" -j "$(nproc)" --output-on-failure --repeat
 fi
 tested=$SECONDS
 
-# Prints what the differing outputs hold, and fails.
-differ() {
-  echo "Windows and Linux differ in $1 (< Linux, > Windows):" >&2
-  diff "$2" "$3" | head -n 40 >&2
-  exit 1
-}
-# The system's words for the same failure, as one token.
-same_words() {
-  sed -e 's/No such file or directory$/<no such file>/' \
-    -e 's/\(Path\|File\) not found$/<no such file>/' \
-    -e 's/The system cannot find the \(path\|file\) specified$/<no such file>/' \
-    -e 's/\(找不到路径\|找不到文件\|系统找不到指定的\(路径\|文件\)\)$/<no such file>/'
-}
-"$src/tests/arch/transcript.sh" "$work/runs/native" "$native_calc" | same_words >"$work/linux_calc.txt"
-for locale in C.UTF-8 zh_CN.UTF-8; do
-  LC_ALL=$locale "$src/tests/arch/transcript.sh" "$work/runs/windows" \
-    "$src/cmake/wine_run.sh" "$WINEPREFIX" "$work/cli/tavo-calc.exe" | same_words \
-    >"$work/windows_calc_$locale.txt"
-  cmp -s "$work/linux_calc.txt" "$work/windows_calc_$locale.txt" ||
-    differ "tavo-calc under LC_ALL=$locale" "$work/linux_calc.txt" "$work/windows_calc_$locale.txt"
-done
+lines=$("$src/tests/arch/compare_transcripts.sh" "$native_calc" "$WINEPREFIX" "$work/cli/tavo-calc.exe" \
+  "$work")
 compared=$SECONDS
 
 summary=$(echo "$tests" | grep -E 'tests passed' || true)
 skipped=$(echo "$tests" | grep -cE '\(Skipped\)' || true)
 files=$(grep -E '^[^ ].*:$' "$work/linux_calc.txt" | grep -cvxE 'stderr:|left behind:' || true)
 file_bytes=$(grep -E '^( [0-9a-f]{2})+$' "$work/linux_calc.txt" | wc -w)
-echo "Windows under Wine and Linux agree byte for byte on $(tail -n 1 "$work/linux_calc.txt")" \
+echo "Windows under Wine and Linux agree byte for byte on $lines" \
   "($files files left, $file_bytes bytes in them; $(wc -c <"$work/linux_calc.txt") bytes of transcript, twice:" \
   "code pages 1252 and 936); Windows test programs: $summary, $skipped skipped;" \
   "build $((built - start)) s, tests $((tested - built)) s, transcripts $((compared - tested)) s"

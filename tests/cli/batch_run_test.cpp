@@ -26,30 +26,11 @@
 #include "orifice/nominal_diameter_table.h"
 #include "platform/core/field_text.h"
 #include "tests/cli/json_text.h"
+#include "tests/cli/tavo_calc_call.h"
 #include "tests/support/locale_guard.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
-
-struct CommandOutput {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CommandOutput Call(const std::vector<std::string>& args) {
-  const std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = RunTavoCalc(views, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 using Cells = std::vector<std::string>;
 

@@ -450,6 +450,20 @@ TEST(HotWaterReport, IsTheRunsWholeReport) {
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"r.txt", "reference.txt"}));
 }
 
+// A run with design-rule warnings writes the same report as the library for its record: the
+// warnings go to standard error alone.
+TEST(HotWaterReport, WarningsLeaveTheReportAsTheLibraryWritesIt) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("r.txt");
+  const std::vector<std::string_view> args = {
+      "--max-hourly-flow=10",   "--loss-factor=1.5", "--calorific-value=3000",
+      "--heater-efficiency=90", "--report",          path};
+  const CommandOutput run = RunHotWater(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("热损系数C为1.5"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadBytes(path), ReferenceReport(folder, ParsedOrFail(args).design, 0));
+}
+
 TEST(HotWaterReport, ATargetThatCannotBeOpenedStopsTheRunAndChangesNothing) {
   ScratchFolder folder;
   const std::string readOnly = folder.Path("earlier.txt");

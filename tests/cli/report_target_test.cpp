@@ -97,7 +97,7 @@ struct TargetCase {
   Bytes bytes;
   Inode inode;
   std::vector<std::string> entries;  // the scratch folder's afterwards
-  const char* message = "";          // a part of stderr, for a failure
+  const char* message = "";          // a failure's whole stderr, "{}" standing for the target
 };
 
 const std::string kLongName = [] {
@@ -145,7 +145,7 @@ const TargetCase kTargets[] = {
      Bytes::Earlier,
      Inode::Any,
      {"link"},
-     "不能打开文件"},
+     "tavo-calc hotwater: 计算结果未能存盘。不能打开文件“{}”：符号链接指向的文件不存在\n"},
     {"symlink loop",
      [](const ScratchFolder& f) {
        EXPECT_EQ(::symlink("b", f.Path("a").c_str()), 0);
@@ -156,7 +156,7 @@ const TargetCase kTargets[] = {
      Bytes::Earlier,
      Inode::Any,
      {"a", "b"},
-     "Too many levels of symbolic links"},
+     "tavo-calc hotwater: 计算结果未能存盘。不能打开文件“{}”：Too many levels of symbolic links\n"},
     {"hard links",
      [](const ScratchFolder& f) {
        Prepared run = Earlier(f, "r.txt");
@@ -260,7 +260,7 @@ const TargetCase kTargets[] = {
      Bytes::Earlier,
      Inode::Same,
      {"fifo"},
-     "管道没有读取者"},
+     "tavo-calc hotwater: 计算结果未能存盘。不能打开文件“{}”：管道没有读取者\n"},
     {"file-size limit",
      [](const ScratchFolder& f) {
        Prepared run = Earlier(f, "r.txt");
@@ -271,7 +271,9 @@ const TargetCase kTargets[] = {
      Bytes::Earlier,
      Inode::Same,
      {"r.txt"},
-     "File too large"},
+     // The results on standard output pass the limit too.
+     "tavo-calc hotwater: 计算结果未能存盘。不能写入文件“{}”：File too large\n"
+     "tavo-calc: the output could not be written\n"},
 };
 
 class ReportTargetTest : public testing::Test {
@@ -300,7 +302,11 @@ protected:
         Shell(run.prefix + kReportCommand + Quoted(run.target) + redirect + errRedirect);
 
     EXPECT_EQ(status, c.status) << ReadBytes(err);
-    EXPECT_NE(ReadBytes(err).find(c.message), std::string::npos) << ReadBytes(err);
+    if (*c.message != '\0') {
+      std::string message = c.message;
+      message.replace(message.find("{}"), 2, run.target);
+      EXPECT_EQ(ReadBytes(err), message);
+    }
     if (c.bytes == Bytes::Report) {
       EXPECT_EQ(ReadBytes(run.checked), report);
     }

@@ -307,6 +307,13 @@ void WriteGarbage(TemporarySettings& settings) {
   file.write(garbage);
 }
 
+// One line that is no key, no value and no group, below the kept case, which is whole.
+void AddStrayLine(TemporarySettings& settings) {
+  QFile file(settings.FilePath());
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("a line of no key\n");
+}
+
 const QString kString = QStringLiteral("x");
 
 const DamageRow kDamageRows[] = {
@@ -360,6 +367,7 @@ const DamageRow kDamageRows[] = {
      true},
     {"no version", true, RemoveKey(kHotWaterGroup, "version"), {}, {}, -1, true},
     {"a settings file of garbage", true, WriteGarbage, {}, {}, -1, true},
+    {"a whole case beside one malformed line", true, AddStrayLine, {}, {}, -1, true},
     {"orifice: a diameter that is no integer",
      false,
      SetKey(kOrificeGroup, "upstream-dn", QStringLiteral("100.5")),
@@ -388,6 +396,9 @@ TEST_P(DamagedSettingsTest, FallsBackAsFarAsTheDamageGoes) {
     Close(*dlg, Closing::Exit);
   }
   row.damage(settings);
+  // Another reader in the process has read the file first, as the shell does at a start:
+  // QSettings tells only the first of its readers that a line is malformed.
+  QSettings().allKeys();
 
   KeptCase afterRestart(group);
   std::unique_ptr<CDialog> dlg = Open(make, afterRestart);

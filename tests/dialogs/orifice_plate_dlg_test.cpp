@@ -494,6 +494,73 @@ TEST_F(OrificePlateDlgTest, AFailedCalculationKeepsTheWarningsOfTheShownResult) 
   EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), shown);
 }
 
+// A plate against GB 50974-2014 §10.3.1 is computed as ever and told in the line and the result's
+// tooltip; the opening case gives none.
+TEST_F(OrificePlateDlgTest, DesignRulesAreToldInTheLineAndTheResultsTooltip) {
+  const auto toolTip = [&](int id) { return Widget(id)->toolTip().toStdString(); };
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), "");
+
+  Type(IDC_ORIFICE_FLOW, "5");
+  Type(IDC_ORIFICE_HEAD_LOSS, "20");
+  Click(IDC_ORIFICE_CALCULATE);
+  const std::string share =
+      "孔板直径22.779324 mm小于板前管内径155 mm的30%即46.5 mm（GB 50974-2014第10.3.1条）";
+  EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "22.779324");
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), share);
+  EXPECT_EQ(toolTip(IDC_ORIFICE_DIAMETER), "22.779324\n" + share);
+  EXPECT_TRUE(ui.Messages().empty());
+
+  SelectMode(kBoreKnown);
+  Type(IDC_ORIFICE_DIAMETER, "160");
+  Click(IDC_ORIFICE_CALCULATE);
+  const std::string wide =
+      "孔板直径160 mm不小于板前管内径155 mm，孔板不起减压作用（GB 50974-2014第10.3.1条）";
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), wide);
+  EXPECT_EQ(toolTip(IDC_ORIFICE_HEAD_LOSS), Text(IDC_ORIFICE_HEAD_LOSS) + "\n" + wide);
+
+  Type(IDC_ORIFICE_DIAMETER, "58.050316");
+  Click(IDC_ORIFICE_CALCULATE);
+  EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), "");
+}
+
+// The longest lines with the design rules: a small D1 besides the calculation's longest warnings
+// in mode 0, and in mode 1 a flow that is not finite with a bore that breaks every rule it can.
+TEST_F(OrificePlateDlgTest, TheWarningLineHoldsTheLongestWarningsWithTheDesignRules) {
+  auto* line = FindControl<QLabel>(dlg, IDC_ORIFICE_WARNINGS);
+  const char* const clause = "（GB 50974-2014第10.3.1条）";
+  const struct {
+    int mode;
+    const char* upstream;
+    const char* flow;
+    const char* given;
+    std::string line;
+  } cases[] = {
+      {kHeadLossKnown, "40", "1.3e-44", "-inf",
+       "要减压力为-inf，计算结果不是有限数值；流量1.3e-44 L/s时流速为0，计算结果不是有限数值；"
+       "要减压力-inf mH2O为负数，无孔板直径可求；板前管径D1为DN40，小于DN50" +
+           std::string(clause)},
+      {kBoreKnown, "40", "-inf", "11.999999",
+       "流量为-inf，计算结果不是有限数值；板前管径D1为DN40，小于DN50" + std::string(clause) +
+           "；孔板直径11.999999 mm小于板前管内径40 mm的30%即12 mm" + clause +
+           "；孔板直径11.999999 mm小于20 mm" + clause},
+      {kBoreKnown, "15", "-inf", "19.999998",
+       "流量为-inf，计算结果不是有限数值；板前管径D1为DN15，小于DN50" + std::string(clause) +
+           "；孔板直径19.999998 mm小于20 mm" + clause +
+           "；孔板直径19.999998 mm不小于板前管内径14.75 mm，孔板不起减压作用" + clause},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    SelectMode(c.mode);
+    Type(IDC_ORIFICE_UPSTREAM_DN, c.upstream);
+    Type(IDC_ORIFICE_FLOW, c.flow);
+    Type(c.mode == kBoreKnown ? IDC_ORIFICE_DIAMETER : IDC_ORIFICE_HEAD_LOSS, c.given);
+    Click(IDC_ORIFICE_CALCULATE);
+    EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), c.line);
+    EXPECT_LE(line->heightForWidth(line->width()), line->height());
+  }
+}
+
 // Cases of the longest warning lines: a zero flow and a negative head at once, and a flow too
 // small to move the water with a head of minus infinity, which is both not finite and negative.
 struct WarningLineCase {

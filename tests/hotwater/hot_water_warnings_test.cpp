@@ -177,6 +177,13 @@ const WarningCase kCases[] = {
     {"heating water NaN, only read with hot water",
      [](HotWaterDesign& d) { d.m_mediumInTemp = NAN; },
      {}},
+    {"heating water NaN beside a zero transfer coefficient, steam",
+     [](HotWaterDesign& d) {
+       d.m_mediumInTemp = NAN;
+       d.m_mediumOutTemp = NAN;
+       d.m_transferCoeff = 0;
+     },
+     {{Kind::InputZero, Q::TransferCoeff, {0}, kArea}}},
     {"heating water inlet NaN with hot water",
      [](HotWaterDesign& d) { d.m_mediumInTemp = NAN; },
      {{Kind::InputNotFinite, Q::MediumInTemp, {kNaN}, kMedium}},

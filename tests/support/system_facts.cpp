@@ -10,6 +10,8 @@ std::optional<FullDevice> DeviceThatIsFull() {
   return FullDevice{"/dev/full", std::strerror(ENOSPC)};
 }
 
+std::optional<std::string> FileLargerThanItsSize() { return "/proc/self/cmdline"; }
+
 std::string MissingFolderReason() { return std::strerror(ENOENT); }
 
 std::string NullDevice() { return "/dev/null"; }

@@ -14,6 +14,10 @@ struct FullDevice {
 // A device every write to which fails; none on Windows, which has no such device.
 std::optional<FullDevice> DeviceThatIsFull();
 
+// A regular file that reads as more bytes than its measured size (0), as the files of Linux's
+// /proc do; none where the system has no such file.
+std::optional<std::string> FileLargerThanItsSize();
+
 // The name of the device that takes every write and reads as empty ("/dev/null", "NUL").
 std::string NullDevice();
 

@@ -7,6 +7,12 @@
 
 std::optional<FullDevice> DeviceThatIsFull() { return std::nullopt; }
 
+std::optional<std::string> FileLargerThanItsSize() {
+  // Wine shows the host's root as drive Z:, /proc with it; Windows has no such file.
+  if (!RunsUnderWine()) return std::nullopt;
+  return "Z:\\proc\\self\\cmdline";
+}
+
 std::string MissingFolderReason() { return SystemErrorText(ERROR_PATH_NOT_FOUND); }
 
 std::string NullDevice() { return "NUL"; }

@@ -1,5 +1,6 @@
-// FileSaver with failing system calls: whichever step fails, the earlier file keeps its bytes
-// and its inode, a new file never appears, and nothing is left beside it; and the saves inside
+// FileSaver with failing system calls: whichever step fails, the save says so, the earlier file
+// keeps its bytes and its inode (unless the new one already took its name), a new file never
+// appears, and nothing is left beside it; and the saves inside
 // a held folder, which nothing planted there can lead out of.
 #include "platform/core/file_saver.h"
 #include "platform/core/file_system_calls.h"
@@ -92,12 +93,14 @@ struct Fault {
   int nth;
   bool inPlace;  // the target has a second link, so it is overwritten in place
   const char* reason;
+  bool renamed = false;  // the step fails after the new file took the name: it stays there
 };
 
 const Fault kFaults[] = {
     {"write of the copy", Call::Write, 1, false, "No space left on device"},
     {"sync of the copy", Call::Fsync, 1, false, "Input/output error"},
     {"rename", Call::RenameAt, 1, false, "Input/output error"},
+    {"sync of the folder after the rename", Call::Fsync, 2, false, "Input/output error", true},
     {"write over the old content", Call::PWrite, 1, true, "No space left on device"},
     {"truncation to the new length", Call::Ftruncate, 1, true, "Input/output error"},
     {"sync in place", Call::Fsync, 1, true, "Input/output error"},
@@ -129,8 +132,9 @@ TEST(FileSaverTest, AFailedStepKeepsTheEarlierFile) {
 
     struct stat after {};
     ::stat(path.c_str(), &after);
-    EXPECT_EQ(after.st_ino, earlier.st_ino);
-    EXPECT_EQ(ReadBytes(path), kEarlier);
+    // A rename cannot be taken back: the new file stands, but the save still says it failed.
+    EXPECT_EQ(after.st_ino == earlier.st_ino, !fault.renamed);
+    EXPECT_EQ(ReadBytes(path), fault.renamed ? "new\r\n" : kEarlier);
     EXPECT_EQ(folder.Entries(), before);
   }
 }
