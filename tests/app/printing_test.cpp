@@ -18,7 +18,7 @@
 #include "app/report_view/report_printing.h"
 #include "app/report_view/tavo_view.h"
 #include "book/book_composer.h"
-#include "tests/project/project_cases.h"
+#include "tests/support/project_cases.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/scripted_ui_service.h"
 

@@ -11,7 +11,7 @@
 #include "report/calculation_report.h"
 #include "report/warning_text.h"
 #include "tests/book/book_text.h"
-#include "tests/project/project_cases.h"
+#include "tests/support/project_cases.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "book/book_composer.h"
 #include "book/docx_parts.h"
-#include "tests/project/project_cases.h"
+#include "tests/support/project_cases.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "project/calculation_run.h"
 #include "project/project_file.h"
 #include "report/calculation_report.h"
-#include "tests/project/project_cases.h"
+#include "tests/support/project_cases.h"
 
 namespace {
 
