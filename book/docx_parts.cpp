@@ -1,5 +1,7 @@
-// The package's fixed parts. The fonts: SimSun (宋体) for Chinese, Times New Roman for Latin, the
-// faces Chinese design institutes' books are set in; a reader without them substitutes its own.
+// The package's fixed parts, each element's children in the order the schema gives them (Word
+// refuses a part whose order it does not expect). The fonts: SimSun (宋体) for Chinese, Times New
+// Roman for Latin, the faces Chinese design institutes' books are set in; a reader without them
+// substitutes its own.
 #include "book/docx_parts.h"
 
 namespace {
@@ -117,7 +119,7 @@ std::string DocxStyles() {
          "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name "
          "w:val=\"Normal\"/><w:qFormat/></w:style>" +
          Style("paragraph", "Title", "Title",
-               "<w:pPr><w:jc w:val=\"center\"/><w:spacing w:before=\"2400\" w:after=\"1200\"/>"
+               "<w:pPr><w:spacing w:before=\"2400\" w:after=\"1200\"/><w:jc w:val=\"center\"/>"
                "</w:pPr><w:rPr><w:b/><w:sz w:val=\"52\"/></w:rPr>") +
          Style("paragraph", "Heading1", "heading 1",
                "<w:pPr><w:keepNext/><w:pageBreakBefore/><w:spacing w:after=\"240\"/>"
@@ -134,9 +136,10 @@ std::string DocxStyles() {
                "<w:pPr><w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"" +
                    std::to_string(kDocxTextWidth) + "\"/></w:tabs></w:pPr>") +
          Style("paragraph", "Header", "header",
-               "<w:pPr><w:tabs><w:tab w:val=\"right\" w:pos=\"" + std::to_string(kDocxTextWidth) +
-                   "\"/></w:tabs><w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"1\" "
-                   "w:color=\"auto\"/></w:pBdr></w:pPr><w:rPr><w:sz w:val=\"18\"/></w:rPr>") +
+               "<w:pPr><w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"1\" "
+               "w:color=\"auto\"/></w:pBdr><w:tabs><w:tab w:val=\"right\" w:pos=\"" +
+                   std::to_string(kDocxTextWidth) +
+                   "\"/></w:tabs></w:pPr><w:rPr><w:sz w:val=\"18\"/></w:rPr>") +
          Style("paragraph", "Footer", "footer",
                "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:sz w:val=\"18\"/></w:rPr>") +
          "</w:styles>";
@@ -145,8 +148,9 @@ std::string DocxStyles() {
 std::string DocxSettings() {
   // Word fills in the contents list's page numbers when it opens the file.
   return std::string(kXmlDeclaration) + "<w:settings " + kWordNamespace +
-         "><w:updateFields w:val=\"true\"/><w:defaultTabStop w:val=\"420\"/>"
-         "<w:characterSpacingControl w:val=\"compressPunctuation\"/></w:settings>";
+         "><w:defaultTabStop w:val=\"420\"/>"
+         "<w:characterSpacingControl w:val=\"compressPunctuation\"/><w:updateFields "
+         "w:val=\"true\"/></w:settings>";
 }
 
 std::string DocxHeader(const Book& book) {
