@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class CWnd;  // a window of the windowing layer; code here only passes it on
 
@@ -13,12 +14,21 @@ enum MessageBoxStyle : unsigned {
   MB_ICONINFORMATION = 0x40,
 };
 
+// A kind of file a save dialog offers: its name and extension ("PDF 文件", "pdf").
+struct SaveFileType {
+  std::string name;
+  std::string extension;
+};
+
 // What a save dialog is asked for.
 struct SaveFileRequest {
   std::string defaultExtension;  // appended, with its dot, to a chosen name without extension
   std::string initialName;       // shown in the name box; wildcards act as a filter
   bool hideReadOnly = true;
   bool overwritePrompt = true;
+  // The dialog's list of types, the first chosen at first; the chosen type's extension then
+  // stands for defaultExtension. Empty: no list, as for the report.
+  std::vector<SaveFileType> types = {};
 };
 
 class UiService {

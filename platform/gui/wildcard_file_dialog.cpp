@@ -23,6 +23,13 @@ void WildcardFileDialog::SetFileName(const QString& name) {
   selectFile(name);
 }
 
+void WildcardFileDialog::ShowFileTypes(const QStringList& filters) {
+  setNameFilters(filters);
+  for (const char* name : {"fileTypeCombo", "fileTypeLabel"}) {
+    if (QWidget* part = findChild<QWidget*>(QLatin1String(name))) part->show();
+  }
+}
+
 void WildcardFileDialog::accept() {
   const QString name = NameBoxText().trimmed();
   if (HasWildcards(name)) {

@@ -1,5 +1,6 @@
 // The real dialogs behind the user-answer seam, driven offscreen: the save dialog (cancel, the
 // default extension, wildcard names as filters, the overwrite confirmation) and message boxes.
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -102,6 +103,36 @@ TEST_F(SaveDialogTest, ANameWithoutExtensionGetsTheDefaultOne) {
     EXPECT_EQ(std::string(name.begin(), name.end()), row.chosen);
   }
   EXPECT_TRUE(m_folder.Entries().empty()) << "choosing a name created a file";
+}
+
+TEST_F(SaveDialogTest, TheChosenTypeGivesANameWithoutExtensionItsOwn) {
+  SaveFileRequest request{"", "学生宿舍", true, true, {{"PDF", "pdf"}, {"Word", "docx"}}};
+  const struct {
+    int type;
+    const char* typed;
+    const char* chosen;
+  } kCases[] = {{0, "book", "book.pdf"}, {1, "book", "book.docx"}, {1, "book.pdf", "book.pdf"}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.chosen);
+    CFileDialog chooser(request, &m_owner);
+    EXPECT_EQ(RunChooser(
+                  chooser,
+                  [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<QFileDialog*>(modal);
+                    ASSERT_NE(dialog, nullptr);
+                    EXPECT_EQ(dialog->nameFilters(), (QStringList{"PDF (*.pdf)", "Word (*.docx)"}));
+                    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+                    ASSERT_NE(types, nullptr);
+                    EXPECT_FALSE(types->isHidden());
+                    // As the user's choice in the list: both of the list's signals.
+                    types->setCurrentIndex(row.type);
+                    emit types->activated(row.type);
+                    emit types->textActivated(types->currentText());
+                    ChooseName(modal, row.typed);
+                  }),
+              IDOK);
+    EXPECT_EQ(chooser.GetPathName(), Chosen(row.chosen));
+  }
 }
 
 TEST_F(SaveDialogTest, AWildcardNameFiltersTheListAndIsNeverChosen) {
