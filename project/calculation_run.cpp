@@ -8,7 +8,7 @@ CalculationRun RunCalculation(const Calculation& calculation) {
   if (calculation.tool == CalculationTool::HotWater) {
     run.hotWater = calculation.hotWater;
     run.hotWater.m_saveReport = 0;  // a request of the form's, never one of the file's
-    run.working = RunHotWaterCalculation(run.hotWater);
+    run.working = RunHotWaterCalculation(run.hotWater, calculation.fuel);
   } else {
     run.orifice = calculation.orifice;
     run.orificeOutcome = CalculateOrifice(run.orifice, run.orificeWarnings);

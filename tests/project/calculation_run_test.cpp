@@ -14,7 +14,7 @@ TEST(RunCalculation, GivesTheHotWaterRunsResults) {
   const Calculation before = c;
   const CalculationRun run = RunCalculation(c);
   HotWaterDesign direct = c.hotWater;
-  const HotWaterWorking working = RunHotWaterCalculation(direct);
+  const HotWaterWorking working = RunHotWaterCalculation(direct, c.fuel);
   EXPECT_EQ(run.hotWater.m_hourlyHeat, 581.94446f);
   EXPECT_EQ(run.hotWater.m_fuelConsumption, direct.m_fuelConsumption);
   EXPECT_EQ(run.hotWater.m_transferArea, direct.m_transferArea);
