@@ -17,7 +17,7 @@ inline constexpr std::array<ControlTemplate, 4> AboutControls{{
     {ControlKind::Static,
      IDC_STATIC,
      TAVO_TRANSLATE_NOOP("Shell", "Copyright (C) 2026 Vemar"),
-     {40, 25, 119, 8},
+     {40, 25, 119, 9},  // a unit taller than the font, for the foot of "()" at 192 DPI
      kNoStyle},
     {ControlKind::DefPushButton,
      IDOK,
