@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,6 +181,29 @@ TEST_F(StartPageTest, EveryEntryIsReachedByTabPressedByEnterAndNamed) {
   EXPECT_FALSE(Frame().IsStartPageShown()) << "Enter opened the recent report";
   EXPECT_EQ(Frame().focusWidget(), app.DocTemplate().View()) << "the keys go to the report";
   Frame().close();
+}
+
+// A scroll bar only where the entries need one: none at the first start's size with no and with
+// four recent reports (whose descriptions wrap to fewer lines than at the page's narrowest), one
+// in a window too short for them; without one, every entry shows whole.
+TEST_F(StartPageTest, ScrollsOnlyWhenItsEntriesDoNotFit) {
+  ShowActive();
+  for (int recent = 0; recent <= 4; recent += 4) {
+    SCOPED_TRACE(recent);
+    for (int i = 0; i < recent; ++i) OpenReport(QStringLiteral("report%1.txt").arg(i), "x\r\n");
+    Frame().CommandAction(ID_FILE_NEW)->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(Page().verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Page().horizontalScrollBar()->isVisible());
+    for (const StartPageEntry* entry : Entries()) {
+      const QRect shown(entry->mapTo(Page().viewport(), QPoint()), entry->size());
+      EXPECT_TRUE(Page().viewport()->rect().contains(shown)) << entry->text().toStdString();
+      EXPECT_GE(entry->height(), entry->heightForWidth(entry->width()));
+    }
+  }
+  Frame().resize(Frame().width(), Frame().height() / 2);
+  QApplication::processEvents();
+  EXPECT_TRUE(Page().verticalScrollBar()->isVisible());
 }
 
 }  // namespace
