@@ -192,6 +192,7 @@ TEST_F(StartPageTest, ScrollsOnlyWhenItsEntriesDoNotFit) {
     SCOPED_TRACE(recent);
     for (int i = 0; i < recent; ++i) OpenReport(QStringLiteral("report%1.txt").arg(i), "x\r\n");
     Frame().CommandAction(ID_FILE_NEW)->trigger();
+    QApplication::sendPostedEvents();
     QApplication::processEvents();
     EXPECT_FALSE(Page().verticalScrollBar()->isVisible());
     EXPECT_FALSE(Page().horizontalScrollBar()->isVisible());
@@ -202,6 +203,7 @@ TEST_F(StartPageTest, ScrollsOnlyWhenItsEntriesDoNotFit) {
     }
   }
   Frame().resize(Frame().width(), Frame().height() / 2);
+  QApplication::sendPostedEvents();
   QApplication::processEvents();
   EXPECT_TRUE(Page().verticalScrollBar()->isVisible());
 }
