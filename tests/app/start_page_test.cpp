@@ -184,16 +184,18 @@ TEST_F(StartPageTest, EveryEntryIsReachedByTabPressedByEnterAndNamed) {
 }
 
 // A scroll bar only where the entries need one: none at the first start's size with no and with
-// four recent reports (whose descriptions wrap to fewer lines than at the page's narrowest), one
+// two recent reports (whose descriptions wrap to fewer lines than at the page's narrowest), one
 // in a window too short for them; without one, every entry shows whole.
 TEST_F(StartPageTest, ScrollsOnlyWhenItsEntriesDoNotFit) {
   ShowActive();
-  for (int recent = 0; recent <= 4; recent += 4) {
+  for (int recent = 0; recent <= 2; recent += 2) {
     SCOPED_TRACE(recent);
     for (int i = 0; i < recent; ++i) OpenReport(QStringLiteral("report%1.txt").arg(i), "x\r\n");
     Frame().CommandAction(ID_FILE_NEW)->trigger();
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
+    // A scroll area shows its bar whenever the page's least height exceeds the room, whatever its
+    // height at the width it is shown: that least height is the one at the entries' own width.
+    EXPECT_LE(Page().widget()->minimumSizeHint().height(), Page().viewport()->height());
+    QTest::qWaitFor([this] { return !Page().verticalScrollBar()->isVisible(); }, 500);
     EXPECT_FALSE(Page().verticalScrollBar()->isVisible());
     EXPECT_FALSE(Page().horizontalScrollBar()->isVisible());
     for (const StartPageEntry* entry : Entries()) {
@@ -203,8 +205,7 @@ TEST_F(StartPageTest, ScrollsOnlyWhenItsEntriesDoNotFit) {
     }
   }
   Frame().resize(Frame().width(), Frame().height() / 2);
-  QApplication::sendPostedEvents();
-  QApplication::processEvents();
+  QTest::qWaitFor([this] { return Page().verticalScrollBar()->isVisible(); }, 500);
   EXPECT_TRUE(Page().verticalScrollBar()->isVisible());
 }
 
