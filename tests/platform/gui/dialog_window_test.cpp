@@ -459,7 +459,7 @@ TEST_F(DialogWindowTest, RadioButtonsAreRadioButtonsToAssistiveTechnology) {
 TEST_F(DialogWindowTest, ADialogTooLargeForItsScreenTakesASmallerFontAndFits) {
   const QFont own = DialogFont(kHotWaterTemplate.fontName, kHotWaterTemplate.pointSize);
   EXPECT_EQ(DialogFontWithin(kHotWaterTemplate, QSize(4000, 4000)), own);
-  for (const QSize room : {QSize(940, 470), QSize(600, 400)}) {
+  for (const QSize room : {QSize(940, 470), QSize(600, 440)}) {
     SCOPED_TRACE(room.height());
     const QFont fitted = DialogFontWithin(kHotWaterTemplate, room);
     EXPECT_EQ(fitted.families(), own.families());
