@@ -168,13 +168,13 @@ const HotWaterField kFields[] = {
      .label = "耗热量:",
      .unit = "kW",
      .access = kResult<&HotWaterDesign::m_hourlyHeat>},
-    // In L/h with hot water, as the record has it, where the form's fixed text says kg/h.
+    // In kg/h with steam and in L/h with hot water, as the record and the form have it.
     {.role = FieldRole::Result,
      .key = "mediumConsumption",
      .label = "热媒耗量:",
      .access = kResult<&HotWaterDesign::m_mediumConsumption>,
      .unitOf = [](const HotWaterRequest& r) -> std::string_view {
-       return r.design.m_mediumKind == 0 ? "kg/h" : "L/h";
+       return MediumConsumptionUnit(r.design.m_mediumKind);
      }},
     {.role = FieldRole::Result,
      .key = "transferArea",

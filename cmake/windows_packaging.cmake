@@ -82,11 +82,13 @@ add_custom_command(OUTPUT ${TAVO_INSTALLER} ${TAVO_ZIP}
   COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION}
           -DSTAGE=${TAVO_STAGE_DIR} -DOUTFILE=${TAVO_INSTALLER} -DFILES=${nsis_lists}
           -DICON=${PROJECT_SOURCE_DIR}/app/icons/tavo.ico
+          -DWELCOME_BITMAP=${PROJECT_SOURCE_DIR}/app/icons/installer/welcome.bmp
           ${PROJECT_SOURCE_DIR}/packaging/windows/tavo.nsi
   COMMAND ${CMAKE_COMMAND} -E rm -f ${TAVO_ZIP}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${TAVO_ZIP} --format=zip ${TAVO_STAGE_NAME}
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   DEPENDS ${stage_stamp} ${PROJECT_SOURCE_DIR}/packaging/windows/tavo.nsi
           ${PROJECT_SOURCE_DIR}/cmake/nsis_file_lists.cmake
+          ${PROJECT_SOURCE_DIR}/app/icons/installer/welcome.bmp
   COMMENT "Making the installer tavo-${PROJECT_VERSION}-setup.exe and the zip" VERBATIM)
 add_custom_target(tavo_installer ALL DEPENDS ${TAVO_INSTALLER} ${TAVO_ZIP})

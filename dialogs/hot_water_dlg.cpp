@@ -238,6 +238,7 @@ void CHotWaterDlg::OnSteamMedium() {
 }
 
 void CHotWaterDlg::EnableMediumFields(bool steam) {
+  GetDlgItem(IDC_HOTWATER_MEDIUM_UNIT)->SetWindowText(MediumConsumptionUnit(steam ? 0 : 1));
   GetDlgItem(IDC_HOTWATER_STEAM_PRESSURE)->EnableWindow(steam);
   GetDlgItem(IDC_HOTWATER_MEDIUM_IN_TEMP)->EnableWindow(!steam);
   GetDlgItem(IDC_HOTWATER_MEDIUM_OUT_TEMP)->EnableWindow(!steam);

@@ -59,7 +59,8 @@ private:
   void RestoreKeptFields(std::span<const KeptHotWaterField> fields);
   void KeepCase();
 
-  // Steam needs its pressure, hot water its two temperatures.
+  // Steam needs its pressure, hot water its two temperatures; the unit of the medium consumption
+  // follows the medium.
   void EnableMediumFields(bool steam);
   // The run's stages, with the calculation report when one was asked for and could be opened.
   void RunCalculation();

@@ -29,6 +29,11 @@ struct HotWaterDesign {
   int m_saveReport = 0;           // nonzero: the next run writes the calculation report
 };
 
+// The unit of m_mediumConsumption for a medium kind: steam is weighed, hot water measured.
+constexpr const char* MediumConsumptionUnit(int mediumKind) {
+  return mediumKind == 0 ? "kg/h" : "L/h";
+}
+
 // Sets every input and both selections to the opening values (E and H from fuel entry 0),
 // m_saveReport to 0; leaves the five results as they are. The one place these values live.
 void ApplyOpeningValues(HotWaterDesign& design);

@@ -11,13 +11,13 @@ inline constexpr std::array<ControlTemplate, 4> AboutControls{{
     {ControlKind::Icon, IDC_STATIC, "128", {11, 17, 20, 20}, kNoStyle},
     {ControlKind::Static,
      IDC_STATIC,
-     TAVO_TRANSLATE_NOOP("Shell", "tavo Version 1.0"),
+     TAVO_TRANSLATE_NOOP("Shell", "tavo Version %1"),  // %1: the version
      {40, 10, 119, 8},
      kNoPrefix},
     {ControlKind::Static,
      IDC_STATIC,
-     TAVO_TRANSLATE_NOOP("Shell", "Copyright (C) 2026"),
-     {40, 25, 119, 8},
+     TAVO_TRANSLATE_NOOP("Shell", "Copyright (C) 2026 Vemar"),
+     {40, 25, 119, 9},  // a unit taller than the font, for the foot of "()" at 192 DPI
      kNoStyle},
     {ControlKind::DefPushButton,
      IDOK,

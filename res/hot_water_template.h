@@ -33,9 +33,10 @@ inline constexpr int IDC_HOTWATER_NOTES = 1023;                 // "帮助"
 inline constexpr int IDC_HOTWATER_FUEL_LIST = 1024;
 inline constexpr int IDC_HOTWATER_CALORIFIC_VALUE = 1025;    // H, W per unit of fuel
 inline constexpr int IDC_HOTWATER_FUEL_UNIT = 1026;          // unit beside the fuel consumption
+inline constexpr int IDC_HOTWATER_MEDIUM_UNIT = 1027;        // unit beside the medium consumption
 inline constexpr int IDC_HOTWATER_HEATER_EFFICIENCY = 1028;  // E, %
 inline constexpr int IDC_HOTWATER_WARNINGS = 1040;           // the last run's warnings, if any
-inline constexpr int IDC_HOTWATER_DEFAULTS = 1029;           // "默认值": the opening values again
+inline constexpr int IDC_HOTWATER_DEFAULTS = 1029;  // "默认值": the opening values again
 
 namespace hot_water_template_detail {
 
@@ -119,7 +120,10 @@ inline constexpr ControlTemplate kControls[] = {
     {ControlKind::Static, IDC_STATIC, "kW", {100, 198, 16, 8}, kLabel},
     {ControlKind::Static, IDC_STATIC, "热媒耗量:", {12, 216, 34, 8}, kLabel},
     {ControlKind::Edit, IDC_HOTWATER_MEDIUM_CONSUMPTION, "", {48, 214, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_STATIC, "kg/h", {100, 216, 22, 8}, kLabel},
+    // kg/h for steam; the dialog shows L/h while the medium is hot water. A unit with a
+    // descender ("g") is a unit taller than the font, or its foot is cut where the CJK face draws
+    // it a device pixel lower at 192 DPI.
+    {ControlKind::Static, IDC_HOTWATER_MEDIUM_UNIT, "kg/h", {100, 216, 22, 9}, kLabel},
     {ControlKind::Static, IDC_STATIC, "传热面积:", {125, 197, 34, 8}, kLabel},
     {ControlKind::Edit, IDC_HOTWATER_TRANSFER_AREA, "", {161, 195, 50, 12}, kResultField},
     {ControlKind::Static, IDC_STATIC, "m2", {213, 197, 16, 8}, kLabel},
@@ -147,7 +151,7 @@ inline constexpr ControlTemplate kControls[] = {
 
     {ControlKind::Static, IDC_STATIC, "燃料消耗量：", {239, 195, 45, 8}, kLabel},
     {ControlKind::Edit, IDC_HOTWATER_FUEL_CONSUMPTION, "", {286, 193, 50, 12}, kResultField},
-    {ControlKind::Static, IDC_HOTWATER_FUEL_UNIT, "kg", {338, 195, 22, 8}, kLabel},
+    {ControlKind::Static, IDC_HOTWATER_FUEL_UNIT, "kg", {338, 195, 22, 9}, kLabel},  // as kg/h
 
     // Below the buttons, across the dialog: the eight lines of the longest warnings a run gives
     // with the design rules' notes (seven where the dialog units are wider), each laid out a

@@ -2,7 +2,8 @@
 """Draws tavo's icons: the program's own 16-colour images and toolbar strip (indexed PNGs with a
 transparent index), the desktop's application icon in full colour at every hicolor size plus a
 scalable SVG of the same drawing (in hicolor/), the same sizes as the Windows icon tavo.ico that
-the Windows programs carry, and the two tools' icons in full colour at the same sizes (in tools/).
+the Windows programs carry, the two tools' icons in full colour at the same sizes (in tools/), and
+the picture of the Windows installer's welcome and finish pages (installer/welcome.bmp).
 
 Run from anywhere; writes next to this script. Only the standard library is needed, so the
 images can be redrawn on any machine and the output is byte-for-byte reproducible.
@@ -463,6 +464,45 @@ def supersampled(size, sample):
     return rows
 
 
+# The installer's welcome and finish pages show a 164 x 314 picture down their left side: the
+# application icon on a band of water blue that fades to white at the bottom.
+WELCOME_SIZE = (164, 314)
+WELCOME_ICON = 128  # pixels, centred across, its top WELCOME_ICON_TOP down
+WELCOME_ICON_TOP = 48
+WELCOME_TOP, WELCOME_BOTTOM = (0x12, 0x3E, 0x73), (0xFF, 0xFF, 0xFF)
+
+
+def welcome_bitmap():
+    """RGB rows of the installer's picture, top row first."""
+    width, height = WELCOME_SIZE
+    icon = full_colour_icon(WELCOME_ICON)
+    left = (width - WELCOME_ICON) // 2
+    rows = []
+    for y in range(height):
+        ground = mix(WELCOME_TOP, WELCOME_BOTTOM, (y / (height - 1)) ** 1.5)
+        row = []
+        for x in range(width):
+            colour = ground
+            ix, iy = x - left, y - WELCOME_ICON_TOP
+            if 0 <= ix < WELCOME_ICON and 0 <= iy < WELCOME_ICON:
+                r, g, b, a = icon[iy][ix]
+                colour = mix(ground, (r, g, b), a / 255)
+            row.append(tuple(round(c) for c in colour))
+        rows.append(row)
+    return rows
+
+
+def write_bmp(path, rows):
+    """A 24-bit Windows bitmap, as NSIS's pages load it: rows bottom up, each padded to 4 bytes."""
+    height, width = len(rows), len(rows[0])
+    stride = (width * 3 + 3) // 4 * 4
+    pixels = b''.join(b''.join(bytes((b, g, r)) for r, g, b in row).ljust(stride, b'\0')
+                      for row in reversed(rows))
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    header = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
+    write_file(path, header + info + pixels)
+
+
 def main():
     write_png('toolbar.png', toolbar_strip())
     for size in (32, 16):
@@ -476,6 +516,7 @@ def main():
         for size in HICOLOR_SIZES:
             write_rgba_png(f'tools/{name}_{size}.png',
                            supersampled(size, lambda x, y, w: layers_sample(layers, x, y, w)))
+    write_bmp('installer/welcome.bmp', welcome_bitmap())
 
 
 if __name__ == '__main__':

@@ -2,10 +2,12 @@
 #include "app/shell/about_dlg.h"
 
 #include <QDialog>
+#include <QLabel>
 
 #include "app/shell/shell_resources.h"
 #include "app/shell/shell_translation.h"
 #include "res/about_template.h"
+#include "res/version_info.h"
 
 CAboutDlg::CAboutDlg(UiService& ui, CWnd* parent) : CDialog(AboutTemplate, ui, parent) {
   InitShellResources();  // the icon control shows icon 128
@@ -13,6 +15,12 @@ CAboutDlg::CAboutDlg(UiService& ui, CWnd* parent) : CDialog(AboutTemplate, ui, p
 
 bool CAboutDlg::OnInitDialog() {
   TranslateShellWindow(*dialog());
+  // The version line holds a place for project()'s version, so that it is never a stale copy.
+  for (QLabel* label : dialog()->findChildren<QLabel*>()) {
+    if (label->text().contains(QLatin1String("%1"))) {
+      label->setText(label->text().arg(QString::fromUtf8(kVersionText)));
+    }
+  }
   return CDialog::OnInitDialog();
 }
 

@@ -13,9 +13,27 @@ const QString kMaximizedKey = QStringLiteral("MainFrame/Maximized");
 const QString kBarsKey = QStringLiteral("MainFrame/Bars");
 const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
 
-bool OnSomeScreen(const QRect& place, const QList<QRect>& screens) {
-  return std::any_of(screens.begin(), screens.end(),
-                     [&place](const QRect& screen) { return screen.intersects(place); });
+// The screen the place lies most on; -1 for none.
+int ScreenOf(const QRect& place, const QList<QRect>& screens) {
+  int best = -1;
+  qint64 bestArea = 0;
+  for (int i = 0; i < screens.size(); ++i) {
+    const QRect common = screens[i].intersected(place);
+    const qint64 area = qint64(common.width()) * common.height();
+    if (area > bestArea) {
+      best = i;
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
+// The place made to fit the screen, moved onto it as far as it must.
+QRect FittedTo(const QRect& place, const QRect& screen) {
+  QRect fitted(place.topLeft(), place.size().boundedTo(screen.size()));
+  fitted.moveLeft(std::clamp(fitted.left(), screen.left(), screen.right() - fitted.width() + 1));
+  fitted.moveTop(std::clamp(fitted.top(), screen.top(), screen.bottom() - fitted.height() + 1));
+  return fitted;
 }
 
 }  // namespace
@@ -32,10 +50,14 @@ void SaveFramePlacement(const QMainWindow& frame, QSettings& settings) {
 void RestoreFramePlacement(QMainWindow& frame, const QSettings& settings,
                            const QList<QRect>& screens) {
   const QRect place = settings.value(kGeometryKey).toRect();
-  // The rectangle is the window's inside, without the frame the window manager adds.
+  // The rectangle is the window's inside, without the frame the window manager adds, in
+  // device-independent pixels: kept at one scale, it may be larger than the screen at another.
   if (place.isValid()) {
-    if (OnSomeScreen(place, screens)) {
-      frame.setGeometry(place);
+    const int screen = ScreenOf(place, screens);
+    if (screen >= 0) {
+      frame.setGeometry(FittedTo(place, screens[screen]));
+    } else if (!screens.isEmpty()) {
+      frame.resize(place.size().boundedTo(screens.first().size()));  // opens on the first
     } else {
       frame.resize(place.size());
     }

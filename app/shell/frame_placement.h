@@ -11,8 +11,10 @@ class QSettings;
 // toolbar's place and visibility, and whether the status bar was shown.
 void SaveFramePlacement(const QMainWindow& frame, QSettings& settings);
 
-// Applies what SaveFramePlacement kept, before the window is first shown. A place that lies on
-// none of the screens (their available rectangles) is ignored and the size alone is applied;
-// with nothing kept, or a value that cannot be read, the window keeps what it has.
+// Applies what SaveFramePlacement kept, before the window is first shown. Rectangles are in
+// device-independent pixels, screens their available rectangles, the primary one first. A place
+// is fitted to the screen it lies most on: no larger, and moved onto it. A place that lies on
+// none of the screens is ignored and the size alone is applied, no larger than the first
+// screen; with nothing kept, or a value that cannot be read, the window keeps what it has.
 void RestoreFramePlacement(QMainWindow& frame, const QSettings& settings,
                            const QList<QRect>& screens);

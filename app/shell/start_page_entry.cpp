@@ -54,9 +54,13 @@ QSize StartPageEntry::sizeHint() const {
   return {width, heightForWidth(width)};
 }
 
+// As narrow as eight ems, but only as tall as at its preferred width: a scroll area takes its
+// page's minimum height as the least it needs, and the page's entries are laid out wider than
+// their minimum, where their descriptions wrap to fewer lines. At any narrower width the page's
+// height for that width tells the scroll area what it needs.
 QSize StartPageEntry::minimumSizeHint() const {
   const int width = TextLeft() + fontMetrics().horizontalAdvance(QLatin1Char('M')) * 8 + Margin();
-  return {width, heightForWidth(width)};
+  return {width, heightForWidth(sizeHint().width())};
 }
 
 void StartPageEntry::paintEvent(QPaintEvent*) {

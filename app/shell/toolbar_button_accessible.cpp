@@ -7,6 +7,22 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace {
+
+// Whether another button of the same toolbar shows the same text, as the two tools' "计算" do.
+bool SharesItsText(const QToolButton& button) {
+  const auto* bar = static_cast<const QToolBar*>(button.parent());
+  for (QAction* action : bar->actions()) {
+    const QWidget* other = bar->widgetForAction(action);
+    if (other == &button || other == nullptr) continue;
+    const auto* otherButton = qobject_cast<const QToolButton*>(other);
+    if (otherButton != nullptr && otherButton->text() == button.text()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 ToolbarButtonAccessible::ToolbarButtonAccessible(QToolButton* button)
     : QAccessibleWidget(button, QAccessible::Button) {}
 
@@ -14,10 +30,7 @@ QAccessibleInterface* ToolbarButtonAccessible::Create(const QString&, QObject* o
   auto* button = qobject_cast<QToolButton*>(object);
   if (button == nullptr || qobject_cast<QToolBar*>(button->parent()) == nullptr) return nullptr;
   const QAction* action = button->defaultAction();
-  if (action == nullptr || action->shortcut().isEmpty() || action->isCheckable() ||
-      button->menu() != nullptr) {
-    return nullptr;
-  }
+  if (action == nullptr || action->isCheckable() || button->menu() != nullptr) return nullptr;
   return new ToolbarButtonAccessible(button);
 }
 
@@ -31,8 +44,11 @@ QList<QKeySequence> ToolbarButtonAccessible::Shortcuts() const {
 QString ToolbarButtonAccessible::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name:
-      // The button shows the action's icon text: its text without '&' and "...".
-      return Button()->accessibleName().isEmpty() ? Button()->text() : Button()->accessibleName();
+      // The button shows the action's icon text: its text without '&' and "...". A text that
+      // another button shows too names neither; the tooltip says what the command starts.
+      if (!Button()->accessibleName().isEmpty()) return Button()->accessibleName();
+      if (SharesItsText(*Button()) && !Button()->toolTip().isEmpty()) return Button()->toolTip();
+      return Button()->text();
     case QAccessible::Accelerator:
       return Shortcuts().value(0).toString();
     default:

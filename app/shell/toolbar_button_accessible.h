@@ -1,5 +1,6 @@
-// ToolbarButtonAccessible: a toolbar button of a command with a shortcut, as assistive
-// technology sees it: named as the command, with the command's shortcut as its key binding.
+// ToolbarButtonAccessible: a toolbar button of a command, as assistive technology sees it: named
+// as the command (by its tooltip where another button shows the same text), with the command's
+// shortcuts as its key bindings.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -14,8 +15,9 @@ class ToolbarButtonAccessible : public QAccessibleWidget {
 public:
   explicit ToolbarButtonAccessible(QToolButton* button);
 
-  // For QAccessible::installFactory: this interface for a toolbar's plain button whose action
-  // has a shortcut; none for anything else, whose interface stays Qt's.
+  // For QAccessible::installFactory: this interface for a toolbar's plain button of an action;
+  // none for anything else, whose interface stays Qt's. Whether a text is shared is asked when
+  // the name is read: the interface may be made before the toolbar has all its buttons.
   static QAccessibleInterface* Create(const QString& className, QObject* object);
 
   QString text(QAccessible::Text t) const override;

@@ -324,12 +324,12 @@ Cancel Preview</source>
         <translation>无标题</translation>
     </message>
     <message>
-        <source>tavo Version 1.0</source>
-        <translation>tavo 1.0 版</translation>
+        <source>tavo Version %1</source>
+        <translation>tavo %1 版</translation>
     </message>
     <message>
-        <source>Copyright (C) 2026</source>
-        <translation>版权所有 (C) 2026</translation>
+        <source>Copyright (C) 2026 Vemar</source>
+        <translation>版权所有 (C) 2026 Vemar</translation>
     </message>
     <message>
         <source>OK</source>

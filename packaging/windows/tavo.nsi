@@ -3,6 +3,7 @@
 ; under Apps & features. Built by cmake/windows_packaging.cmake, which passes:
 ;   VERSION     the project's version         STAGE     the folder to install
 ;   OUTFILE     the installer to write        ICON      the application icon
+;   WELCOME_BITMAP  the welcome and finish pages' picture (164 x 314, app/icons/draw_icons.py)
 ;   FILES       the generated lists of STAGE's files (files_install.nsh, files_uninstall.nsh)
 ; /S installs and uninstalls silently.
 Unicode true
@@ -18,8 +19,11 @@ SetCompressor /SOLID lzma
 !define SHORTCUT_DESCRIPTION "tavo water-supply and drainage design calculator"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 
-Name "${PRODUCT} ${VERSION}"
+; The product's name, as the shortcut and the Apps entry give it, on every page and in the
+; uninstaller's title too; the version is the installer's caption and the entry's own.
+Name "${SHORTCUT_NAME}"
 Caption "${SHORTCUT_NAME} ${VERSION}"
+BrandingText "${SHORTCUT_NAME} ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
@@ -37,6 +41,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT licence"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME_BITMAP}"
 !define MUI_ABORTWARNING
 ; The installer runs with administrator rights, which a program it starts would inherit: the
 ; Finish page has the desktop's shell start tavo, with the user's own rights.

@@ -99,7 +99,7 @@ void CDialog::Build() {
   Attach(m_window, 0);
   m_window->setObjectName(QString::number(m_template.id));
   m_window->setWindowTitle(QString::fromUtf8(m_template.caption));
-  m_window->setFont(DialogFont(m_template.fontName, m_template.pointSize));
+  m_window->setFont(DialogFontWithin(m_template, DialogRoom(*m_window)));
   const DialogBaseUnits units = MeasureDialogBaseUnits(m_window->font());
   m_window->setFixedSize(MulDiv(m_template.cx, units.baseX, 4),
                          MulDiv(m_template.cy, units.baseY, 8));

@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -50,6 +53,24 @@ private:
   QList<QList<GridCharacter>> m_lines;
 };
 
+// The text in a view no larger than the room the box leaves it on its screen: a text taller or
+// wider than that (the notes at 192 DPI) scrolls, in a box that fits the screen's available area.
+QScrollArea* FittedTextArea(QDialog& box, ColumnTextView* view, QSize besides) {
+  auto* area = new QScrollArea(&box);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setBackgroundRole(QPalette::Window);
+  area->setWidget(view);
+  const QSize text = view->sizeHint();
+  view->resize(text);
+  const QSize room = DialogRoom(box) - besides;
+  const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+  QSize shown = text.boundedTo(room);
+  if (text.height() > room.height()) shown.setWidth(std::min(text.width() + bar, room.width()));
+  if (text.width() > room.width()) shown.setHeight(std::min(text.height() + bar, room.height()));
+  area->setFixedSize(shown);
+  return area;
+}
+
 }  // namespace
 
 void ShowColumnTextBox(QWidget* owner, const QString& text, const QString& caption,
@@ -64,10 +85,17 @@ void ShowColumnTextBox(QWidget* owner, const QString& text, const QString& capti
     icon->setAlignment(Qt::AlignTop);
     body->addWidget(icon);
   }
-  body->addWidget(new ColumnTextView(text, &box));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
   auto* layout = new QVBoxLayout(&box);
+  // Beside the text: the icon, the OK button below it, and the margins and spacing around them.
+  const QMargins margins = layout->contentsMargins();
+  const int spacing = std::max(layout->spacing(), 0);
+  const QSize icon = body->isEmpty() ? QSize(0, 0) : QSize(kIconPixels + spacing, 0);
+  const QSize besides =
+      icon + QSize(margins.left() + margins.right(),
+                   margins.top() + margins.bottom() + spacing + buttons->sizeHint().height());
+  body->addWidget(FittedTextArea(box, new ColumnTextView(text, &box), besides));
   layout->addLayout(body);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -4,8 +4,13 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QResource>
+#include <QScreen>
 #include <QStringList>
+#include <QStyle>
+#include <QWidget>
 #include <array>
+
+#include "platform/gui/dialog_units.h"
 
 namespace {
 
@@ -22,6 +27,9 @@ bool NamesDialogFace(const QString& face) {
   }
   return false;
 }
+
+constexpr double kSmallestDialogPoints = 6.0;
+constexpr double kDialogPointStep = 0.5;
 
 // A user who enlarged the desktop's font gets dialogs enlarged in proportion.
 double DesktopFontScale() {
@@ -59,6 +67,29 @@ QFont DialogFont(const char* faceName, int pointSize) {
   }
   if (pointSize > 0) font.setPointSizeF(pointSize * DesktopFontScale());
   return WithCjkFallback(font);
+}
+
+QFont DialogFontWithin(const DialogTemplate& tmpl, QSize room) {
+  QFont font = DialogFont(tmpl.fontName, tmpl.pointSize);
+  for (;;) {
+    const DialogBaseUnits units = MeasureDialogBaseUnits(font);
+    const QSize size(MulDiv(tmpl.cx, units.baseX, 4), MulDiv(tmpl.cy, units.baseY, 8));
+    const double smaller = font.pointSizeF() - kDialogPointStep;
+    if ((size.width() <= room.width() && size.height() <= room.height()) ||
+        smaller < kSmallestDialogPoints) {
+      return font;
+    }
+    font.setPointSizeF(smaller);
+  }
+}
+
+QSize DialogRoom(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  const QStyle* style = window.style();
+  const int border = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &window);
+  const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+  return screen->availableGeometry().size() - QSize(border, border + title);
 }
 
 QFont GridFont() { return WithCjkFallback(QFontDatabase::systemFont(QFontDatabase::FixedFont)); }

@@ -2,12 +2,26 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
+
+#include "res/dialog_template.h"
+
+class QWidget;
 
 // The Windows dialog faces ("System", "MS Sans Serif", "MS Shell Dlg", ...) and any face this
 // system lacks become the platform's general user-interface font; a face it has is used as
 // named. The point size is the template's, scaled by the desktop's general font size (the
 // application font) against the customary 9 points. The embedded CJK family stands behind it.
 QFont DialogFont(const char* faceName, int pointSize);
+
+// The template's DialogFont, made smaller by half points while the dialog it lays out would not
+// fit in room, down to 6 points: at 192 DPI a 1920 x 1080 screen is 960 x 540 device-independent
+// pixels, less than the hot-water dialog needs at its own size. Where it fits, DialogFont itself.
+QFont DialogFontWithin(const DialogTemplate& tmpl, QSize room);
+
+// The room for a dialog's inside on the window's screen: the screen's available area, less the
+// frame and title bar the platform draws around a dialog.
+QSize DialogRoom(const QWidget& window);
 
 // The font with the embedded CJK family behind its own families: tavo's texts draw with the
 // embedded glyphs, and any other character (a file name, a text of Qt's own dialogs) falls back

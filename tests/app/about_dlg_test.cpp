@@ -28,7 +28,9 @@ TEST(AboutDlgTest, ShowsCaptionVersionCopyrightIconAndOk) {
       EXPECT_EQ(label->pixmap().size(), QSize(32, 32));
     }
   }
-  EXPECT_EQ(texts, (std::set<std::string>{"tavo Version 1.0", "Copyright (C) 2026"}));
+  // The version is project()'s, whole; the holder is the licence's.
+  EXPECT_EQ(texts, (std::set<std::string>{"tavo Version " TAVO_PROJECT_VERSION,
+                                          "Copyright (C) 2026 Vemar"}));
   EXPECT_TRUE(iconShown) << "icon 128";
   auto* ok = FindControl<QPushButton>(dlg, IDOK);
   ASSERT_NE(ok, nullptr);

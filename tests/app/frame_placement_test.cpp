@@ -79,6 +79,30 @@ TEST_F(FramePlacementTest, APlaceOnNoScreenIsIgnoredButTheSizeIsKept) {
   }
 }
 
+// A size kept at 96 DPI is larger than the same screen at 144 or 192 DPI in device-independent
+// pixels: the window opens no larger than the screen it opens on, and wholly on it.
+TEST_F(FramePlacementTest, APlaceIsFittedToTheScreenItOpensOn) {
+  const struct {
+    const char* name;
+    QRect kept;
+    QRect opened;
+  } cases[] = {
+      {"wider and taller than the first screen", {100, 80, 1440, 1100}, {0, 0, 1280, 1024}},
+      {"running off the first screen's right", {900, 100, 600, 400}, {680, 100, 600, 400}},
+      {"mostly on the second screen, too tall", {1300, 200, 700, 900}, {1300, 0, 700, 768}},
+      {"on no screen, too large", {5000, 100, 1500, 1200}, {-1, -1, 1280, 1024}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings().setValue(QStringLiteral("MainFrame/Geometry"), c.kept);
+    CMainFrame opening(m_ui);
+    const QPoint built = opening.pos();
+    RestoreFramePlacement(opening, Settings(), kScreens);
+    EXPECT_EQ(opening.size(), c.opened.size());
+    EXPECT_EQ(opening.pos(), c.opened.x() < 0 ? built : c.opened.topLeft());
+  }
+}
+
 TEST_F(FramePlacementTest, NothingKeptOrNothingReadableKeepsTheFirstStartSize) {
   for (const char* value : {"", "not a rectangle", "@Rect(0 0 -5 -5)"}) {
     SCOPED_TRACE(value);

@@ -164,7 +164,10 @@ TEST_F(MainFrameTest, MenuItemsAndToolbarButtonsAreNamedWithoutTheirShortcuts) {
       {ID_EDIT_COPY, "Copy", {"Ctrl+C", "Ctrl+Ins"}},
       {ID_EDIT_PASTE, "Paste", {"Ctrl+V", "Shift+Ins"}},
       {ID_FILE_PRINT, "Print", {"Ctrl+P"}},
-      {ID_APP_ABOUT, "About tavo", {""}},
+      {ID_APP_ABOUT, "About tavo", {}},
+      // Both show "计算", their menu items' text: each is named by the tool it starts.
+      {ID_HOTWATER_CALCULATE, "Hot-Water Calculation", {}},
+      {ID_ORIFICE_CALCULATE, "Orifice Plate Calculation", {}},
   };
   for (const auto& b : kButtons) {
     SCOPED_TRACE(b.name);

@@ -1,6 +1,7 @@
 // Printing the empty document: one blank page, on paper (a PDF file here) and in the preview.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,8 +10,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <optional>
 
 #include "app/book/book_pdf.h"
@@ -178,7 +181,9 @@ TEST_F(PrintingTest, PrinterThatWillNotStartIsReported) {
   EXPECT_FALSE(view.PrintPages(paper));
 }
 
-TEST_F(PrintingTest, PreviewShowsOneBlankPage) {
+// The preview opens readable, fitted to its width, with every command of its toolbar on it (none
+// behind the extension button), within the screen's available area.
+TEST_F(PrintingTest, PreviewShowsOneBlankPageFittedToItsWidthWithAllItsCommands) {
   int pages = -1;
   WhenModalAppears([&](QWidget* modal) {
     auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
@@ -186,6 +191,17 @@ TEST_F(PrintingTest, PreviewShowsOneBlankPage) {
     auto* widget = preview->findChild<QPrintPreviewWidget*>();
     ASSERT_NE(widget, nullptr);
     pages = widget->pageCount();
+    EXPECT_EQ(widget->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_TRUE(preview->screen()->availableGeometry().contains(preview->frameGeometry()));
+    auto* bar = preview->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    QApplication::sendPostedEvents();
+    for (QAction* action : bar->actions()) {
+      if (action->isSeparator()) continue;
+      const QWidget* button = bar->widgetForAction(action);
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->isVisible()) << action->text().toStdString();
+    }
     preview->reject();
   });
   view.OnFilePrintPreview();

@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QTranslator>
 #include <iterator>
 #include <optional>
@@ -139,7 +140,7 @@ const ShellTexts kChinese{
     "显示程序信息、版本号和版权",
     "就绪",
     "关于 tavo",
-    {"tavo 1.0 版", "版权所有 (C) 2026"},
+    {"tavo 1.0.0 版", "版权所有 (C) 2026 Vemar"},
     "确定",
     "保存(&S)",
     "取消",
@@ -163,7 +164,7 @@ const ShellTexts kEnglish{
     "Display program information, version number and copyright",
     "Ready",
     "About tavo",
-    {"tavo Version 1.0", "Copyright (C) 2026"},
+    {"tavo Version 1.0.0", "Copyright (C) 2026 Vemar"},
     "OK",
     "&Save",
     "Cancel",
@@ -238,10 +239,15 @@ protected:
     ASSERT_EQ(entries.size(), 3u);
     const int tools[] = {ID_HOTWATER_CALCULATE, ID_ORIFICE_CALCULATE};
     for (std::size_t i = 0; i < std::size(tools); ++i) {
-      const QAction* command = frame.CommandAction(tools[i]);
+      QAction* command = frame.CommandAction(tools[i]);
       const auto& [tooltip, prompt] = expected.tools[i];
       EXPECT_EQ(command->toolTip().toStdString(), tooltip);
       EXPECT_EQ(command->statusTip().toStdString(), prompt);
+      // Both buttons show the menu items' "计算"; a screen reader tells them apart by the tool.
+      QAccessibleInterface* button =
+          QAccessible::queryAccessibleInterface(frame.ToolBar()->widgetForAction(command));
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->text(QAccessible::Name).toStdString(), tooltip);
       EXPECT_EQ(entries[i]->text().toStdString(), tooltip);
       EXPECT_EQ(entries[i]->Description().toStdString(), prompt);
     }

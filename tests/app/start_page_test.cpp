@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -213,6 +214,32 @@ TEST_F(StartPageTest, EveryEntryIsReachedByTabPressedByEnterAndNamed) {
   EXPECT_FALSE(Frame().IsStartPageShown()) << "Enter opened the recent report";
   EXPECT_EQ(Frame().focusWidget(), app.DocTemplate().View()) << "the keys go to the report";
   Frame().close();
+}
+
+// A scroll bar only where the entries need one: none at the first start's size with no and with
+// two recent reports (whose descriptions wrap to fewer lines than at the page's narrowest), one
+// in a window too short for them; without one, every entry shows whole.
+TEST_F(StartPageTest, ScrollsOnlyWhenItsEntriesDoNotFit) {
+  ShowActive();
+  for (int recent = 0; recent <= 2; recent += 2) {
+    SCOPED_TRACE(recent);
+    for (int i = 0; i < recent; ++i) OpenReport(QStringLiteral("report%1.txt").arg(i), "x\r\n");
+    Frame().CommandAction(ID_FILE_NEW)->trigger();
+    // A scroll area shows its bar whenever the page's least height exceeds the room, whatever its
+    // height at the width it is shown: that least height is the one at the entries' own width.
+    EXPECT_LE(Page().widget()->minimumSizeHint().height(), Page().viewport()->height());
+    QTest::qWaitFor([this] { return !Page().verticalScrollBar()->isVisible(); }, 500);
+    EXPECT_FALSE(Page().verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Page().horizontalScrollBar()->isVisible());
+    for (const StartPageEntry* entry : Entries()) {
+      const QRect shown(entry->mapTo(Page().viewport(), QPoint()), entry->size());
+      EXPECT_TRUE(Page().viewport()->rect().contains(shown)) << entry->text().toStdString();
+      EXPECT_GE(entry->height(), entry->heightForWidth(entry->width()));
+    }
+  }
+  Frame().resize(Frame().width(), Frame().height() / 2);
+  QTest::qWaitFor([this] { return Page().verticalScrollBar()->isVisible(); }, 500);
+  EXPECT_TRUE(Page().verticalScrollBar()->isVisible());
 }
 
 }  // namespace

@@ -72,9 +72,10 @@ TEST_F(ProjectCommand, GivesEachCalculationsSingleRunUnderItsName) {
                             singleJson.out.substr(1, singleJson.out.size() - 2));
     readable +=
         (i == 0 ? "" : "\n") + ("第" + std::to_string(i + 1) + "项：" + c.name + "\n") + single.out;
-    // Its messages, after the project's prefix in place of the tool's.
-    if (!single.err.empty()) {
-      EXPECT_NE(json.err.find(single.err.substr(single.err.find(": ") + 2)), std::string::npos);
+    // Its messages, each after the project's prefix in place of the tool's.
+    for (const std::string& message : Lines(single.err)) {
+      EXPECT_NE(json.err.find(message.substr(message.find(": ") + 2)), std::string::npos)
+          << message;
     }
   }
   const CommandOutput plain = Call({"project", m_file});

@@ -178,9 +178,12 @@ TEST_F(HotWaterDlgTest, RangesRefuseTheNearestValuesBeyondBothBounds) {
   }
 }
 
-TEST_F(HotWaterDlgTest, MediumChoiceSwitchesOnlyTheEnabling) {
+// The medium consumption is weighed for steam and measured for hot water: its unit follows.
+TEST_F(HotWaterDlgTest, MediumChoiceSwitchesOnlyTheEnablingAndTheConsumptionUnit) {
   const std::vector<std::string> before = FieldTexts();
+  EXPECT_EQ(Text(IDC_HOTWATER_MEDIUM_UNIT), "kg/h");
   Click(IDC_HOTWATER_HOT_WATER);
+  EXPECT_EQ(Text(IDC_HOTWATER_MEDIUM_UNIT), "L/h");
   EXPECT_TRUE(Checked(IDC_HOTWATER_HOT_WATER));
   EXPECT_FALSE(Checked(IDC_HOTWATER_STEAM));
   EXPECT_FALSE(Enabled(IDC_HOTWATER_STEAM_PRESSURE));
@@ -191,6 +194,7 @@ TEST_F(HotWaterDlgTest, MediumChoiceSwitchesOnlyTheEnabling) {
   EXPECT_EQ(FieldTexts(), before);
 
   Click(IDC_HOTWATER_STEAM);
+  EXPECT_EQ(Text(IDC_HOTWATER_MEDIUM_UNIT), "kg/h");
   EXPECT_TRUE(Enabled(IDC_HOTWATER_STEAM_PRESSURE));
   EXPECT_FALSE(Enabled(IDC_HOTWATER_MEDIUM_IN_TEMP));
   EXPECT_FALSE(Enabled(IDC_HOTWATER_MEDIUM_OUT_TEMP));
@@ -201,6 +205,10 @@ TEST_F(HotWaterDlgTest, MediumChoiceSwitchesOnlyTheEnabling) {
   EXPECT_FALSE(Checked(IDC_HOTWATER_STORAGE_HEATER));
   EXPECT_TRUE(Enabled(IDC_HOTWATER_STEAM_PRESSURE));
   EXPECT_EQ(FieldTexts(), before);
+
+  Click(IDC_HOTWATER_HOT_WATER);
+  Click(IDC_HOTWATER_DEFAULTS);
+  EXPECT_EQ(Text(IDC_HOTWATER_MEDIUM_UNIT), "kg/h") << "the opening medium is steam";
   EXPECT_TRUE(ui.Prompts().empty());
 }
 

@@ -242,6 +242,7 @@ TEST_P(KeptCaseRowTest, InputsComeBackResultsDoNot) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeptCaseRowTest, ::testing::ValuesIn(kKeptRows));
 
+// The fields and the unit of the medium consumption (L/h for hot water).
 TEST_F(KeptCaseTest, TheMediumsFieldsAreEnabledAsTheKeptMediumWants) {
   KeptCase kept(kHotWaterGroup);
   {
@@ -253,6 +254,7 @@ TEST_F(KeptCaseTest, TheMediumsFieldsAreEnabledAsTheKeptMediumWants) {
   EXPECT_FALSE(dlg->GetDlgItem(IDC_HOTWATER_STEAM_PRESSURE)->IsWindowEnabled());
   EXPECT_TRUE(dlg->GetDlgItem(IDC_HOTWATER_MEDIUM_IN_TEMP)->IsWindowEnabled());
   EXPECT_TRUE(dlg->GetDlgItem(IDC_HOTWATER_MEDIUM_OUT_TEMP)->IsWindowEnabled());
+  EXPECT_EQ(dlg->GetDlgItem(IDC_HOTWATER_MEDIUM_UNIT)->GetWindowText(), "L/h");
 }
 
 TEST_F(KeptCaseTest, TheKeptCaseIsInTheSettingsFile) {

@@ -3,7 +3,8 @@
 # xvfb-run): /S installs silently with the Start-menu shortcut and the uninstall entry; the
 # installed tavo.exe tells its version, starts with the welcome caption, shows a report named on
 # its command line (the caption names it), and its hot-water dialog's 结果存盘 writes the bytes
-# that Linux writes; /S uninstalls everything the installer put there, and leaves the user's
+# that Linux writes; started as Apps & features starts it, the uninstaller is titled with the
+# product's name; /S uninstalls everything the installer put there, and leaves the user's
 # report and settings alone.
 # Usage: windows_installer_test.sh INSTALLER VERSION [LINUX_TAVO_CALC]
 # Without LINUX_TAVO_CALC the report is compared with the one the installed tavo-calc.exe writes.
@@ -166,6 +167,20 @@ wineserver -w
 # The settings went to the registry, the recent file among them.
 wine reg query "$settings_key\\Recent File List" 2>/dev/null | grep -q 'REPORT.txt' ||
   fail "no recent file under $settings_key"
+
+# --- the uninstaller as Apps & features starts it: titled with the product's name, as the
+# shortcut and the entry are; closed on its first page, it removes nothing
+wine "$program_files/uninstall.exe" >/dev/null 2>&1 &
+if win=$(wait_for_window 'tavo'); then
+  # Modern UI gives each page the subcaption " ", which the title ends in.
+  title=$(window_name "$win")
+  [ "${title% }" = "tavo 给排水计算 卸载" ] || fail "the uninstaller is titled '$title'"
+  close_window "$win"
+else
+  fail "the uninstaller showed no window"
+fi
+wineserver -w
+[ -e "$program_files/tavo.exe" ] || fail "closing the uninstaller removed tavo.exe"
 
 # --- uninstall, silently: the user's report in the folder and the settings stay
 printf 'mine\r\n' >"$program_files/my report.txt"

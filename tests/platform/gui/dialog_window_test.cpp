@@ -3,14 +3,19 @@
 // readers and scripts.
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "platform/gui/dialog_font.h"
+#include "platform/gui/dialog_units.h"
+#include "res/hot_water_template.h"
 #include "tests/platform/gui/test_dialog.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/system_facts.h"
@@ -448,7 +453,34 @@ TEST_F(DialogWindowTest, RadioButtonsAreRadioButtonsToAssistiveTechnology) {
   EXPECT_EQ(dlg.RadioGroup(IDC_STORAGE)->checkedId(), 1);
 }
 
-// A desktop font enlarged to twice the customary 9 points makes the dialog about twice as large.
+// At 192 DPI a 1920 x 1080 screen has 960 x 540 device-independent pixels, less than the
+// hot-water dialog needs in its own font: a dialog too large for the room on its screen is laid
+// out in a font made smaller until it fits; one that fits keeps its own.
+TEST_F(DialogWindowTest, ADialogTooLargeForItsScreenTakesASmallerFontAndFits) {
+  const QFont own = DialogFont(kHotWaterTemplate.fontName, kHotWaterTemplate.pointSize);
+  EXPECT_EQ(DialogFontWithin(kHotWaterTemplate, QSize(4000, 4000)), own);
+  for (const QSize room : {QSize(940, 470), QSize(600, 440)}) {
+    SCOPED_TRACE(room.height());
+    const QFont fitted = DialogFontWithin(kHotWaterTemplate, room);
+    EXPECT_EQ(fitted.families(), own.families());
+    EXPECT_LT(fitted.pointSizeF(), own.pointSizeF());
+    const DialogBaseUnits units = MeasureDialogBaseUnits(fitted);
+    EXPECT_LE(MulDiv(kHotWaterTemplate.cx, units.baseX, 4), room.width());
+    EXPECT_LE(MulDiv(kHotWaterTemplate.cy, units.baseY, 8), room.height());
+  }
+
+  // One and a half times the screen's width in its own font: shown, it lies within the screen.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const int wide = 3 * screen.width() * 4 / 2 / MeasureDialogBaseUnits(own).baseX;
+  const DialogTemplate tmpl{IDD_TEST, "宽", wide, 60, "System", 10, kControls};
+  CDialog dlg(tmpl, m_ui);
+  ASSERT_TRUE(dlg.Create());
+  EXPECT_LE(dlg.dialog()->width(), screen.width());
+  EXPECT_LT(dlg.dialog()->font().pointSizeF(), own.pointSizeF());
+}
+
+// A desktop font enlarged to one and a half times the customary 9 points makes the dialog about
+// one and a half times as large (twice would not fit the test's 800 x 600 screen: see above).
 TEST_F(DialogWindowTest, TheDialogFollowsTheDesktopFontSize) {
   if (RunsUnderWine()) GTEST_SKIP() << "Wine's fonts grow unlike Windows' own";
   const QFont desktop = QApplication::font();
@@ -456,18 +488,18 @@ TEST_F(DialogWindowTest, TheDialogFollowsTheDesktopFontSize) {
   CTestDlg customary(m_ui);
   ASSERT_TRUE(customary.Create());
   QFont enlarged = desktop;
-  enlarged.setPointSizeF(18.0);
+  enlarged.setPointSizeF(13.5);
   QApplication::setFont(enlarged);
   CTestDlg large(m_ui);
   const bool created = large.Create();
   QApplication::setFont(desktop);
   ASSERT_TRUE(created);
   EXPECT_EQ(customary.dialog()->font().pointSizeF(), 10.0);
-  EXPECT_EQ(large.dialog()->font().pointSizeF(), 20.0);
+  EXPECT_EQ(large.dialog()->font().pointSizeF(), 15.0);
   const QSize small = customary.dialog()->size();
   const QSize big = large.dialog()->size();
-  EXPECT_NEAR(double(big.width()) / small.width(), 2.0, 0.2);
-  EXPECT_NEAR(double(big.height()) / small.height(), 2.0, 0.2);
+  EXPECT_NEAR(double(big.width()) / small.width(), 1.5, 0.15);
+  EXPECT_NEAR(double(big.height()) / small.height(), 1.5, 0.15);
 }
 
 TEST_F(DialogWindowTest, ControlsSitAtTheirRectanglesInTheDialogFont) {
