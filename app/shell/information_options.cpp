@@ -31,7 +31,11 @@ InformationOptions::Request InformationOptions::Parse(const QStringList& argumen
   m_parser.parse(arguments);
   if (m_parser.isSet(QStringLiteral("help"))) return Request::Help;
   if (m_parser.isSet(QStringLiteral("version"))) return Request::Version;
-  if (m_parser.isSet(QStringLiteral("export-book"))) return Request::ExportBook;
+  // Without its values the option is no error of the parser's to pass over: the export says so.
+  if (m_parser.isSet(QStringLiteral("export-book")) ||
+      arguments.contains(QStringLiteral("--export-book"))) {
+    return Request::ExportBook;
+  }
   return Request::None;
 }
 

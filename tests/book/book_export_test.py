@@ -190,10 +190,11 @@ def check_failures(scratch, good_project):
         expected = "tavo: " if RUNNER else "tavo: 计算书未能导出："
         if run.returncode != 1 or expected not in run.stderr:
             fail(f"{name}: exit {run.returncode}, message {run.stderr!r}")
-    too_few = subprocess.run(RUNNER + [TAVO, "--export-book", good_project],
-                             capture_output=True, text=True, errors="replace", timeout=60)
-    if too_few.returncode != 1 or "usage: tavo --export-book" not in too_few.stderr:
-        fail(f"one argument: exit {too_few.returncode}, {too_few.stderr!r}")
+    for arguments in ([good_project], [], [good_project, "a.pdf", "b.pdf"]):
+        too_few = subprocess.run(RUNNER + [TAVO, "--export-book", *arguments],
+                                 capture_output=True, text=True, errors="replace", timeout=60)
+        if too_few.returncode != 1 or "usage: tavo --export-book" not in too_few.stderr:
+            fail(f"{len(arguments)} arguments: exit {too_few.returncode}, {too_few.stderr!r}")
     if sorted(os.listdir(scratch)) != before:
         fail(f"a failed export left files: {set(os.listdir(scratch)) ^ set(before)}")
     with open(earlier, "rb") as f:
