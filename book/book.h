@@ -2,6 +2,7 @@
 // model that the Word and the PDF writers both lay out, so that their pages say the same.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -116,8 +116,8 @@ BookTable Results(const HotWaterDesign& d, const HotWaterWorking& w, const FuelE
   return t;
 }
 
-}  // namespace
-
+// The report's working as the book shows it: the steps' lines from the report's first section
+// on, with the book's units and spellings; the numbers are the report's characters.
 std::vector<BookBlock> HotWaterWorkingBlocks(const std::string& report, int fuelIndex) {
   const FuelEntry* fuel = LookupFuel(fuelIndex);
   std::vector<BookBlock> blocks;
@@ -139,6 +139,8 @@ std::vector<BookBlock> HotWaterWorkingBlocks(const std::string& report, int fuel
   }
   return blocks;
 }
+
+}  // namespace
 
 BookChapter HotWaterChapter(const Calculation& calculation, const CalculationRun& run) {
   BookChapter chapter = ChapterStart(calculation.name, calculation.note);
