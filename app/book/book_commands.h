@@ -1,0 +1,31 @@
+// BookCommands: a project's calculation book from the main window: 导出计算书… (PDF or Word, by
+// the type chosen in the save dialog) and its printing and print preview.
+#pragma once
+
+#include <string>
+
+#include "book/book.h"
+#include "platform/gui/ui_service.h"
+#include "project/project.h"
+
+class PrinterSettings;
+class QWidget;
+
+class BookCommands {
+public:
+  BookCommands(UiService& ui, PrinterSettings& printer);
+
+  // The book of every calculation of project, whose file is projectPath (bytes; empty while it
+  // has none): the name it is offered under is the file's, or the project's.
+  void Export(const Project& project, const std::string& projectPath);
+  void Print(QWidget* parent, const Project& project, const std::string& projectPath);
+  void Preview(QWidget* parent, const Project& project, const std::string& projectPath);
+
+  // What the save dialog of Export is asked for: the two types, PDF first, and the book's
+  // default name.
+  static SaveFileRequest ExportRequest(const Book& book, const std::string& projectPath);
+
+private:
+  UiService& m_ui;
+  PrinterSettings& m_printer;
+};

@@ -1,0 +1,47 @@
+// 导出计算书…: the save dialog offers PDF and Word under the project's name, the book is written
+// in the type its name ends with, and a book that cannot be written is told.
+#include "app/book/book_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "app/report_view/printer_settings.h"
+#include "book/book_composer.h"
+#include "tests/support/project_cases.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_ui_service.h"
+
+namespace {
+
+TEST(BookCommands, OffersBothTypesUnderTheProjectsName) {
+  Project project = DormitoryProject();
+  const auto request = [&](const std::string& path) {
+    return BookCommands::ExportRequest(ComposeBook(project, {path, {}, {}}), path);
+  };
+  const SaveFileRequest saved = request("/工程/宿舍 2027.tavo");
+  EXPECT_EQ(saved.initialName, "宿舍 2027.pdf");
+  ASSERT_EQ(saved.types.size(), 2u);
+  EXPECT_EQ(saved.types[0].extension, "pdf");
+  EXPECT_EQ(saved.types[1].extension, "docx");
+  EXPECT_EQ(request("").initialName, "学生宿舍.pdf");  // unsaved: the project's name
+  project.info.projectName = "A/B 楼";
+  EXPECT_EQ(request("").initialName, std::string(kDefaultBookTitle) + ".pdf");
+}
+
+TEST(BookCommands, WritesTheTypeItsNameEndsWithOrTellsWhyNot) {
+  ScratchFolder folder;
+  ScriptedUiService ui;
+  PrinterSettings printer;
+  BookCommands commands(ui, printer);
+  ui.AnswerSaveWith(folder.Path("book.docx"));
+  ui.AnswerSaveWith(folder.Path("book.pdf"));
+  ui.AnswerSaveWith(folder.Path("none/book.pdf"));
+  ui.AnswerSaveWithCancel();
+  for (int i = 0; i < 4; ++i) commands.Export(DormitoryProject(), folder.Path("学生宿舍.tavo"));
+  EXPECT_TRUE(ReadBytes(folder.Path("book.docx")).starts_with("PK\x03\x04"));
+  EXPECT_TRUE(ReadBytes(folder.Path("book.pdf")).starts_with("%PDF-"));
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_TRUE(ui.Messages()[0].text.starts_with("计算书未能导出：")) << ui.Messages()[0].text;
+  EXPECT_EQ(ui.SaveRequests().size(), 4u);
+}
+
+}  // namespace
