@@ -4,6 +4,8 @@
 // substitutes its own.
 #include "book/docx_parts.h"
 
+#include "book/book_type.h"
+
 namespace {
 
 constexpr const char kXmlDeclaration[] =
@@ -21,6 +23,19 @@ std::string Relationship(const char* id, const char* type, const char* target) {
 std::string Style(const char* type, const char* id, const char* name, const std::string& body) {
   return std::string("<w:style w:type=\"") + type + "\" w:styleId=\"" + id + "\"><w:name w:val=\"" +
          name + "\"/><w:basedOn w:val=\"Normal\"/><w:qFormat/>" + body + "</w:style>";
+}
+
+// The size in half points and the exact line height in twentieths of a point of a type.
+std::string Size(BookType type) {
+  const std::string halfPoints = std::to_string(static_cast<int>(TypeSize(type).points * 2));
+  return "<w:sz w:val=\"" + halfPoints + "\"/><w:szCs w:val=\"" + halfPoints + "\"/>";
+}
+
+std::string Spacing(BookType type, int before, int after) {
+  return "<w:spacing w:before=\"" + std::to_string(before) + "\" w:after=\"" +
+         std::to_string(after) + "\" w:line=\"" +
+         std::to_string(static_cast<int>(TypeSize(type).linePoints * 20)) +
+         "\" w:lineRule=\"exact\"/>";
 }
 
 std::string Field(const char* instruction, const char* shown) {
@@ -110,38 +125,43 @@ std::string DocxStyles() {
   const std::string fonts =
       "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" "
       "w:eastAsia=\"SimSun\" w:cs=\"Times New Roman\"/>";
+  const auto bold = [](BookType type) { return "<w:rPr><w:b/>" + Size(type) + "</w:rPr>"; };
   return std::string(kXmlDeclaration) + "<w:styles " + kWordNamespace +
-         "><w:docDefaults><w:rPrDefault><w:rPr>" + fonts +
-         "<w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/><w:lang w:val=\"en-US\" "
-         "w:eastAsia=\"zh-CN\"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing "
-         "w:after=\"60\" w:line=\"300\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
-         "</w:docDefaults>"
+         "><w:docDefaults><w:rPrDefault><w:rPr>" + fonts + Size(BookType::Body) +
+         "<w:lang w:val=\"en-US\" w:eastAsia=\"zh-CN\"/></w:rPr></w:rPrDefault><w:pPrDefault>"
+         "<w:pPr>" +
+         Spacing(BookType::Body, 0, 60) +
+         "</w:pPr></w:pPrDefault></w:docDefaults>"
          "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name "
          "w:val=\"Normal\"/><w:qFormat/></w:style>" +
          Style("paragraph", "Title", "Title",
-               "<w:pPr><w:spacing w:before=\"2400\" w:after=\"1200\"/><w:jc w:val=\"center\"/>"
-               "</w:pPr><w:rPr><w:b/><w:sz w:val=\"52\"/></w:rPr>") +
+               "<w:pPr>" + Spacing(BookType::CoverTitle, 2400, 1200) +
+                   "<w:jc w:val=\"center\"/></w:pPr>" + bold(BookType::CoverTitle)) +
          Style("paragraph", "Heading1", "heading 1",
-               "<w:pPr><w:keepNext/><w:pageBreakBefore/><w:spacing w:after=\"240\"/>"
-               "<w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"32\"/></w:rPr>") +
+               "<w:pPr><w:keepNext/><w:pageBreakBefore/>" +
+                   Spacing(BookType::ChapterTitle, 0, 240) + "<w:outlineLvl w:val=\"0\"/></w:pPr>" +
+                   bold(BookType::ChapterTitle)) +
          Style("paragraph", "Heading2", "heading 2",
-               "<w:pPr><w:keepNext/><w:spacing w:before=\"240\" w:after=\"120\"/>"
-               "<w:outlineLvl w:val=\"1\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"24\"/></w:rPr>") +
+               "<w:pPr><w:keepNext/>" + Spacing(BookType::Heading, 240, 120) +
+                   "<w:outlineLvl w:val=\"1\"/></w:pPr>" + bold(BookType::Heading)) +
          Style("paragraph", "Heading3", "heading 3",
-               "<w:pPr><w:keepNext/><w:spacing w:before=\"120\"/><w:outlineLvl w:val=\"2\"/>"
-               "</w:pPr><w:rPr><w:b/></w:rPr>") +
+               "<w:pPr><w:keepNext/>" + Spacing(BookType::Body, 120, 60) +
+                   "<w:outlineLvl w:val=\"2\"/></w:pPr>" + bold(BookType::Body)) +
          Style("paragraph", "Formula", "Formula",
-               "<w:pPr><w:spacing w:after=\"0\"/><w:ind w:left=\"420\"/></w:pPr>") +
+               "<w:pPr>" + Spacing(BookType::Body, 0, 0) + "<w:ind w:left=\"420\"/></w:pPr>") +
          Style("paragraph", "TOC1", "toc 1",
                "<w:pPr><w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"" +
                    std::to_string(kDocxTextWidth) + "\"/></w:tabs></w:pPr>") +
          Style("paragraph", "Header", "header",
                "<w:pPr><w:pBdr><w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"1\" "
                "w:color=\"auto\"/></w:pBdr><w:tabs><w:tab w:val=\"right\" w:pos=\"" +
-                   std::to_string(kDocxTextWidth) +
-                   "\"/></w:tabs></w:pPr><w:rPr><w:sz w:val=\"18\"/></w:rPr>") +
+                   std::to_string(kDocxTextWidth) + "\"/></w:tabs>" +
+                   Spacing(BookType::Margin, 0, 0) + "</w:pPr><w:rPr>" + Size(BookType::Margin) +
+                   "</w:rPr>") +
          Style("paragraph", "Footer", "footer",
-               "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:sz w:val=\"18\"/></w:rPr>") +
+               "<w:pPr>" + Spacing(BookType::Margin, 0, 0) +
+                   "<w:jc w:val=\"center\"/></w:pPr><w:rPr>" + Size(BookType::Margin) +
+                   "</w:rPr>") +
          "</w:styles>";
 }
 

@@ -4,6 +4,8 @@
 // that both break their pages alike.
 #include "app/book/book_layout.h"
 
+#include "book/book_type.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -26,29 +28,20 @@ constexpr double kCellSideMm = 1.5;
 constexpr double kSigningRowMm = 14;
 constexpr double kFormulaIndentMm = 7.4;
 constexpr double kParagraphAfterMm = 1.06;  // the defaults' w:after="60"
-constexpr double kLineSpacing = 1.25;       // Word's line="300" of the document's defaults
+constexpr double kTitleAfterMm = 4.23;      // a chapter title's w:after="240"
+constexpr double kRuleMm = 0.176;           // a table's rules, w:sz="4": half a point
 constexpr double kCoverTitleDownMm = 42;    // the Word title's space before, 2400 twips
 constexpr double kContentsNumberMm = 15;    // the page-number column of the contents list
 
 // Latin in a Latin face, Chinese in a full CJK face of the system's: the user's own texts need
-// every character, not only the program's.
-const QStringList& LatinFaces() {
-  static const QStringList faces{QStringLiteral("Times New Roman"),
-                                 QStringLiteral("Liberation Serif"),
-                                 QStringLiteral("DejaVu Serif")};
-  return faces;
-}
-const QStringList& CjkFaces() {
-  static const QStringList faces{QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
-                                 QStringLiteral("WenQuanYi Micro Hei"),
-                                 QStringLiteral("Microsoft YaHei")};
-  return faces;
-}
-
-// In pixels of the layout's dots, so that a scaled painter draws them at their size.
-QFont BookFace(const QStringList& families, double points, bool bold) {
+// every character, not only the program's. In pixels of the layout's dots, so that a scaled
+// painter draws them at their size.
+QFont BookFace(double points, bool bold) {
   QFont font;
-  font.setFamilies(families);
+  font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                    QStringLiteral("DejaVu Serif"), QStringLiteral("SimSun"),
+                    QStringLiteral("Noto Serif CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                    QStringLiteral("Microsoft YaHei")});
   font.setPixelSize(static_cast<int>(std::lround(points * BookLayout::kDotsPerInch / 72.0)));
   font.setBold(bold);
   return font;
@@ -64,27 +57,28 @@ BookLayout::BookLayout(const Book& book) : m_metrics(&m_nowhere), m_dotsPerMm(kD
   m_area = QRectF(QPointF(Millimetres(kMarginLeftMm), Millimetres(kMarginTopMm)),
                   QPointF(m_page.right() - Millimetres(kMarginRightMm),
                           m_page.bottom() - Millimetres(kMarginBottomMm)));
-  constexpr std::array<std::pair<double, bool>, 6> kSizes{
-      {{10.5, false}, {10.5, true}, {12, true}, {16, true}, {26, true}, {9, false}}};
-  for (std::size_t i = 0; i < kSizes.size(); ++i) {
-    const auto [points, bold] = kSizes[i];
-    m_fonts[i] = QFont(BookFace(LatinFaces() + CjkFaces(), points, bold), &m_metrics);
-    // A line is as tall as its taller face, as in Word and Writer: the Chinese one.
-    const QFont cjk(BookFace(CjkFaces(), points, bold), &m_metrics);
-    m_lineSpacing[i] = std::max(QFontMetricsF(m_fonts[i], &m_metrics).lineSpacing(),
-                                QFontMetricsF(cjk, &m_metrics).lineSpacing());
+  constexpr std::array<std::pair<BookType, bool>, 6> kFaces{{{BookType::Body, false},
+                                                             {BookType::Body, true},
+                                                             {BookType::Heading, true},
+                                                             {BookType::ChapterTitle, true},
+                                                             {BookType::CoverTitle, true},
+                                                             {BookType::Margin, false}}};
+  for (std::size_t i = 0; i < kFaces.size(); ++i) {
+    const auto [type, bold] = kFaces[i];
+    m_fonts[i] = QFont(BookFace(TypeSize(type).points, bold), &m_metrics);
+    m_lineHeights[i] = TypeSize(type).linePoints * kDotsPerInch / 72.0;
   }
 
   Cover(book);
   NewPage();
-  Lines(book.program.title, BookFont::ChapterTitle, 0, 0, Millimetres(4));
+  Lines(book.program.title, BookFont::ChapterTitle, 0, 0, Millimetres(kTitleAfterMm));
   for (const BookBlock& block : book.program.blocks) Block(block);
   Contents(book);
   for (const BookChapter& chapter : book.chapters) {
     NewPage();
     m_chapterPages.push_back(static_cast<int>(m_pages.size()));
     Lines(ChapterHeading(book, m_chapterPages.size() - 1), BookFont::ChapterTitle, 0, 0,
-          Millimetres(4));
+          Millimetres(kTitleAfterMm));
     for (const BookBlock& block : chapter.blocks) Block(block);
   }
   // The contents list's numbers, now that every chapter has its page.
@@ -103,9 +97,7 @@ void BookLayout::Ensure(double height) {
   if (m_y + height > m_area.bottom() && m_y > m_area.top()) NewPage();
 }
 
-double BookLayout::LineHeight(BookFont font) const {
-  return m_lineSpacing[static_cast<int>(font)] * kLineSpacing;
-}
+double BookLayout::LineHeight(BookFont font) const { return m_lineHeights[static_cast<int>(font)]; }
 
 std::vector<QString> BookLayout::Wrap(const QString& text, BookFont font, double width) const {
   QTextLayout layout(text, Font(font), &m_metrics);
@@ -140,7 +132,9 @@ void BookLayout::Lines(const std::string& text, BookFont font, double indent, do
 double BookLayout::RowHeight(const std::vector<std::vector<QString>>& cells, bool signing) const {
   std::size_t lines = 1;
   for (const auto& cell : cells) lines = std::max(lines, cell.size());
-  const double height = lines * LineHeight(BookFont::Body) + 2 * Millimetres(kCellPaddingMm);
+  // A row is as tall as its lines, its cells' margins and one rule, as Writer draws it.
+  const double height =
+      lines * LineHeight(BookFont::Body) + 2 * Millimetres(kCellPaddingMm) + Millimetres(kRuleMm);
   return signing ? std::max(height, Millimetres(kSigningRowMm)) : height;
 }
 
@@ -197,11 +191,12 @@ void BookLayout::Table(const BookTable& table) {
 void BookLayout::Block(const BookBlock& block) {
   switch (block.kind) {
     case BookBlockKind::Heading:
-      Ensure(3 * LineHeight(BookFont::Heading));  // never alone at a page's foot
+      // Kept with the next line, as Word's keepNext keeps it with the next paragraph.
+      Ensure(Millimetres(4.2) + LineHeight(BookFont::Heading) + LineHeight(BookFont::Body));
       Lines(block.text, BookFont::Heading, 0, Millimetres(4.2), Millimetres(2.1));
       break;
     case BookBlockKind::Subheading:
-      Ensure(3 * LineHeight(BookFont::Bold));
+      Ensure(Millimetres(2.1) + 2 * LineHeight(BookFont::Bold));
       Lines(block.text, BookFont::Bold, 0, Millimetres(2.1), Millimetres(kParagraphAfterMm));
       break;
     case BookBlockKind::Paragraph:
@@ -263,7 +258,7 @@ void BookLayout::Contents(const Book& book) {
 void DrawBookPage(QPainter& painter, const BookLayout& layout, const Book& book,
                   std::size_t index) {
   const LaidOutPage& page = layout.Pages()[index];
-  QPen pen(Qt::black, layout.Millimetres(0.2));
+  QPen pen(Qt::black, layout.Millimetres(kRuleMm));
   painter.setPen(pen);
   for (const QLineF& rule : page.rules) painter.drawLine(rule);
   for (const PageText& text : page.texts) {
@@ -275,7 +270,7 @@ void DrawBookPage(QPainter& painter, const BookLayout& layout, const Book& book,
   const QFont& margin = layout.Font(BookFont::Margin);
   painter.setFont(margin);
   const QFontMetricsF metrics(margin);
-  const double height = metrics.lineSpacing();
+  const double height = TypeSize(BookType::Margin).linePoints * BookLayout::kDotsPerInch / 72.0;
   const double top = layout.Millimetres(kHeaderFromTopMm) - height;
   const QString title = Text(book.title);
   const double titleWidth = metrics.horizontalAdvance(title);

@@ -69,7 +69,7 @@ private:
   QRectF m_page;
   QRectF m_area;
   std::array<QFont, 6> m_fonts;
-  std::array<double, 6> m_lineSpacing{};
+  std::array<double, 6> m_lineHeights{};  // dots, by BookFont
   std::vector<LaidOutPage> m_pages;
   double m_y = 0;
   std::vector<int> m_chapterPages;
