@@ -192,11 +192,11 @@ void BookLayout::Block(const BookBlock& block) {
   switch (block.kind) {
     case BookBlockKind::Heading:
       // Kept with the next line, as Word's keepNext keeps it with the next paragraph.
-      Ensure(Millimetres(4.2) + LineHeight(BookFont::Heading) + LineHeight(BookFont::Body));
+      Ensure(Millimetres(4.2 + 2.1) + LineHeight(BookFont::Heading) + LineHeight(BookFont::Body));
       Lines(block.text, BookFont::Heading, 0, Millimetres(4.2), Millimetres(2.1));
       break;
     case BookBlockKind::Subheading:
-      Ensure(Millimetres(2.1) + 2 * LineHeight(BookFont::Bold));
+      Ensure(Millimetres(2.1 + kParagraphAfterMm) + 2 * LineHeight(BookFont::Bold));
       Lines(block.text, BookFont::Bold, 0, Millimetres(2.1), Millimetres(kParagraphAfterMm));
       break;
     case BookBlockKind::Paragraph:
