@@ -108,7 +108,10 @@ std::vector<QString> BookLayout::Wrap(const QString& text, BookFont font, double
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(std::max(width, 1.0));
-    lines.push_back(text.mid(line.textStart(), line.textLength()).trimmed());
+    // Blanks at a line's end go; those at its start stay, as the working's indents are blanks.
+    QString part = text.mid(line.textStart(), line.textLength());
+    while (!part.isEmpty() && part.back().isSpace()) part.chop(1);
+    lines.push_back(part);
   }
   layout.endLayout();
   if (lines.empty()) lines.emplace_back();
