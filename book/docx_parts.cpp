@@ -46,7 +46,19 @@ std::string Field(const char* instruction, const char* shown) {
 }  // namespace
 
 std::string DocxRun(const std::string& text) {
-  return "<w:r><w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r>";
+  // A line end in the user's text is a break of the line, a tab a tab: inside w:t both would be
+  // blanks.
+  std::string run = "<w:r><w:t xml:space=\"preserve\">";
+  for (char c : XmlText(text)) {
+    if (c == '\n') {
+      run += "</w:t><w:br/><w:t xml:space=\"preserve\">";
+    } else if (c == '\t') {
+      run += "</w:t><w:tab/><w:t xml:space=\"preserve\">";
+    } else {
+      run += c;
+    }
+  }
+  return run + "</w:t></w:r>";
 }
 
 std::string XmlText(const std::string& text) {

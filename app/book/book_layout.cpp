@@ -122,12 +122,15 @@ void BookLayout::Lines(const std::string& text, BookFont font, double indent, do
                        double spaceAfter, int flags) {
   const double height = LineHeight(font);
   m_y += m_y > m_area.top() ? spaceBefore : 0;
-  for (const QString& line : Wrap(Text(text), font, m_area.width() - indent)) {
-    Ensure(height);
-    m_pages.back().texts.push_back(
-        {QRectF(m_area.left() + indent, m_y, m_area.width() - indent, height), line, font,
-         flags | Qt::AlignVCenter});
-    m_y += height;
+  // A line end in the user's text (a note) begins a new line, as in the Word document.
+  for (const QString& paragraph : Text(text).split(u'\n')) {
+    for (const QString& line : Wrap(paragraph, font, m_area.width() - indent)) {
+      Ensure(height);
+      m_pages.back().texts.push_back(
+          {QRectF(m_area.left() + indent, m_y, m_area.width() - indent, height), line, font,
+           flags | Qt::AlignVCenter});
+      m_y += height;
+    }
   }
   m_y += spaceAfter;
 }

@@ -23,8 +23,10 @@ TEST(DocxWriter, EscapesTheUsersTextsAndLeavesOutWhatXmlCannotHold) {
   const std::string xml = DocxDocumentXml(book);
   EXPECT_NE(xml.find("A&amp;B &lt;楼&gt; &quot;东&quot;区"), std::string::npos);
   EXPECT_EQ(xml.find('\x01'), std::string::npos);
-  // The note's line end and tab stay characters of its paragraph.
-  EXPECT_NE(xml.find("说明：复核：冷水 8 °C\n第二行\t制表"), std::string::npos);
+  // The note's line end breaks its line and its tab is a tab, as the user wrote them.
+  EXPECT_NE(xml.find("说明：复核：冷水 8 °C</w:t><w:br/><w:t xml:space=\"preserve\">第二行</w:t>"
+                     "<w:tab/><w:t xml:space=\"preserve\">制表"),
+            std::string::npos);
   EXPECT_NE(DocxHeader(book).find("A&amp;B &lt;楼&gt;"), std::string::npos);
 }
 
