@@ -76,9 +76,9 @@ protected:
 // A box the dialog opens, by a click on one of its buttons, with the dialog as owner.
 struct DialogBox {
   const char* name;
-  int command;     // the tool's command
-  int field;       // a field given a wrong number first, or 0
-  int button;      // the button that opens the box
+  int command;  // the tool's command
+  int field;    // a field given a wrong number first, or 0
+  int button;   // the button that opens the box
 };
 
 const DialogBox kDialogBoxes[] = {

@@ -16,23 +16,47 @@ namespace {
 struct ConsoleCase {
   const char* name;
   StreamEncoding encoding;
-  std::vector<std::string> writes;  // each flushed on its own
+  std::vector<std::string> writes;    // each flushed on its own
   std::vector<std::u16string> shown;  // what each flush shows
 };
 
 const ConsoleCase kCases[] = {
     {"Utf8Whole", StreamEncoding::Utf8, {"\xE5\x90\x8D\xE7\xA7\xB0,1\n"}, {u"名称,1\n"}},
-    {"Utf8SplitAfterLead", StreamEncoding::Utf8, {"a\xE4", "\xB8\xAD" "b"}, {u"a", u"中b"}},
+    {"Utf8SplitAfterLead",
+     StreamEncoding::Utf8,
+     {"a\xE4",
+      "\xB8\xAD"
+      "b"},
+     {u"a", u"中b"}},
     {"Utf8SplitInside", StreamEncoding::Utf8, {"\xE4\xB8", "\xAD"}, {u"", u"中"}},
     {"Utf8FourBytesSplit", StreamEncoding::Utf8, {"\xF0\xA0", "\x80\x80"}, {u"", u"\U00020000"}},
-    {"Utf8InvalidByte", StreamEncoding::Utf8, {"a\xFF" "b\xE4" "c"}, {u"a\uFFFDb\uFFFDc"}},
+    {"Utf8InvalidByte",
+     StreamEncoding::Utf8,
+     {"a\xFF"
+      "b\xE4"
+      "c"},
+     {u"a\uFFFDb\uFFFDc"}},
     {"GbkWhole", StreamEncoding::Gbk, {"\xC3\xFB\xB3\xC6,1\n"}, {u"名称,1\n"}},
-    {"GbkSplitAfterLead", StreamEncoding::Gbk, {"a\xD6", "\xD0" "b"}, {u"a", u"中b"}},
+    {"GbkSplitAfterLead",
+     StreamEncoding::Gbk,
+     {"a\xD6",
+      "\xD0"
+      "b"},
+     {u"a", u"中b"}},
     // A trail byte can look like a lead byte: only a reading from the start tells them apart.
     {"GbkTrailInLeadRange", StreamEncoding::Gbk, {"\xD6\xD0\xCE", "\xC4"}, {u"中", u"文"}},
     {"GbkDegreeSign", StreamEncoding::Gbk, {"65\xA1\xE3"}, {u"65°"}},
-    {"GbkInvalidByte", StreamEncoding::Gbk, {"a\xFF" "b"}, {u"a\uFFFDb"}},
-    {"GbkInvalidPair", StreamEncoding::Gbk, {"\x81\x7F" "c"}, {u"\uFFFD\x7F" u"c"}},
+    {"GbkInvalidByte",
+     StreamEncoding::Gbk,
+     {"a\xFF"
+      "b"},
+     {u"a\uFFFDb"}},
+    {"GbkInvalidPair",
+     StreamEncoding::Gbk,
+     {"\x81\x7F"
+      "c"},
+     {u"\uFFFD\x7F"
+      u"c"}},
 };
 
 class ConsoleTextTest : public ::testing::TestWithParam<ConsoleCase> {};

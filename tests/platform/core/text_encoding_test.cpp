@@ -29,7 +29,10 @@ const EncodingCase kCases[] = {
     {"cut at the end", "a\xE4\xB8", TextEncoding::Gbk},
     {"overlong", "\xC0\xAF", TextEncoding::Gbk},
     {"surrogate", "\xED\xA0\x80", TextEncoding::Gbk},
-    {"lead without its trail", "\xE4" "a\xB8\xAD", TextEncoding::Gbk},
+    {"lead without its trail",
+     "\xE4"
+     "a\xB8\xAD",
+     TextEncoding::Gbk},
 };
 
 class TextEncodingTest : public ::testing::TestWithParam<EncodingCase> {};
