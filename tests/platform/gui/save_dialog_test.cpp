@@ -1,6 +1,7 @@
 // The real dialogs behind the user-answer seam, driven offscreen: the save dialog (cancel, the
 // default extension, wildcard names as filters, the overwrite confirmation) and message boxes.
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
