@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "platform/gui/cwnd.h"
-#include "platform/gui/file_dialog_kind.h"
+#include "platform/gui/wildcard_file_dialog.h"
 #include "res/dialog_template.h"
 
 CFileDialog::CFileDialog(const SaveFileRequest& request, CWnd* owner)
@@ -16,11 +16,11 @@ void CFileDialog::SetInitialFolder(const QString& folder) { m_folder = folder; }
 
 int CFileDialog::DoModal() {
   // Owned by the owner's window while it runs, so it stays above it; gone when it returns.
-  QPointer<QFileDialog> chooser =
-      NewSaveChooser(WindowOf(m_owner), QString::fromStdString(m_request.initialName));
+  QPointer<WildcardFileDialog> chooser = new WildcardFileDialog(WindowOf(m_owner));
   chooser->setDirectory(m_folder);
   chooser->setDefaultSuffix(QString::fromStdString(m_request.defaultExtension));
   chooser->setOption(QFileDialog::DontConfirmOverwrite, !m_request.overwritePrompt);
+  chooser->SetFileName(QString::fromStdString(m_request.initialName));
   const bool chosen =
       chooser->exec() == QDialog::Accepted && chooser && !chooser->selectedFiles().isEmpty();
   // In the system's own separators, as its messages and its users write a path.

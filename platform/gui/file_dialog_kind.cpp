@@ -1,12 +1,4 @@
-// Qt's own file dialog, where a name with wildcards filters instead of naming a file.
+// Qt's own file dialog: a native one (GTK's) would take a name with wildcards for a file name.
 #include "platform/gui/file_dialog_kind.h"
 
-#include "platform/gui/wildcard_file_dialog.h"
-
 QFileDialog::Options FileDialogKind() { return QFileDialog::DontUseNativeDialog; }
-
-QFileDialog* NewSaveChooser(QWidget* owner, const QString& name) {
-  auto* chooser = new WildcardFileDialog(owner);
-  chooser->SetFileName(name);
-  return chooser;
-}

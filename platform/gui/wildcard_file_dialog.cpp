@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+#include "platform/gui/file_dialog_kind.h"
+
 namespace {
 
 bool HasWildcards(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
@@ -10,7 +12,7 @@ bool HasWildcards(const QString& name) { return name.contains(u'*') || name.cont
 }  // namespace
 
 WildcardFileDialog::WildcardFileDialog(QWidget* parent) : QFileDialog(parent) {
-  setOption(QFileDialog::DontUseNativeDialog);  // a native dialog would take wildcard names
+  setOptions(FileDialogKind());
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
   for (const char* name : {"fileTypeCombo", "fileTypeLabel"}) {

@@ -338,8 +338,10 @@ TEST_F(DocumentCommandsTest, SaveAsAlwaysAsksAndCancelWritesNothing) {
   Command(ID_FILE_SAVE_AS);
   EXPECT_EQ(Contents(copy), "content that stays");
   EXPECT_EQ(Contents(opened), "content that stays");
-  EXPECT_EQ(app.DocTemplate().Document().GetPathName(), copy);
-  EXPECT_EQ(app.RecentFiles().Entries(), (QStringList{copy, opened}));
+  // Shown in the system's own separators.
+  EXPECT_EQ(app.DocTemplate().Document().GetPathName(), QDir::toNativeSeparators(copy));
+  EXPECT_EQ(app.RecentFiles().Entries(),
+            (QStringList{QDir::toNativeSeparators(copy), QDir::toNativeSeparators(opened)}));
 }
 
 TEST_F(DocumentCommandsTest, FailedSaveIsReportedAndKeepsTheEarlierFile) {
