@@ -1,6 +1,6 @@
 // The commands that open a dialog of their own: the two tools and About. Each runs its dialog
-// modally, owned by the main window, and leaves the main window as it was; a tool opens with the case it
-// was last closed with, in the same run and after a restart.
+// modally, owned by the main window, and leaves the main window as it was; a tool opens with the
+// case it was last closed with, in the same run and after a restart.
 #include <gtest/gtest.h>
 
 #include <QAction>

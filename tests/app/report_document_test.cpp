@@ -32,8 +32,8 @@
 namespace {
 
 // A report of the hot-water tool, GBK with CR LF line ends.
-const QString kGolden =
-    QDir::cleanPath(QStringLiteral(TAVO_TEST_DATA_DIR "/../report/golden/steam_storage_coal.txt"));
+const QString kGolden = QDir::toNativeSeparators(
+    QDir::cleanPath(QStringLiteral(TAVO_TEST_DATA_DIR "/../report/golden/steam_storage_coal.txt")));
 
 class NoOpenChooser : public OpenFileChooser {
 public:
@@ -58,7 +58,10 @@ protected:
     ASSERT_TRUE(app.InitInstance({"tavo"}));
   }
 
-  QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
+  // In the system's own separators, as the program shows a path.
+  QString File(const QString& name) const {
+    return QDir::toNativeSeparators(QDir(folder.path()).filePath(name));
+  }
   CMainFrame& Frame() const { return *app.MainFrame(); }
   CTavoView& View() { return *app.DocTemplate().View(); }
   const CTavoDoc& Doc() { return app.DocTemplate().Document(); }
@@ -98,7 +101,10 @@ TEST_F(ReportDocumentTest, ReadsBothLineEndsAndBothEncodings) {
        "C\r\n",
        {"热水 60.0°C"}},
       // tavo-calc's batch tables are UTF-8 unless asked for GBK, with or without a mark.
-      {"UTF-8", "\xe5\x90\x8d\xe7\xa7\xb0,\xe7\x83\xad\n1,60.0\xc2\xb0" "C\n", {"名称,热", "1,60.0°C"}},
+      {"UTF-8",
+       "\xe5\x90\x8d\xe7\xa7\xb0,\xe7\x83\xad\n1,60.0\xc2\xb0"
+       "C\n",
+       {"名称,热", "1,60.0°C"}},
       {"UTF-8 with byte-order mark", "\xef\xbb\xbf\xe5\x90\x8d\r\n", {"名"}},
       {"GBK that starts as UTF-8 would", "\xc3\xa9\xd6\xd0\r\n", {"茅中"}},
   };
