@@ -15,6 +15,9 @@ WildcardFileDialog::WildcardFileDialog(QWidget* parent) : QFileDialog(parent) {
   setOptions(FileDialogKind());
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog titles itself so; Windows' gets no title of its own from Qt (Wine's then
+  // shows none). In the user's language through Qt's own translation.
+  setWindowTitle(QFileDialog::tr("Save As"));
   for (const char* name : {"fileTypeCombo", "fileTypeLabel"}) {
     if (QWidget* part = findChild<QWidget*>(QLatin1String(name))) part->hide();
   }

@@ -77,6 +77,8 @@ TEST_F(SaveDialogTest, OpensOnTheWildcardNameWithNoListOfTypes) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->windowTitle(), "Save As")
+        << "Windows' own dialog shows the title it is given";
     EXPECT_EQ(NameBox(dialog)->text(), "*.txt");
     EXPECT_EQ(dialog->nameFilters(), QStringList{"*.txt"});
     QWidget* types = dialog->findChild<QWidget*>(QStringLiteral("fileTypeCombo"));
