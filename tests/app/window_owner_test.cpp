@@ -111,13 +111,24 @@ TEST_F(WindowOwnerTest, TheDocumentsMessagesAreOwnedByTheMainWindow) {
              [&](QWidget* box) { ExpectOwnedBy(box, Frame()); });
 }
 
-TEST_F(WindowOwnerTest, TheSaveDialogIsOwnedByTheMainWindow) {
+// The save and the open dialog are one kind of dialog, and the main window owns both.
+TEST_F(WindowOwnerTest, TheFileDialogsAreOwnedByTheMainWindowAndOfOneKind) {
   if (QGuiApplication::platformName() == QLatin1String("windows"))
-    GTEST_SKIP() << "the system's own dialog has no widget to ask";
-  WhenOpened(Command(ID_FILE_SAVE_AS), [&](QWidget* chooser) {
-    EXPECT_NE(qobject_cast<QFileDialog*>(chooser), nullptr);
-    ExpectOwnedBy(chooser, Frame());
-  });
+    GTEST_SKIP() << "the system's own dialogs have no widget to ask";
+  std::optional<bool> native[2];
+  int i = 0;
+  for (const int command : {ID_FILE_SAVE_AS, ID_FILE_OPEN}) {
+    SCOPED_TRACE(command);
+    WhenOpened(Command(command), [&](QWidget* chooser) {
+      auto* dialog = qobject_cast<QFileDialog*>(chooser);
+      ASSERT_NE(dialog, nullptr);
+      native[i] = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+      ExpectOwnedBy(chooser, Frame());
+    });
+    ++i;
+  }
+  EXPECT_EQ(native[0], native[1]);
+  EXPECT_TRUE(native[0].has_value());
 }
 
 }  // namespace
