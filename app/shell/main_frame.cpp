@@ -32,6 +32,7 @@
 #include "app/shell/toolbar_button_accessible.h"
 #include "dialogs/hot_water_dlg.h"
 #include "dialogs/orifice_plate_dlg.h"
+#include "platform/gui/cwnd.h"
 #include "platform/gui/png_image.h"
 #include "platform/gui/ui_service.h"
 #include "res/main_accelerators.h"
@@ -309,7 +310,8 @@ void CMainFrame::SetDocumentOpener(std::function<void(const std::string&)> open)
 void CMainFrame::OnHotWaterCalculate() {
   std::string written;
   {
-    CHotWaterDlg dlg(m_ui, m_hotWaterCase);
+    CWnd owner(this, 0);
+    CHotWaterDlg dlg(m_ui, m_hotWaterCase, &owner);
     dlg.DoModal();
     written = dlg.WrittenReportPath();
   }
@@ -318,7 +320,8 @@ void CMainFrame::OnHotWaterCalculate() {
 }
 
 void CMainFrame::OnOrificeCalculate() {
-  COrificePlateDlg dlg(m_ui, m_orificeCase);
+  CWnd owner(this, 0);
+  COrificePlateDlg dlg(m_ui, m_orificeCase, &owner);
   dlg.DoModal();
 }
 

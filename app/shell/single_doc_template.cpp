@@ -63,7 +63,7 @@ bool CSingleDocTemplate::DoSave(bool askName) {
   if (askName || path.empty()) {
     SaveFileRequest request;
     request.initialName = m_doc.GetTitle().toStdString();
-    const std::optional<std::string> chosen = m_ui.ChooseSaveFile(nullptr, request);
+    const std::optional<std::string> chosen = m_ui.ChooseSaveFile(Owner(), request);
     if (!chosen) return false;
     path = *chosen;
   }
@@ -83,5 +83,12 @@ void CSingleDocTemplate::UpdateFrameTitle() {
 }
 
 void CSingleDocTemplate::ReportFailure() {
-  m_ui.MessageBox(nullptr, m_doc.ErrorText().toStdString(), "", MB_OK);
+  m_ui.MessageBox(Owner(), m_doc.ErrorText().toStdString(), "", MB_OK);
+}
+
+// A file named on the command line that cannot be opened has its box before any window shows:
+// the box then stands alone, with a taskbar button of its own, rather than under a hidden owner.
+CWnd* CSingleDocTemplate::Owner() {
+  m_frameWnd.Attach(m_frame && m_frame->isVisible() ? m_frame.get() : nullptr, 0);
+  return &m_frameWnd;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/report_view/tavo_doc.h"
+#include "platform/gui/cwnd.h"
 
 class CMainFrame;
 class CTavoView;
@@ -42,6 +43,8 @@ private:
   void CreateFrame();
   bool DoSave(bool askName);
   void ReportFailure();
+  // The owner of the boxes and dialogs the document's commands open: the frame once shown.
+  CWnd* Owner();
 
   UiService& m_ui;
   PrinterSettings& m_printer;
@@ -49,4 +52,5 @@ private:
   CTavoDoc m_doc;
   std::unique_ptr<CMainFrame> m_frame;
   CTavoView* m_view = nullptr;  // owned by the frame
+  CWnd m_frameWnd;
 };

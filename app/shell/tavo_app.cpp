@@ -12,6 +12,7 @@
 #include "app/shell/shell_style.h"
 #include "app/shell/single_doc_template.h"
 #include "app/system/file_name_bytes.h"
+#include "platform/gui/cwnd.h"
 #include "platform/gui/dialog_font.h"
 #include "res/shell_resource_ids.h"
 
@@ -99,12 +100,14 @@ void CTavoApp::OnOpenRecentFile(int index) {
 }
 
 void CTavoApp::OnFilePrintSetup() {
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui);
+  CWnd owner(MainFrame(), 0);
+  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &owner);
   if (printing) printing->ExecPageSetup(printing->Printer(), MainFrame());
 }
 
 void CTavoApp::OnAppAbout() {
-  CAboutDlg dlg(m_ui);
+  CWnd owner(MainFrame(), 0);
+  CAboutDlg dlg(m_ui, &owner);
   dlg.DoModal();
 }
 

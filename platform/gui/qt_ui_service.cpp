@@ -1,7 +1,9 @@
 // QtUiService: the user's answers through real Qt dialogs.
 #include "platform/gui/qt_ui_service.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include "platform/gui/cfile_dialog.h"
 #include "platform/gui/column_text_box.h"
@@ -40,6 +42,10 @@ void QtUiService::FieldPrompt(CWnd* owner, const std::string& text) {
 std::optional<std::string> QtUiService::ChooseSaveFile(CWnd* owner,
                                                        const SaveFileRequest& request) {
   CFileDialog chooser(request, owner);
+  chooser.SetInitialFolder(m_saveFolder.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : m_saveFolder);
   if (chooser.DoModal() != IDOK) return std::nullopt;
+  m_saveFolder = QFileInfo(QString::fromStdString(chooser.GetPathName())).absolutePath();
   return chooser.GetPathName();
 }

@@ -59,7 +59,10 @@ protected:
     }
     return false;
   }
-  QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
+  // In the system's own separators, as the program shows a path.
+  QString File(const QString& name) const {
+    return QDir::toNativeSeparators(QDir(folder.path()).filePath(name));
+  }
 
   // Opens a report of these lines through File Open.
   QString OpenReport(const QString& name, const QByteArray& contents) {

@@ -141,7 +141,9 @@ if win=$(wait_for_window 'Vemar'); then
       $((HEIGHT * (2 * y + cy) / (2 * form_cy))) click 1
     if save=$(wait_for_window '另存为'); then
       written=$scratch/written.txt
-      xdotool windowfocus --sync "$save" key ctrl+a type "Z:${written//\//\\}"
+      # The system's own dialog: its name box takes no Ctrl+A under Wine, so the name it opens
+      # with ("*.txt") is selected from the end.
+      xdotool windowfocus --sync "$save" key End shift+Home type "Z:${written//\//\\}"
       xdotool key Return
       for _ in $(seq 100); do [ -s "$written" ] && break; sleep 0.1; done
       sleep 0.5
