@@ -1,0 +1,111 @@
+// The project file's text and its reading and saving; the reading through nlohmann/json's SAX
+// parser, which keeps the byte offset of a syntax error and raises nothing through our reader.
+#include "project/project_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/file_reader.h"
+#include "platform/core/save_reasons.h"
+#include "platform/core/text_file.h"
+#include "project/file_keys.h"
+#include "project/project_reader.h"
+#include "project/project_writer.h"
+
+namespace {
+
+void AddInputs(ProjectWriter& writer, const Calculation& c) {
+  writer.BeginObject("inputs");
+  for (const InputKey& key : InputKeys(c.tool)) {
+    if (key.mode >= 0 && key.mode != OrificeMode(c)) continue;  // the mode's result
+    if (key.number) {
+      writer.Add(key.key, key.number(c));
+    } else {
+      writer.Add(key.key, key.whole(c));
+    }
+  }
+  writer.EndObject();
+}
+
+std::string SizeLimitText() { return "文件大于" + std::to_string(kMaxReadBytes >> 20) + " MiB"; }
+
+std::string ReadFailure(const FileReadResult& read) {
+  switch (read.error) {
+    case FileReadError::IsFolder:
+      return kFolderReason;
+    case FileReadError::NotRegular:
+      return kNotRegularReason;
+    case FileReadError::TooLarge:
+      return SizeLimitText();
+    case FileReadError::SystemError:
+    case FileReadError::None:
+      break;
+  }
+  return read.reason;
+}
+
+std::string CannotOpen(const std::string& path, const std::string& why) {
+  return "不能打开工程文件“" + path + "”：" + why;
+}
+
+}  // namespace
+
+std::string ProjectJson(const Project& project) {
+  ProjectWriter writer;
+  writer.BeginObject({});
+  writer.Add("format", kProjectFormat);
+  writer.Add("version", kProjectVersion);
+  writer.BeginObject("project");
+  for (const InfoKey& key : InfoKeys()) writer.Add(key.key, project.info.*key.member);
+  writer.EndObject();
+  writer.BeginArray("calculations");
+  for (const Calculation& c : project.calculations) {
+    writer.BeginObject({});
+    writer.Add("name", c.name);
+    writer.Add("tool", ToolName(c.tool));
+    writer.Add("note", c.note);
+    AddInputs(writer, c);
+    writer.EndObject();
+  }
+  writer.EndArray();
+  writer.EndObject();
+  return writer.Finish();
+}
+
+std::optional<Project> ParseProjectJson(std::string_view text, ProjectReadError& error) {
+  if (text.size() > kMaxReadBytes) {
+    error = {{}, SizeLimitText()};
+    return std::nullopt;
+  }
+  if (text.empty()) {
+    error = {{}, "文件是空的"};
+    return std::nullopt;
+  }
+  ProjectReader reader(text);
+  nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
+  return reader.Take(error);
+}
+
+std::optional<Project> ReadProjectFile(const std::string& path, std::string& message) {
+  const FileReadResult read = ReadWholeFile(path);
+  if (read.error != FileReadError::None) {
+    message = CannotOpen(path, ReadFailure(read));
+    return std::nullopt;
+  }
+  ProjectReadError error;
+  std::optional<Project> project = ParseProjectJson(read.bytes, error);
+  if (!project) {
+    message =
+        CannotOpen(path, error.place.empty() ? error.reason : error.place + "：" + error.reason);
+  }
+  return project;
+}
+
+bool SaveProjectFile(const std::string& path, const Project& project, std::string& message) {
+  CStdioFile file;
+  if (file.Open(path)) {
+    file.WriteBytes(ProjectJson(project));
+    if (file.Close()) return true;
+  }
+  message = file.ErrorText();
+  return false;
+}

@@ -1,0 +1,393 @@
+// Reading the project file's events: a path of levels tells where each value stands, and each
+// value is checked there, or, for a calculation's inputs, once its tool is known.
+#include "project/project_reader.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "platform/core/field_text.h"
+#include "project/file_keys.h"
+
+namespace {
+
+// The file's own structure is four levels deep; anything deeper is never read, only skipped,
+// and skipping stops here.
+constexpr std::size_t kMaxDepth = 64;
+
+constexpr const char* kNotText = "应为文本";
+constexpr const char* kNotObject = "应为对象 {…}";
+constexpr const char* kNotArray = "应为数组 […]";
+constexpr const char* kNotNumber = "应为数";
+constexpr const char* kUnknownKey = "未知的键";
+constexpr const char* kMissing = "缺少这一项";
+
+using Kind = ProjectReader::Scalar::Kind;
+
+// The float of a string value: the texts a field shows for infinities and its NaN, and the
+// bits of any other NaN as the writer keeps them ("nan:7fc00001").
+std::optional<float> NonFiniteFloat(std::string_view text) {
+  if (text == "inf" || text == "-inf" || text == "nan") return ParseFieldFloat(text);
+  constexpr std::string_view kBits = "nan:";
+  if (!text.starts_with(kBits) || text.size() != kBits.size() + 8) return std::nullopt;
+  std::uint32_t bits = 0;
+  for (const char c : text.substr(kBits.size())) {
+    const bool digit = c >= '0' && c <= '9';
+    const bool letter = c >= 'a' && c <= 'f';
+    if (!digit && !letter) return std::nullopt;
+    bits = bits << 4 | static_cast<std::uint32_t>(digit ? c - '0' : c - 'a' + 10);
+  }
+  const auto value = std::bit_cast<float>(bits);
+  if (!std::isnan(value)) return std::nullopt;
+  return value;
+}
+
+// A float input's value, or why it is none: a whole number converts exactly as its text would
+// read, a decimal is read from its own text by the field's parser.
+std::optional<float> FloatOf(const ProjectReader::Scalar& v, std::string& problem) {
+  switch (v.kind) {
+    case Kind::Whole:
+      return static_cast<float>(v.whole);
+    case Kind::Unsigned:
+      return static_cast<float>(v.big);
+    case Kind::Decimal:
+      if (const std::optional<float> value = ParseFieldFloat(v.text)) return value;
+      problem = v.text + " 超出了float的范围";
+      return std::nullopt;
+    case Kind::Text:
+      if (const std::optional<float> value = NonFiniteFloat(v.text)) return value;
+      problem = "“" + v.text + "”是文本；应为数（无穷大和非数写作“inf”“-inf”“nan”）";
+      return std::nullopt;
+    case Kind::Other:
+      break;
+  }
+  problem = kNotNumber;
+  return std::nullopt;
+}
+
+std::optional<int> WholeOf(const ProjectReader::Scalar& v, int choices, std::string& problem) {
+  const std::int64_t low = choices > 0 ? 0 : std::numeric_limits<int>::min();
+  const std::int64_t high = choices > 0 ? choices - 1 : std::numeric_limits<int>::max();
+  if (v.kind == Kind::Whole && v.whole >= low && v.whole <= high) return static_cast<int>(v.whole);
+  problem = "应为从" + std::to_string(low) + "到" + std::to_string(high) + "的整数";
+  return std::nullopt;
+}
+
+const InputKey* FindInput(std::span<const InputKey> keys, std::string_view key) {
+  const auto found =
+      std::find_if(keys.begin(), keys.end(), [&](const InputKey& k) { return k.key == key; });
+  return found == keys.end() ? nullptr : &*found;
+}
+
+const InfoKey* FindInfo(std::string_view key) {
+  for (const InfoKey& info : InfoKeys()) {
+    if (info.key == key) return &info;
+  }
+  return nullptr;
+}
+
+// Line and column (in characters) of the byte at `offset`, both from 1.
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return "第" + std::to_string(line) + "行第" + std::to_string(column) + "列";
+}
+
+}  // namespace
+
+bool ProjectReader::null() { return Value({}); }
+bool ProjectReader::boolean(bool) { return Value({}); }
+bool ProjectReader::number_integer(std::int64_t value) {
+  return Value({Kind::Whole, value, 0, {}});
+}
+bool ProjectReader::number_unsigned(std::uint64_t value) {
+  return Value({Kind::Unsigned, 0, value, {}});
+}
+bool ProjectReader::number_float(double, const std::string& text) {
+  return Value({Kind::Decimal, 0, 0, text});
+}
+bool ProjectReader::string(std::string& value) {
+  return Value({Kind::Text, 0, 0, std::move(value)});
+}
+bool ProjectReader::binary(nlohmann::json::binary_t&) { return Value({}); }
+bool ProjectReader::start_object(std::size_t) { return Open(true); }
+bool ProjectReader::start_array(std::size_t) { return Open(false); }
+bool ProjectReader::end_object() { return Close(); }
+bool ProjectReader::end_array() { return Close(); }
+
+bool ProjectReader::key(std::string& key) {
+  Level& level = m_levels.back();
+  level.key = std::move(key);
+  if (level.frame == Frame::Skipped) return true;
+  if (std::find(level.keys.begin(), level.keys.end(), level.key) != level.keys.end()) {
+    Fail(Place(), "这个键出现了两次");
+    return !m_stop;
+  }
+  level.keys.push_back(level.key);
+  return true;
+}
+
+bool ProjectReader::parse_error(std::size_t position, const std::string&,
+                                const nlohmann::json::exception& fault) {
+  // The parser counts the character it stopped at.
+  const std::size_t offset = position > 0 ? position - 1 : 0;
+  std::string reason = "不是有效的JSON";
+  if (offset >= m_text.size()) {
+    reason = "文件在此处中断：JSON文本不完整";
+  } else if (std::string_view(fault.what()).find("UTF-8") != std::string_view::npos) {
+    reason = "不是有效的UTF-8文本";
+  } else if (fault.id == 406) {
+    reason = "数超出了可表示的范围";
+  }
+  Final(LineAndColumn(m_text, offset), reason);
+  return false;
+}
+
+std::string ProjectReader::Place() const {
+  std::string place;
+  for (const Level& level : m_levels) {
+    if (level.array) {
+      place += '[';
+      place += std::to_string(level.count - 1);
+      place += ']';
+    } else {
+      if (!place.empty()) place += '.';
+      place += level.key;
+    }
+  }
+  return place;
+}
+
+std::string ProjectReader::CalculationPlace() const {
+  return "calculations[" + std::to_string(m_project.calculations.size()) + "]";
+}
+
+void ProjectReader::Fail(std::string place, std::string reason) {
+  if (!m_error) m_error = ProjectReadError{std::move(place), std::move(reason)};
+  // Once the file is known to be of this format and version, the first fault is the one to
+  // tell; before, a later "format" or "version" may yet outrank it.
+  if (m_format && m_version) m_stop = true;
+}
+
+void ProjectReader::Final(std::string place, std::string reason) {
+  m_error = ProjectReadError{std::move(place), std::move(reason)};
+  m_final = true;
+  m_stop = true;
+}
+
+bool ProjectReader::Value(Scalar value) {
+  if (!m_started) {
+    Final({}, "不是tavo工程文件：内容不是一个JSON对象");
+    return false;
+  }
+  Accept(value, std::nullopt);
+  return !m_stop;
+}
+
+bool ProjectReader::Open(bool object) {
+  if (m_levels.size() >= kMaxDepth) {
+    Fail(Place(), "嵌套太深");
+    return false;
+  }
+  Frame frame = Frame::Root;
+  if (!m_started) {
+    m_started = true;
+    if (!object) {
+      Final({}, "不是tavo工程文件：内容不是一个JSON对象");
+      return false;
+    }
+  } else {
+    Scalar none;
+    frame = Accept(none, object);
+  }
+  m_levels.push_back({frame, !object, 0, {}, {}});
+  return !m_stop;
+}
+
+bool ProjectReader::Close() {
+  if (m_levels.back().frame == Frame::Calculation && !m_error) FinishCalculation();
+  m_levels.pop_back();
+  return !m_stop;
+}
+
+ProjectReader::Frame ProjectReader::Accept(Scalar& value, std::optional<bool> container) {
+  Level& level = m_levels.back();
+  if (level.array) ++level.count;
+  if (level.frame == Frame::Skipped) return Frame::Skipped;
+  if (level.frame == Frame::Root) return RootMember(value, container);
+  if (m_error) return Frame::Skipped;  // nothing more of it is kept
+  switch (level.frame) {
+    case Frame::Info:
+      if (const InfoKey* info = FindInfo(level.key); !info) {
+        Fail(Place(), kUnknownKey);
+      } else if (value.kind != Kind::Text) {
+        Fail(Place(), kNotText);
+      } else {
+        m_project.info.*info->member = std::move(value.text);
+      }
+      break;
+    case Frame::Calculations:
+      if (container == true) return StartCalculation();
+      Fail(Place(), kNotObject);
+      break;
+    case Frame::Calculation:
+      return CalculationMember(value, container);
+    case Frame::Inputs:
+      if (container) {
+        Fail(Place(), kNotNumber);
+      } else {
+        m_inputs.push_back({level.key, std::move(value)});
+      }
+      break;
+    case Frame::Root:
+    case Frame::Skipped:
+      break;
+  }
+  return Frame::Skipped;
+}
+
+ProjectReader::Frame ProjectReader::RootMember(const Scalar& value, std::optional<bool> container) {
+  const std::string& key = m_levels.back().key;
+  if (key == "format") {
+    if (container || value.kind != Kind::Text || value.text != kProjectFormat) {
+      Final(key, "不是tavo工程文件：格式名不是“" + std::string(kProjectFormat) + "”");
+    } else {
+      m_format = value.text;
+    }
+  } else if (key == "version") {
+    const bool whole = !container && value.kind == Kind::Whole;
+    if (!container && (value.kind == Kind::Unsigned || (whole && value.whole > kProjectVersion))) {
+      Final(key, "文件由较新的tavo写成（格式版本" +
+                     (whole ? std::to_string(value.whole) : std::to_string(value.big)) +
+                     "），这个版本只能读格式版本" + std::to_string(kProjectVersion));
+    } else if (!whole || value.whole < 1) {
+      Fail(key, "应为格式版本号：从1起的整数");
+    } else {
+      m_version = value.whole;
+    }
+  } else if (key == "project") {
+    m_hasProject = true;
+    if (container == true && !m_error) return Frame::Info;
+    Fail(key, kNotObject);
+  } else if (key == "calculations") {
+    m_hasCalculations = true;
+    if (container == false && !m_error) return Frame::Calculations;
+    Fail(key, kNotArray);
+  } else {
+    Fail(key, kUnknownKey);
+  }
+  return Frame::Skipped;
+}
+
+ProjectReader::Frame ProjectReader::StartCalculation() {
+  m_calculation = Calculation{};
+  m_hasName = m_hasTool = m_hasInputs = false;
+  m_inputs.clear();
+  return Frame::Calculation;
+}
+
+ProjectReader::Frame ProjectReader::CalculationMember(Scalar& value,
+                                                      std::optional<bool> container) {
+  const std::string& key = m_levels.back().key;
+  if (key == "inputs") {
+    m_hasInputs = true;
+    if (container == true) return Frame::Inputs;
+    Fail(Place(), kNotObject);
+    return Frame::Skipped;
+  }
+  const bool text = !container && value.kind == Kind::Text;
+  if (key == "name" || key == "note") {
+    if (!text) {
+      Fail(Place(), kNotText);
+    } else {
+      (key == "name" ? m_calculation.name : m_calculation.note) = std::move(value.text);
+      m_hasName = m_hasName || key == "name";
+    }
+  } else if (key == "tool") {
+    const std::optional<CalculationTool> tool = text ? ToolNamed(value.text) : std::nullopt;
+    if (!tool) {
+      Fail(Place(), "未知的工具；应为“hotwater”或“orifice”");
+    } else {
+      m_calculation.tool = *tool;
+      m_hasTool = true;
+    }
+  } else {
+    Fail(Place(), kUnknownKey);
+  }
+  return Frame::Skipped;
+}
+
+void ProjectReader::FinishCalculation() {
+  const std::string place = CalculationPlace();
+  for (const auto& [has, key] : {std::pair{m_hasName, "name"}, std::pair{m_hasTool, "tool"},
+                                 std::pair{m_hasInputs, "inputs"}}) {
+    if (!has) return Fail(place + "." + key, kMissing);
+  }
+  CheckInputs(place + ".inputs.");
+  if (!m_error) m_project.calculations.push_back(std::move(m_calculation));
+}
+
+// The inputs in the file's order, the orifice's mode first, as it decides which of the bore and
+// the head loss is an input; then any input that is missing.
+void ProjectReader::CheckInputs(const std::string& place) {
+  const std::span<const InputKey> keys = InputKeys(m_calculation.tool);
+  std::stable_partition(m_inputs.begin(), m_inputs.end(),
+                        [&](const RawInput& input) { return input.key == keys.front().key; });
+  for (const RawInput& input : m_inputs) {
+    const InputKey* key = FindInput(keys, input.key);
+    std::string problem;
+    if (!key) {
+      problem = "不是" + std::string(ToolName(m_calculation.tool)) + "的输入";
+    } else if (key->mode >= 0 && key->mode != OrificeMode(m_calculation)) {
+      problem =
+          "solveFor为" + std::to_string(OrificeMode(m_calculation)) + "时它是计算结果，不是输入";
+    } else if (key->setNumber) {
+      const std::optional<float> value = FloatOf(input.value, problem);
+      if (value && key->range && !(*value >= key->range->min && *value <= key->range->max)) {
+        problem = FieldTextFromFloat(*value) + " 超出范围：应从" +
+                  FieldTextFromFloat(key->range->min) + "到" + FieldTextFromFloat(key->range->max);
+      } else if (value) {
+        key->setNumber(m_calculation) = *value;
+      }
+    } else if (const std::optional<int> value = WholeOf(input.value, key->choices, problem)) {
+      key->setWhole(m_calculation) = *value;
+    }
+    if (!problem.empty()) return Fail(place + input.key, problem);
+  }
+  for (const InputKey& key : keys) {
+    const bool needed = key.mode < 0 || key.mode == OrificeMode(m_calculation);
+    const bool given = std::any_of(m_inputs.begin(), m_inputs.end(),
+                                   [&](const RawInput& input) { return input.key == key.key; });
+    if (needed && !given) return Fail(place + std::string(key.key), kMissing);
+  }
+}
+
+std::optional<Project> ProjectReader::Take(ProjectReadError& error) {
+  if (!m_final) {
+    if (!m_format) {
+      m_error = ProjectReadError{"format", "不是tavo工程文件：没有格式名"};
+    } else if (!m_version && !m_error) {
+      m_error = ProjectReadError{"version", kMissing};
+    } else if (!m_error && !m_hasProject) {
+      m_error = ProjectReadError{"project", kMissing};
+    } else if (!m_error && !m_hasCalculations) {
+      m_error = ProjectReadError{"calculations", kMissing};
+    }
+  }
+  if (m_error) {
+    error = std::move(*m_error);
+    return std::nullopt;
+  }
+  return std::move(m_project);
+}
