@@ -21,6 +21,9 @@ bool IsText(const QVariant& value) { return value.typeId() == QMetaType::QString
 
 KeptCase::KeptCase(std::string group) : m_group(std::move(group)) {}
 
+KeptCase::KeptCase(std::map<std::string, std::string> texts)
+    : m_read(true), m_texts(std::move(texts)) {}
+
 void KeptCase::Read() {
   m_read = true;
   QSettings settings;
@@ -55,6 +58,7 @@ std::optional<int> KeptCase::Int(const std::string& key) {
 void KeptCase::Keep(std::map<std::string, std::string> texts) {
   m_read = true;
   m_texts = std::move(texts);
+  if (m_group.empty()) return;
   QSettings settings;
   settings.remove(FromUtf8(m_group));
   settings.beginGroup(FromUtf8(m_group));

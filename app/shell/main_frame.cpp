@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -64,6 +65,15 @@ QKeySequence ShortcutOf(const AcceleratorTemplate& accel) {
     case kKeyF6:
       key = Qt::Key_F6;
       break;
+    case kKeyF2:
+      key = Qt::Key_F2;
+      break;
+    case kKeyUp:
+      key = Qt::Key_Up;
+      break;
+    case kKeyDown:
+      key = Qt::Key_Down;
+      break;
     default:
       break;  // a letter: Qt's key code is its upper-case ASCII code too
   }
@@ -84,11 +94,14 @@ constexpr std::array<Indicator, 3> kIndicators{{
     {ID_INDICATOR_SCRL, LockKey::Scroll},
 }};
 
-// Commands no one handles, so they stay disabled: the document is never edited, so there is
-// nothing to undo, cut or paste, and its single view has no panes to switch between. Copy
-// waits for a selection, which a new window does not have.
-constexpr std::array kDisabledCommands{ID_EDIT_UNDO,  ID_EDIT_CUT,  ID_EDIT_COPY,
-                                       ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE};
+// Commands disabled in a new window: a report is never edited, so there is nothing to cut or
+// paste, and its single view has no panes to switch between. Copy waits for a selection, undo
+// and redo for a change of a project, and the project's commands for an open project.
+constexpr std::array kDisabledCommands{
+    ID_EDIT_UNDO,           ID_EDIT_REDO,       ID_EDIT_CUT,          ID_EDIT_COPY,
+    ID_EDIT_PASTE,          ID_NEXT_PANE,       ID_PREV_PANE,         ID_PROJECT_ADD_HOTWATER,
+    ID_PROJECT_ADD_ORIFICE, ID_PROJECT_EDIT,    ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME,
+    ID_PROJECT_DELETE,      ID_PROJECT_MOVE_UP, ID_PROJECT_MOVE_DOWN, ID_PROJECT_INFO};
 
 // The local file a drag carries, if it carries exactly one thing and that is a local file: its
 // path as the bytes the URL's percent-encoding holds, so that a name that is not UTF-8 stays
@@ -300,6 +313,13 @@ void CMainFrame::ShowStartPage(bool show) {
   }
 }
 
+void CMainFrame::AddClient(QWidget* client) { m_client->addWidget(client); }
+
+void CMainFrame::ShowClient(QWidget* client) {
+  m_client->setCurrentWidget(client);
+  client->setFocus(Qt::OtherFocusReason);
+}
+
 bool CMainFrame::IsStartPageShown() const { return m_client->currentWidget() == m_startPage; }
 
 void CMainFrame::SetDocumentOpener(std::function<void(const std::string&)> open) {
@@ -380,6 +400,10 @@ void CMainFrame::RestorePlacement() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (m_closeQuery && !m_closeQuery()) {
+    event->ignore();
+    return;
+  }
   QSettings settings;
   SaveFramePlacement(*this, settings);
   QMainWindow::closeEvent(event);

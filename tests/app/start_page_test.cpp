@@ -83,7 +83,7 @@ protected:
   CTavoApp app{ui, chooser};
 };
 
-TEST_F(StartPageTest, ShowsWhereThereIsNoReportAndComesBackWithNew) {
+TEST_F(StartPageTest, ShowsWhereThereIsNoReportAndComesBackWithClose) {
   EXPECT_TRUE(Frame().IsStartPageShown());
   EXPECT_TRUE(Page().isVisibleTo(&Frame()));
   OpenReport("report.txt", "line\r\n");
@@ -97,7 +97,7 @@ TEST_F(StartPageTest, ShowsWhereThereIsNoReportAndComesBackWithNew) {
   Frame().CommandAction(ID_FILE_OPEN)->trigger();
   EXPECT_FALSE(Frame().IsStartPageShown());
 
-  Frame().CommandAction(ID_FILE_NEW)->trigger();
+  Frame().CommandAction(ID_FILE_CLOSE)->trigger();
   EXPECT_TRUE(Frame().IsStartPageShown());
   EXPECT_TRUE(Page().isVisibleTo(&Frame()));
 }
@@ -121,7 +121,7 @@ TEST_F(StartPageTest, RecentReportsAreListedNewestFirstAndOpenOnAClick) {
   ASSERT_EQ(none.size(), 3u) << "the two tools and the open command";
   const QString first = OpenReport("first.txt", "one\r\n");
   const QString second = OpenReport("second.txt", "two\r\n");
-  Frame().CommandAction(ID_FILE_NEW)->trigger();
+  Frame().CommandAction(ID_FILE_CLOSE)->trigger();
 
   const std::vector<StartPageEntry*> entries = Entries();
   ASSERT_EQ(entries.size(), 5u);
@@ -135,7 +135,7 @@ TEST_F(StartPageTest, RecentReportsAreListedNewestFirstAndOpenOnAClick) {
   EXPECT_EQ(Entries()[2]->text().toStdString(), "first.txt") << "now the newest";
 
   // A report that is gone says so and leaves the list.
-  Frame().CommandAction(ID_FILE_NEW)->trigger();
+  Frame().CommandAction(ID_FILE_CLOSE)->trigger();
   ASSERT_TRUE(QFile::remove(second));
   QTest::mouseClick(Entries()[3], Qt::LeftButton);
   EXPECT_EQ(ui.Messages().size(), 1u);
@@ -153,11 +153,11 @@ TEST_F(StartPageTest, ItsOpenCommandAsksForAReport) {
 
 TEST_F(StartPageTest, EveryEntryIsReachedByTabPressedByEnterAndNamed) {
   OpenReport("report.txt", "line\r\n");
-  Frame().CommandAction(ID_FILE_NEW)->trigger();
+  Frame().CommandAction(ID_FILE_CLOSE)->trigger();
   ShowActive();
   const std::vector<StartPageEntry*> entries = Entries();
   ASSERT_EQ(entries.size(), 4u);
-  EXPECT_EQ(QApplication::focusWidget(), entries.front()) << "New puts the focus on the page";
+  EXPECT_EQ(QApplication::focusWidget(), entries.front()) << "Close puts the focus on the page";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     SCOPED_TRACE("entry " + std::to_string(i));
     EXPECT_FALSE(entries[i]->accessibleName().isEmpty());
