@@ -9,6 +9,9 @@
 
 ProjectDocument::ProjectDocument() = default;
 
+// The stack tells of its clean state as it goes, when those told may be gone already.
+ProjectDocument::~ProjectDocument() { m_undo.disconnect(); }
+
 QString ProjectDocument::Title() const {
   if (m_path.empty()) return ShellResString(IDS_UNTITLED);
   return ShownPath(m_path.substr(m_path.rfind('/') + 1));

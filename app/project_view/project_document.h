@@ -12,6 +12,7 @@
 class ProjectDocument {
 public:
   ProjectDocument();
+  ~ProjectDocument();
   ProjectDocument(const ProjectDocument&) = delete;
   ProjectDocument& operator=(const ProjectDocument&) = delete;
 
