@@ -9,11 +9,12 @@
 #include "cli/field_table.h"
 
 struct BatchOptions {
-  std::optional<std::string> file;       // the table; "-" for standard input
-  std::optional<std::string> reportDir;  // one report per case in this folder
-  std::optional<int> inputEncoding;      // an index of kEncodingKeywords; none: by the bytes
-  std::optional<int> outputEncoding;     // an index of kEncodingKeywords; none: UTF-8
-  bool bom = false;                      // a UTF-8 byte-order mark before the output
+  std::optional<std::string> file;         // the table; "-" for standard input
+  std::optional<std::string> reportDir;    // one report per case in this folder
+  std::optional<int> inputEncoding;        // an index of kEncodingKeywords; none: by the bytes
+  std::optional<int> outputEncoding;       // an index of kEncodingKeywords; none: UTF-8
+  bool bom = false;                        // a UTF-8 byte-order mark before the output
+  std::optional<std::string> saveProject;  // the good rows also saved as a project file here
 };
 
 inline constexpr std::string_view kEncodingKeywords[] = {"utf-8", "gbk"};
@@ -62,6 +63,16 @@ inline constexpr Field<Request> kBomField{
     .option = {"--bom", ValueKind::Flag,
                "with --batch: a byte-order mark before UTF-8 output, for spreadsheets"},
     .access = {nullptr, [](Request& r, const OptionValue&) { r.batch.bom = true; }}};
+
+template <class Request>
+inline constexpr Field<Request> kSaveProjectField{
+    .role = FieldRole::Setting,
+    .option = {"--save-project", ValueKind::Path,
+               "with --batch: also save every row that ran as a calculation of the project "
+               "FILE, named after its name cell"},
+    .access = {nullptr, [](Request& r, const OptionValue& v) {
+                 r.batch.saveProject = std::string(v.text);
+               }}};
 
 // Why the batch options cannot go together; empty when they can. singleReport: the tool's
 // report of a single case was asked for as well.

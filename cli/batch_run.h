@@ -23,6 +23,8 @@
 #include "cli/run_warnings.h"
 #include "cli/tavo_calc.h"
 #include "platform/core/save_folder.h"
+#include "project/project.h"
+#include "project/project_file.h"
 #include "report/warning_text.h"
 
 template <class Request>
@@ -46,6 +48,8 @@ struct BatchTool {
   void (*setReportName)(Request& request, const SaveFolder& folder, std::string name);
   // Runs one case as a single run does; `json`, when given, gets that run's JSON members.
   CaseRun<Request> (*run)(const Request& request, JsonWriter* json);
+  // The case's inputs as a project's calculation of that name, for --save-project.
+  Calculation (*calculation)(const Request& request, std::string name);
 };
 
 // The header's complaint, or empty when every column is known and named once.
@@ -115,6 +119,7 @@ public:
             << '\n';
       failed = true;
     }
+    if (m_options.saveProject && !SaveProject()) failed = true;
     return failed ? kStatusFailed : kStatusDone;
   }
 
@@ -125,6 +130,18 @@ private:
     Request row = defaults;
     row.batch = {};
     return row;
+  }
+
+  // The rows that ran, unless the table was not read to its end: a project of part of a table
+  // would pass for the whole.
+  bool SaveProject() {
+    std::string message =
+        "--save-project: the project was not saved, as the table was not read "
+        "to its end";
+    const bool whole = m_table.ReadError().empty() && !m_table.OutputFailed();
+    if (whole && SaveProjectFile(*m_options.saveProject, m_project, message)) return true;
+    m_err << Prefix() << message << '\n';
+    return false;
   }
 
   std::string Prefix() const { return "tavo-calc " + std::string(m_tool.name) + ": "; }
@@ -254,7 +271,12 @@ private:
     if (run && run->computed) {
       PrintWarnings(m_err, Prefix() + "row " + std::to_string(row) + ": ", run->warnings);
     }
-    if (error.empty()) return true;
+    if (error.empty()) {
+      if (m_options.saveProject) {
+        m_project.calculations.push_back(m_tool.calculation(request, std::string(name)));
+      }
+      return true;
+    }
     m_err << Prefix() << "row " << row << ": " << error << '\n';
     return false;
   }
@@ -316,6 +338,7 @@ private:
   std::vector<std::optional<ShortestText>> m_shortest;
   std::vector<FloatTextMemo> m_memos;  // by input
   std::string m_line;                  // kept from row to row, so that its room is
+  Project m_project;                   // the rows that ran, for --save-project
 };
 
 }  // namespace batch_detail

@@ -162,6 +162,7 @@ const HotWaterField kFields[] = {
     kEncodingField<HotWaterRequest>,
     kOutputEncodingField<HotWaterRequest>,
     kBomField<HotWaterRequest>,
+    kSaveProjectField<HotWaterRequest>,
     {.role = FieldRole::Result,
      .key = "hourlyHeat",
      .label = "耗热量:",
@@ -346,6 +347,8 @@ const BatchTool<HotWaterRequest> kBatchTool{
           r.reportPath = std::move(name);
         },
     .run = RunBatchCase,
+    .calculation = [](const HotWaterRequest& r,
+                      std::string name) { return CalculationOf(r, std::move(name)); },
 };
 
 }  // namespace
@@ -403,21 +406,42 @@ HotWaterCase RunHotWaterCase(const HotWaterRequest& request) {
 
 int RunHotWaterCommand(const HotWaterRequest& request, std::ostream& out, std::ostream& err) {
   if (request.batch.file) return RunBatch(kBatchTool, request, out, err);
+  return RunSingleHotWater(request, JsonWriter(), "tavo-calc hotwater: ", out, err);
+}
+
+int RunSingleHotWater(const HotWaterRequest& request, JsonWriter json, std::string_view prefix,
+                      std::ostream& out, std::ostream& err) {
   HotWaterCase run = RunHotWaterCase(request);
   if (run.reportError.empty()) run.reportError = run.KeepReport();
   if (run.computed) {
     if (request.json) {
-      JsonWriter json;
       AddRunJson(json, run.done, run.working);
       out << json.Finish() << '\n';
     } else {
       out << Readable(run.done);
     }
-    PrintWarnings(err, "tavo-calc hotwater: ", ToRunWarnings(run.working.warnings));
+    PrintWarnings(err, prefix, ToRunWarnings(run.working.warnings));
   }
   if (run.reportError.empty()) return 0;
-  err << "tavo-calc hotwater: " << run.reportError << '\n';
+  err << prefix << run.reportError << '\n';
   return 1;
+}
+
+HotWaterRequest HotWaterRequestOf(const Calculation& calculation) {
+  HotWaterRequest request;
+  request.design = calculation.hotWater;
+  request.design.m_saveReport = 0;
+  request.fuel = calculation.fuel;
+  return request;
+}
+
+Calculation CalculationOf(const HotWaterRequest& request, std::string name) {
+  Calculation calculation;
+  calculation.name = std::move(name);
+  calculation.tool = CalculationTool::HotWater;
+  calculation.hotWater = request.design;
+  calculation.fuel = request.fuel;
+  return calculation;
 }
 
 std::string HotWaterHelp() {

@@ -13,6 +13,7 @@
 #include "cli/option_parser.h"
 #include "hotwater/hot_water_design.h"
 #include "hotwater/hot_water_stages.h"
+#include "project/project.h"
 
 class CalculationReport;
 class SaveFolder;
@@ -61,5 +62,14 @@ HotWaterCase RunHotWaterCase(const HotWaterRequest& request);
 // or printed) or written (the results are still printed); the message goes to `err`. With
 // --batch runs the table's cases instead (see RunBatch).
 int RunHotWaterCommand(const HotWaterRequest& request, std::ostream& out, std::ostream& err);
+
+// One case as RunHotWaterCommand runs it without --batch: its JSON object goes on from the
+// members already in `json`, and its messages begin with `prefix`.
+int RunSingleHotWater(const HotWaterRequest& request, JsonWriter json, std::string_view prefix,
+                      std::ostream& out, std::ostream& err);
+
+// A project's calculation as the tool's request, and back: the record's inputs and the fuel.
+HotWaterRequest HotWaterRequestOf(const Calculation& calculation);
+Calculation CalculationOf(const HotWaterRequest& request, std::string name);
 
 std::string HotWaterHelp();

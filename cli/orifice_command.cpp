@@ -63,6 +63,7 @@ const OrificeField kFields[] = {
     kEncodingField<OrificeRequest>,
     kOutputEncodingField<OrificeRequest>,
     kBomField<OrificeRequest>,
+    kSaveProjectField<OrificeRequest>,
 };
 
 // The JSON keeps the record's order: the inputs as given, then the outcome and the two
@@ -154,6 +155,8 @@ const BatchTool<OrificeRequest> kBatchTool{
     .completeInputs = [](OrificeRequest&) {},
     .setReportName = nullptr,
     .run = RunBatchCase,
+    .calculation = [](const OrificeRequest& r,
+                      std::string name) { return CalculationOf(r, std::move(name)); },
 };
 
 }  // namespace
@@ -171,21 +174,39 @@ ParseStatus ParseOrificeCommand(std::span<const std::string_view> args, OrificeR
 
 int RunOrificeCommand(const OrificeRequest& request, std::ostream& out, std::ostream& err) {
   if (request.batch.file) return RunBatch(kBatchTool, request, out, err);
+  return RunSingleOrifice(request, JsonWriter(), "tavo-calc orifice: ", out, err);
+}
+
+int RunSingleOrifice(const OrificeRequest& request, JsonWriter json, std::string_view prefix,
+                     std::ostream& out, std::ostream& err) {
   OrificeRequest done = request;
   std::vector<OrificeWarning> found;
   const OrificeOutcome outcome = CalculateOrifice(done.design, found);
   const std::vector<RunWarning> warnings = ToRunWarnings(found, done.design);
   if (request.json) {
-    JsonWriter json;
     AddRunJson(json, request, done, outcome, warnings);
     out << json.Finish() << '\n';
   } else if (outcome == OrificeOutcome::Calculated) {
     out << Readable(done);
   }
-  PrintWarnings(err, "tavo-calc orifice: ", warnings);
+  PrintWarnings(err, prefix, warnings);
   if (outcome == OrificeOutcome::Calculated) return 0;
-  err << "tavo-calc orifice: " << OrificeOutcomeMessage(outcome) << '\n';
+  err << prefix << OrificeOutcomeMessage(outcome) << '\n';
   return 1;
+}
+
+OrificeRequest OrificeRequestOf(const Calculation& calculation) {
+  OrificeRequest request;
+  request.design = calculation.orifice;
+  return request;
+}
+
+Calculation CalculationOf(const OrificeRequest& request, std::string name) {
+  Calculation calculation;
+  calculation.name = std::move(name);
+  calculation.tool = CalculationTool::Orifice;
+  calculation.orifice = request.design;
+  return calculation;
 }
 
 std::string OrificeHelp() {

@@ -10,6 +10,7 @@
 #include "cli/field_table.h"
 #include "cli/option_parser.h"
 #include "orifice/orifice_plate_design.h"
+#include "project/project.h"
 
 struct OrificeRequest {
   OrificePlateDesign design;  // the dialog's opening values, then the options
@@ -28,5 +29,14 @@ ParseStatus ParseOrificeCommand(std::span<const std::string_view> args, OrificeR
 // (its message then goes to `err`; with JSON the object still goes to `out`). With --batch
 // runs the table's cases instead (see RunBatch).
 int RunOrificeCommand(const OrificeRequest& request, std::ostream& out, std::ostream& err);
+
+// One case as RunOrificeCommand runs it without --batch: its JSON object goes on from the
+// members already in `json`, and its messages begin with `prefix`.
+int RunSingleOrifice(const OrificeRequest& request, JsonWriter json, std::string_view prefix,
+                     std::ostream& out, std::ostream& err);
+
+// A project's calculation as the tool's request, and back: the record's inputs.
+OrificeRequest OrificeRequestOf(const Calculation& calculation);
+Calculation CalculationOf(const OrificeRequest& request, std::string name);
 
 std::string OrificeHelp();

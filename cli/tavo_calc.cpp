@@ -6,6 +6,7 @@
 
 #include "cli/hot_water_command.h"
 #include "cli/orifice_command.h"
+#include "cli/project_command.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ std::string TavoCalcVersion() { return "tavo-calc " TAVO_VERSION "\n"; }
 std::string TavoCalcHelp() {
   return "usage: tavo-calc hotwater [options]     the hot-water system calculation\n"
          "       tavo-calc orifice  [options]     the pressure-reducing orifice plate\n"
+         "       tavo-calc project FILE [options] every calculation of a project file (.tavo)\n"
          "       tavo-calc -h | --help            this help (and hotwater --help, orifice --help)\n"
          "       tavo-calc --version              the version\n"
          "\n"
@@ -84,7 +86,9 @@ std::string TavoCalcHelp() {
          "takes no other arguments, only the tool's name may come after it.\n"
          "\n"
          "exit status: 0 done; 1 the calculation failed (a nominal diameter not in the table) or\n"
-         "the report could not be written; 2 the command line is wrong (nothing is computed).\n";
+         "the report could not be written; 2 the command line is wrong (nothing is computed).\n"
+         "For project, 1 also when the file is refused (nothing is computed) or any of its\n"
+         "calculations failed.\n";
 }
 
 int RunTavoCalc(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -110,6 +114,10 @@ int RunTavoCalc(std::span<const std::string_view> args, std::ostream& out, std::
   if (tool == "orifice") {
     return RunTool<OrificeRequest>(tool, options, out, err, ParseOrificeCommand, RunOrificeCommand,
                                    OrificeHelp);
+  }
+  if (tool == "project") {
+    return RunTool<ProjectRequest>(tool, options, out, err, ParseProjectCommand, RunProjectCommand,
+                                   ProjectHelp);
   }
   err << "tavo-calc: unknown tool \"" << tool
       << "\"; accepts hotwater or orifice (see tavo-calc --help)\n";

@@ -26,6 +26,8 @@ constexpr const char* kMissing = "缺少这一项";
 
 using Kind = ProjectReader::Scalar::Kind;
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The float of a string value: the texts a field shows for infinities and its NaN, and the
 // bits of any other NaN as the writer keeps them ("nan:7fc00001").
 std::optional<float> NonFiniteFloat(std::string_view text) {
@@ -34,7 +36,7 @@ std::optional<float> NonFiniteFloat(std::string_view text) {
   if (!text.starts_with(kBits) || text.size() != kBits.size() + 8) return std::nullopt;
   std::uint32_t bits = 0;
   for (const char c : text.substr(kBits.size())) {
-    const bool digit = c >= '0' && c <= '9';
+    const bool digit = IsDigit(c);
     const bool letter = c >= 'a' && c <= 'f';
     if (!digit && !letter) return std::nullopt;
     bits = bits << 4 | static_cast<std::uint32_t>(digit ? c - '0' : c - 'a' + 10);
@@ -112,10 +114,21 @@ bool ProjectReader::number_integer(std::int64_t value) {
   return Value({Kind::Whole, value, 0, {}});
 }
 bool ProjectReader::number_unsigned(std::uint64_t value) {
+  // The parser gives every number without a sign as unsigned.
+  if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    return number_integer(static_cast<std::int64_t>(value));
+  }
   return Value({Kind::Unsigned, 0, value, {}});
 }
 bool ProjectReader::number_float(double, const std::string& text) {
-  return Value({Kind::Decimal, 0, 0, text});
+  // The parser hands over its token with the C library locale's decimal mark in place of the
+  // full stop (it reads the number with strtod); in JSON's grammar nothing else is neither a
+  // digit, a sign nor an exponent.
+  Scalar value{Kind::Decimal, 0, 0, text};
+  for (char& c : value.text) {
+    if (!IsDigit(c) && c != '-' && c != '+' && c != 'e' && c != 'E') c = '.';
+  }
+  return Value(std::move(value));
 }
 bool ProjectReader::string(std::string& value) {
   return Value({Kind::Text, 0, 0, std::move(value)});
@@ -197,7 +210,12 @@ bool ProjectReader::Value(Scalar value) {
 
 bool ProjectReader::Open(bool object) {
   if (m_levels.size() >= kMaxDepth) {
-    Fail(Place(), "嵌套太深");
+    // The rest is never read: the fault found so far, or the depth itself, is the one to tell.
+    if (m_error) {
+      m_final = m_stop = true;
+    } else {
+      Final(Place(), "嵌套太深");
+    }
     return false;
   }
   Frame frame = Frame::Root;

@@ -5,7 +5,6 @@ tools, each tool's options with their values, the exit statuses, and examples th
 Usage: man_page_test.py TAVO_CALC MAN_PAGE"""
 import os
 import re
-import shlex
 import subprocess
 import sys
 import tempfile
@@ -72,17 +71,20 @@ def main(tavo_calc, page):
 
 
 def run_examples(tavo_calc, page):
-    """Every command of the EXAMPLES section runs and succeeds."""
+    """Every command of the EXAMPLES section runs and succeeds, in order, in one folder, through
+    the shell: a line that begins with "$ " may prepare the next (a table, a folder)."""
     with open(page, encoding='utf-8') as f:
         text = f.read().split('.SH EXAMPLES', 1)[-1].split('\n.SH', 1)[0]
     commands = [re.sub(r'^\$ ', '', line.replace('\\-', '-'))
                 for block in re.findall(r'^\.EX\n(.*?)^\.EE', text, re.M | re.S)
-                for line in block.splitlines() if re.match(r'^(\$ )?tavo\\-calc ', line)]
-    check(commands, 'the EXAMPLES section has no tavo-calc command')
+                for line in block.splitlines() if re.match(r'^(\$ |tavo\\-calc )', line)]
+    check(any(c.startswith('tavo-calc ') for c in commands),
+          'the EXAMPLES section has no tavo-calc command')
+    env = dict(os.environ, PATH=os.path.dirname(tavo_calc) + os.pathsep + os.environ['PATH'])
     with tempfile.TemporaryDirectory() as scratch:
         for command in commands:
-            args = shlex.split(command)
-            result = subprocess.run([tavo_calc, *args[1:]], cwd=scratch, capture_output=True)
+            result = subprocess.run(['sh', '-c', command], cwd=scratch, env=env,
+                                    capture_output=True, stdin=subprocess.DEVNULL)
             check(result.returncode == 0,
                   f'the example "{command}" exits {result.returncode}: {result.stderr!r}')
 

@@ -1,0 +1,166 @@
+// Tests of refused project files: each kind of damage is refused at its first bad place, with
+// nothing returned, and a file's message names the file and that place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/file_reader.h"
+#include "project/project_file.h"
+#include "tests/project/project_cases.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+// A file of one hot-water and one orifice calculation, to damage by replacing a piece of it.
+std::string GoodText() {
+  Project p;
+  p.calculations = {HotWaterCalculation("a", 0, 0, 0), OrificeCalculation("b", 0)};
+  return ProjectJson(p);
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+struct DamageCase {
+  std::string name;
+  std::string text;
+  std::string place;
+  std::string reasonPart;  // a piece of the reason that says what is wrong
+};
+
+std::vector<DamageCase> DamageCases() {
+  const std::string good = GoodText();
+  const std::string hot = "\"hotTemp\": 60";
+  const std::string calculations = "\"calculations\": [";
+  return {
+      {"empty", "", "", "空"},
+      {"truncated", good.substr(0, good.size() / 2), "第", "不完整"},
+      {"not JSON", "---------------\r\n热水计算\r\n", "第1行第2列", "JSON"},
+      {"JSON but no object", "[1, 2]", "", "不是tavo工程文件"},
+      {"a number as text", Replaced(good, hot, "\"hotTemp\": \"60\""),
+       "calculations[0].inputs.hotTemp", "文本"},
+      {"out of range", Replaced(good, hot, "\"hotTemp\": 100.00001"),
+       "calculations[0].inputs.hotTemp", "超出范围"},
+      {"the next float above a bound", Replaced(good, hot, "\"hotTemp\": 100.00001"),
+       "calculations[0].inputs.hotTemp", "100"},
+      {"NaN in a ranged field", Replaced(good, hot, "\"hotTemp\": \"nan\""),
+       "calculations[0].inputs.hotTemp", "超出范围"},
+      {"beyond the float range", Replaced(good, hot, "\"hotTemp\": 1e39"),
+       "calculations[0].inputs.hotTemp", "float"},
+      {"too small for a subnormal",
+       Replaced(good, "\"transferCoeff\": 600", "\"transferCoeff\": 1e-46"),
+       "calculations[0].inputs.transferCoeff", "float"},
+      {"beyond the double range", Replaced(good, hot, "\"hotTemp\": 1e999"), "第", "范围"},
+      {"a selection out of range", Replaced(good, "\"mediumKind\": 0", "\"mediumKind\": 2"),
+       "calculations[0].inputs.mediumKind", "从0到1"},
+      {"a fuel not in the list", Replaced(good, "\"fuel\": 0", "\"fuel\": 5"),
+       "calculations[0].inputs.fuel", "从0到4"},
+      {"a diameter not whole", Replaced(good, "\"upstreamDN\": 150", "\"upstreamDN\": 150.0"),
+       "calculations[1].inputs.upstreamDN", "整数"},
+      {"a diameter beyond 32 bits",
+       Replaced(good, "\"upstreamDN\": 150", "\"upstreamDN\": 2147483648"),
+       "calculations[1].inputs.upstreamDN", "整数"},
+      {"the mode's result as an input",
+       Replaced(good, "\"headLoss\": 10", "\"headLoss\": 10, \"orificeDiameter\": 5"),
+       "calculations[1].inputs.orificeDiameter", "计算结果"},
+      {"an input missing", Replaced(good, "\"coldTemp\": 10,", ""),
+       "calculations[0].inputs.coldTemp", "缺少"},
+      {"an unknown input", Replaced(good, hot, "\"hotTemperature\": 60"),
+       "calculations[0].inputs.hotTemperature", "不是hotwater的输入"},
+      {"a key twice", Replaced(good, hot, "\"hotTemp\": 60, \"hotTemp\": 60"),
+       "calculations[0].inputs.hotTemp", "两次"},
+      {"an unknown tool", Replaced(good, "\"tool\": \"orifice\"", "\"tool\": \"pump\""),
+       "calculations[1].tool", "未知的工具"},
+      {"no tool", Replaced(good, "\"tool\": \"orifice\",", ""), "calculations[1].tool", "缺少"},
+      {"a newer version", Replaced(good, "\"version\": 1", "\"version\": 2"), "version", "较新"},
+      {"a foreign format", Replaced(good, "tavo-project", "other-project"), "format",
+       "不是tavo工程文件"},
+      {"no format", "{\"version\": 1}", "format", "不是tavo工程文件"},
+      {"a format after a fault", "{\"calculations\": 5, \"format\": \"x\"}", "format",
+       "不是tavo工程文件"},
+      {"deep nesting", Replaced(good, calculations, calculations + std::string(200000, '[')),
+       "calculations[0]", "对象"},
+      {"deep nesting before the format",
+       "{\"calculations\": " + std::string(1000000, '[') + "], \"format\": \"tavo-project\"}",
+       "calculations[0]", "对象"},
+      {"nested arrays alone", std::string(1000000, '['), "", "不是tavo工程文件"},
+      {"ill-formed UTF-8", Replaced(good, "\"name\": \"a\"", "\"name\": \"\xff\""), "第", "UTF-8"},
+      {"something after the object", good + "{}", "第", "JSON"},
+      {"an unknown member of the project", Replaced(good, "\"date\"", "\"dates\""), "project.dates",
+       "未知"},
+      {"a number for a name", Replaced(good, "\"name\": \"a\"", "\"name\": 1"),
+       "calculations[0].name", "文本"},
+  };
+}
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedProject : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedProject, IsRefusedAtItsFirstBadPlace) {
+  const DamageCase& c = GetParam();
+  ProjectReadError error;
+  const std::optional<Project> project = ParseProjectJson(c.text, error);
+  EXPECT_FALSE(project);
+  if (c.place == "第") {
+    EXPECT_TRUE(error.place.starts_with("第")) << error.place;
+  } else {
+    EXPECT_EQ(error.place, c.place) << error.reason;
+  }
+  EXPECT_NE(error.reason.find(c.reasonPart), std::string::npos) << error.reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DamagedProject, testing::ValuesIn(DamageCases()),
+                         [](const testing::TestParamInfo<DamageCase>& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           }
+                           return name;
+                         });
+
+TEST(DamagedProject, TruncationIsPlacedAtItsLineAndColumn) {
+  ProjectReadError error;
+  EXPECT_FALSE(ParseProjectJson("{\n  \"format\": \"tavo-project\",\n  \"vers", error));
+  EXPECT_EQ(error.place, "第3行第8列");
+  EXPECT_FALSE(ParseProjectJson("{\"project\": {\"projectName\": \"宿舍\" x", error));
+  EXPECT_EQ(error.place, "第1行第34列");  // columns count characters, not bytes
+}
+
+TEST(DamagedProject, FileMessagesNameTheFileAndThePlace) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("损坏.tavo");
+  WriteBytes(path, Replaced(GoodText(), "\"hotTemp\": 60", "\"hotTemp\": 160"));
+  std::string message;
+  EXPECT_FALSE(ReadProjectFile(path, message));
+  EXPECT_EQ(message, "不能打开工程文件“" + path +
+                         "”：calculations[0].inputs.hotTemp：160 超出范围：应从0到100");
+
+  EXPECT_FALSE(ReadProjectFile(folder.Path("missing.tavo"), message));
+  EXPECT_NE(message.find(folder.Path("missing.tavo")), std::string::npos) << message;
+  EXPECT_FALSE(ReadProjectFile(folder.Path(""), message));
+  EXPECT_NE(message.find("文件夹"), std::string::npos) << message;
+}
+
+TEST(DamagedProject, HundredMegabytesAreRefusedUnread) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("big.tavo");
+  {
+    std::ofstream out(FileSystemPath(path), std::ios::binary);
+    out << GoodText();
+  }
+  std::filesystem::resize_file(FileSystemPath(path), std::uintmax_t{100} << 20);
+  std::string message;
+  EXPECT_FALSE(ReadProjectFile(path, message));
+  EXPECT_EQ(message, "不能打开工程文件“" + path + "”：文件大于16 MiB");
+
+  ProjectReadError error;
+  EXPECT_FALSE(ParseProjectJson(std::string(kMaxReadBytes + 1, ' '), error));
+  EXPECT_EQ(error.place, "");
+  EXPECT_EQ(error.reason, "文件大于16 MiB");
+}
+
+}  // namespace

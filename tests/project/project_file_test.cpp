@@ -1,0 +1,247 @@
+// Tests of the project file's writing and reading: every input bit of both tools comes back,
+// whatever the locale, and the file is saved whole through the trusted saver.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "project/file_keys.h"
+#include "project/project_file.h"
+#include "tests/project/project_cases.h"
+#include "tests/support/locale_guard.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kMax = std::numeric_limits<float>::max();
+constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+
+Project Of(std::vector<Calculation> calculations) {
+  Project p;
+  p.calculations = std::move(calculations);
+  return p;
+}
+
+Project RoundTrip(const Project& project) {
+  ProjectReadError error;
+  std::optional<Project> back = ParseProjectJson(ProjectJson(project), error);
+  EXPECT_TRUE(back) << error.place << ": " << error.reason << "\n" << ProjectJson(project);
+  return back.value_or(Project{});
+}
+
+struct RoundTripCase {
+  std::string name;
+  Calculation calculation;
+};
+
+// Every bound of the ranged fields, the float's extremes in the others, both zeros, every kind
+// of NaN, and both selections of each pair.
+std::vector<RoundTripCase> RoundTripCases() {
+  std::vector<RoundTripCase> cases;
+  for (int medium : {0, 1}) {
+    for (int heater : {0, 1}) {
+      for (int fuel : {0, 4}) {
+        const std::string name = "hot water medium " + std::to_string(medium) + " heater " +
+                                 std::to_string(heater) + " fuel " + std::to_string(fuel);
+        cases.push_back({name, HotWaterCalculation(name, medium, heater, fuel)});
+      }
+    }
+  }
+  Calculation low = HotWaterCalculation("lower bounds", 1, 1, 2);
+  HotWaterDesign& l = low.hotWater;
+  l.m_maxHourlyFlow = kMaxHourlyFlowRange.min;
+  l.m_hotTemp = -0.0f;  // a bound of 0 takes -0 as the form does
+  l.m_coldTemp = kColdTempRange.min;
+  l.m_lossFactor = kLossFactorRange.min;
+  l.m_scaleFactor = kScaleFactorRange.min;
+  l.m_mediumOutTemp = kMediumOutTempRange.min;
+  l.m_transferCoeff = -kMax;
+  l.m_pipeLossPercent = -kTiny;
+  l.m_pipeTempDrop = std::numeric_limits<float>::min();  // the least normal float
+  l.m_extraFlowPercent = -kInf;
+  l.m_mediumInTemp = FloatBits(0x7FC00000);      // the NaN a field's "nan" reads as
+  l.m_steamPressure = FloatBits(0xFFC00000);     // "-nan"
+  l.m_heaterEfficiency = FloatBits(0x7F800001);  // a signalling NaN
+  l.m_calorificValue = 1e-45f;
+  cases.push_back({"lower bounds and the float's extremes", low});
+  Calculation high = HotWaterCalculation("upper bounds", 0, 1, 3);
+  HotWaterDesign& h = high.hotWater;
+  h.m_maxHourlyFlow = kMaxHourlyFlowRange.max;
+  h.m_hotTemp = kHotTempRange.max;
+  h.m_coldTemp = kColdTempRange.max;
+  h.m_lossFactor = kLossFactorRange.max;
+  h.m_scaleFactor = kScaleFactorRange.max;
+  h.m_mediumOutTemp = kMediumOutTempRange.max;
+  h.m_transferCoeff = kMax;
+  h.m_pipeLossPercent = kInf;
+  h.m_pipeTempDrop = 16777217.0f;  // 2^24 + 1 rounds to 2^24
+  h.m_extraFlowPercent = 1e10f;
+  h.m_mediumInTemp = 123456789.0f;
+  h.m_steamPressure = 0.1f + 0.2f;
+  h.m_heaterEfficiency = std::nextafter(1.0f, 2.0f);
+  h.m_calorificValue = -0.0f;
+  cases.push_back({"upper bounds and long decimals", high});
+  for (int mode : {0, 1}) {
+    cases.push_back({"orifice mode " + std::to_string(mode), OrificeCalculation("plate", mode)});
+  }
+  Calculation odd = OrificeCalculation("diameters outside the table", 1);
+  odd.orifice.m_upstreamDN = std::numeric_limits<int>::min();
+  odd.orifice.m_downstreamDN = std::numeric_limits<int>::max();
+  odd.orifice.m_flow = -kTiny;
+  odd.orifice.m_orificeDiameter = FloatBits(0xFFFFFFFF);
+  cases.push_back({"orifice diameters outside the table", odd});
+  Calculation head = OrificeCalculation("head loss", 0);
+  head.orifice.m_headLoss = -kInf;
+  head.orifice.m_flow = FloatBits(0x00000001);
+  cases.push_back({"orifice infinite head loss", head});
+  return cases;
+}
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+class ProjectRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(ProjectRoundTrip, KeepsEveryInputBit) {
+  const Calculation& c = GetParam().calculation;
+  const Project project = Of({c});
+  const Project back = RoundTrip(project);
+  ASSERT_EQ(back.calculations.size(), 1u);
+  EXPECT_TRUE(SameInputs(back.calculations[0], c)) << ProjectJson(project);
+  EXPECT_EQ(back, project);
+  // What is read is written again as it was: the text is the calculation's, nothing else.
+  EXPECT_EQ(ProjectJson(back), ProjectJson(project));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothToolsAndTheirEdges, ProjectRoundTrip,
+                         testing::ValuesIn(RoundTripCases()),
+                         [](const testing::TestParamInfo<RoundTripCase>& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           }
+                           return name;
+                         });
+
+TEST(ProjectFile, KeepsAnyBitsOfAnUnrangedField) {
+  std::mt19937 random(27);
+  std::vector<Calculation> calculations;
+  for (int i = 0; i < 20000; ++i) {
+    Calculation c = HotWaterCalculation("random", 0, 0, 0);
+    c.hotWater.m_transferCoeff = FloatBits(static_cast<std::uint32_t>(random()));
+    c.hotWater.m_steamPressure = FloatBits(static_cast<std::uint32_t>(random()) & 0x00FFFFFF);
+    calculations.push_back(c);
+  }
+  const Project project = Of(calculations);
+  const Project back = RoundTrip(project);
+  ASSERT_EQ(back.calculations.size(), calculations.size());
+  for (std::size_t i = 0; i < calculations.size(); ++i) {
+    ASSERT_TRUE(SameInputs(back.calculations[i], calculations[i]))
+        << std::bit_cast<std::uint32_t>(calculations[i].hotWater.m_transferCoeff) << " "
+        << std::bit_cast<std::uint32_t>(calculations[i].hotWater.m_steamPressure);
+  }
+}
+
+TEST(ProjectFile, KeepsTheInformationNamesNotesAndOrder) {
+  const Project project = DormitoryProject();
+  const Project back = RoundTrip(project);
+  EXPECT_EQ(back.info, project.info);
+  ASSERT_EQ(back.calculations.size(), project.calculations.size());
+  for (std::size_t i = 0; i < back.calculations.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(back.calculations[i].name, project.calculations[i].name);
+    EXPECT_EQ(back.calculations[i].tool, project.calculations[i].tool);
+    EXPECT_EQ(back.calculations[i].note, project.calculations[i].note);
+  }
+  Project controls;
+  controls.info.projectName = std::string("\x01\x1f\"\\/\x7f", 6);
+  EXPECT_EQ(RoundTrip(controls).info, controls.info);
+  EXPECT_EQ(RoundTrip(Project{}), Project{});
+}
+
+TEST(ProjectFile, WritesTheDocumentedShape) {
+  Project project;
+  project.info.projectName = "宿舍";
+  project.calculations = {OrificeCalculation("孔板", 0)};
+  project.calculations[0].orifice.m_flow = -0.0f;
+  project.calculations[0].orifice.m_headLoss = FloatBits(0xFFC00000);
+  EXPECT_EQ(ProjectJson(project),
+            "{\n"
+            "  \"format\": \"tavo-project\",\n"
+            "  \"version\": 1,\n"
+            "  \"project\": {\n"
+            "    \"projectName\": \"宿舍\",\n"
+            "    \"projectNumber\": \"\",\n"
+            "    \"subItem\": \"\",\n"
+            "    \"designInstitute\": \"\",\n"
+            "    \"calculatedBy\": \"\",\n"
+            "    \"checkedBy\": \"\",\n"
+            "    \"approvedBy\": \"\",\n"
+            "    \"date\": \"\"\n"
+            "  },\n"
+            "  \"calculations\": [\n"
+            "    {\n"
+            "      \"name\": \"孔板\",\n"
+            "      \"tool\": \"orifice\",\n"
+            "      \"note\": \"\",\n"
+            "      \"inputs\": {\n"
+            "        \"solveFor\": 0,\n"
+            "        \"headLoss\": \"nan:ffc00000\",\n"
+            "        \"upstreamDN\": 150,\n"
+            "        \"downstreamDN\": 150,\n"
+            "        \"flow\": -0.0\n"
+            "      }\n"
+            "    }\n"
+            "  ]\n"
+            "}\n");
+}
+
+TEST(ProjectFile, IsTheSameTextInEveryLocale) {
+  const std::string c = ProjectJson(DormitoryProject());
+  LocaleGuard german("de_DE.UTF-8");
+  if (!german.Active()) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  EXPECT_EQ(ProjectJson(DormitoryProject()), c);
+  EXPECT_EQ(RoundTrip(DormitoryProject()), DormitoryProject());
+  ProjectReadError error;
+  EXPECT_TRUE(ParseProjectJson(c, error)) << error.place << ": " << error.reason;
+}
+
+TEST(ProjectFile, ReadsKeysInAnyOrderAndTheOptionalOnesMissing) {
+  const std::string text =
+      R"({"calculations":[{"inputs":{"flow":25,"downstreamDN":100,"upstreamDN":150,)"
+      R"("orificeDiameter":58.050316,"solveFor":1},"tool":"orifice","name":"x"}],)"
+      R"("project":{"date":"2027"},"version":1,"format":"tavo-project"})";
+  ProjectReadError error;
+  const std::optional<Project> project = ParseProjectJson(text, error);
+  ASSERT_TRUE(project) << error.place << ": " << error.reason;
+  EXPECT_EQ(project->info.date, "2027");
+  ASSERT_EQ(project->calculations.size(), 1u);
+  const OrificePlateDesign& d = project->calculations[0].orifice;
+  EXPECT_EQ(d.m_solveFor, 1);
+  EXPECT_EQ(d.m_downstreamDN, 100);
+  EXPECT_EQ(d.m_orificeDiameter, 58.050316f);
+  EXPECT_EQ(project->calculations[0].note, "");
+}
+
+TEST(ProjectFile, SavesWholeAndReadsBack) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("宿舍.tavo");
+  std::string message;
+  ASSERT_TRUE(SaveProjectFile(path, DormitoryProject(), message)) << message;
+  EXPECT_EQ(ReadBytes(path), ProjectJson(DormitoryProject()));
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"宿舍.tavo"});
+  const std::optional<Project> back = ReadProjectFile(path, message);
+  ASSERT_TRUE(back) << message;
+  EXPECT_EQ(*back, DormitoryProject());
+
+  // A place where no file can be made: the message names it, and nothing is left.
+  const std::string folderPath = folder.Path("");
+  EXPECT_FALSE(SaveProjectFile(folderPath, DormitoryProject(), message));
+  EXPECT_NE(message.find(folderPath), std::string::npos) << message;
+  EXPECT_FALSE(SaveProjectFile(folder.Path("missing/a.tavo"), Project{}, message));
+  EXPECT_NE(message.find("missing/a.tavo"), std::string::npos) << message;
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"宿舍.tavo"});
+}
+
+}  // namespace
