@@ -11,6 +11,7 @@
 #include "app/report_view/tavo_view.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_translation.h"
+#include "app/system/file_name_bytes.h"
 #include "platform/gui/ui_service.h"
 #include "project/project_file.h"
 #include "res/string_table.h"
@@ -178,14 +179,19 @@ void ProjectWorkspace::Close() {
 }
 
 void ProjectWorkspace::OfferRecovery() {
-  std::optional<Project> recovered = m_recovery.Read();
+  std::optional<RecoveryFile::Copy> recovered = m_recovery.Read();
   if (!recovered) {
     m_recovery.Remove();
     return;
   }
-  const QString name = recovered->info.projectName.empty()
-                           ? ShellResString(IDS_UNTITLED)
-                           : QString::fromStdString(recovered->info.projectName);
+  // Named as the user knows it: by its file, else by its project name.
+  const std::string& path = recovered->path;
+  QString name = ShellResString(IDS_UNTITLED);
+  if (!path.empty()) {
+    name = ShownPath(path.substr(path.rfind('/') + 1));
+  } else if (!recovered->project.info.projectName.empty()) {
+    name = QString::fromStdString(recovered->project.info.projectName);
+  }
   const std::optional<int> answer = m_ui.AskChoice(
       nullptr, Utf8(ShellResString(IDS_RECOVER_PROJECT).arg(name)), "",
       {Utf8(ShellResString(IDS_ANSWER_RECOVER)), Utf8(ShellResString(IDS_ANSWER_ABANDON))});
@@ -194,9 +200,8 @@ void ProjectWorkspace::OfferRecovery() {
     return;
   }
   // The copy stays until the recovered project is saved or given up.
-  Project project = std::move(*recovered);
   m_open = true;
-  m_document.Reset(std::move(project), {}, true);
+  m_document.Reset(std::move(recovered->project), recovered->path, true);
   m_frame.ShowClient(m_view);
   CaptionChanged();
 }
@@ -207,7 +212,7 @@ void ProjectWorkspace::ScheduleRecovery() {
 
 void ProjectWorkspace::WriteRecovery() {
   if (m_open && m_document.IsModified()) {
-    m_recovery.Write(m_document.GetProject());
+    m_recovery.Write(m_document.GetProject(), m_document.PathBytes());
   } else {
     m_recovery.Remove();
   }

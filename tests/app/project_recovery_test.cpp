@@ -63,12 +63,18 @@ TEST_F(ProjectRecoveryTest, AKilledSessionsChangesAreOfferedAndRecovered) {
   ui.AnswerChoiceWith(0);
   Restart();
   ASSERT_EQ(ui.Questions().size(), 1u);
-  EXPECT_NE(ui.Questions()[0].text.find("学生宿舍"), std::string::npos) << ui.Questions()[0].text;
+  EXPECT_NE(ui.Questions()[0].text.find("宿舍.tavo"), std::string::npos) << ui.Questions()[0].text;
   ASSERT_NE(app->DocTemplate().Workspace().OpenProject(), nullptr);
   EXPECT_TRUE(Shown() == changed);
   EXPECT_TRUE(Document()->IsModified());
   EXPECT_TRUE(Frame().isWindowModified());
-  EXPECT_TRUE(Document()->PathBytes().empty()) << "saved only where the user says";
+  // Its file is the one it came from, which keeps what was last saved until Save.
+  EXPECT_EQ(QString::fromStdString(Document()->PathBytes()), File(QStringLiteral("宿舍.tavo")));
+  std::string message;
+  const std::optional<Project> onDisk =
+      ReadProjectFile(File(QStringLiteral("宿舍.tavo")).toStdString(), message);
+  ASSERT_TRUE(onDisk) << message;
+  EXPECT_TRUE(*onDisk == ExampleProject());
   // Kept until the project is saved or given up: a clean close with 不保存 removes it.
   EXPECT_TRUE(QFile::exists(RecoveryPath()));
   ui.AnswerChoiceWith(1);
