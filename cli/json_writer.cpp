@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/field_text.h"
+#include "platform/core/json_string.h"
 
 namespace {
 
@@ -74,21 +75,7 @@ void JsonWriter::Add(std::string_view key, std::string_view text) {
 
 void JsonWriter::AddText(std::string_view key, std::string_view text) {
   Key(key);
-  m_text += '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      m_text += '\\';
-      m_text += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
-      m_text += "\\u00";
-      m_text += kHex[static_cast<unsigned char>(c) >> 4];
-      m_text += kHex[c & 0xF];
-    } else {
-      m_text += c;
-    }
-  }
-  m_text += '"';
+  AppendJsonString(m_text, text);
 }
 
 void JsonWriter::AddNull(std::string_view key) {

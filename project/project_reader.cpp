@@ -296,11 +296,11 @@ ProjectReader::Frame ProjectReader::RootMember(const Scalar& value, std::optiona
     }
   } else if (key == "project") {
     m_hasProject = true;
-    if (container == true && !m_error) return Frame::Info;
+    if (container == true) return m_error ? Frame::Skipped : Frame::Info;
     Fail(key, kNotObject);
   } else if (key == "calculations") {
     m_hasCalculations = true;
-    if (container == false && !m_error) return Frame::Calculations;
+    if (container == false) return m_error ? Frame::Skipped : Frame::Calculations;
     Fail(key, kNotArray);
   } else {
     Fail(key, kUnknownKey);
@@ -352,6 +352,8 @@ void ProjectReader::FinishCalculation() {
                                  std::pair{m_hasInputs, "inputs"}}) {
     if (!has) return Fail(place + "." + key, kMissing);
   }
+  // The orifice's result of the mode is no input: it starts where the form opens it.
+  if (m_calculation.tool == CalculationTool::Orifice) ApplyOpeningValues(m_calculation.orifice);
   CheckInputs(place + ".inputs.");
   if (!m_error) m_project.calculations.push_back(std::move(m_calculation));
 }

@@ -7,32 +7,11 @@
 #include <utility>
 
 #include "platform/core/field_text.h"
+#include "platform/core/json_string.h"
 
 namespace {
 
 constexpr std::uint32_t kFieldNan = 0x7FC00000;  // what a field's "nan" reads as
-
-void AppendQuoted(std::string& text, std::string_view value) {
-  text += '"';
-  for (const char c : value) {
-    if (c == '"' || c == '\\') {
-      text += '\\';
-      text += c;
-    } else if (c == '\n') {
-      text += "\\n";
-    } else if (c == '\t') {
-      text += "\\t";
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
-      text += "\\u00";
-      text += kHex[static_cast<unsigned char>(c) >> 4];
-      text += kHex[c & 0xF];
-    } else {
-      text += c;
-    }
-  }
-  text += '"';
-}
 
 }  // namespace
 
@@ -53,7 +32,7 @@ void ProjectWriter::Member(std::string_view key) {
   m_text += '\n';
   m_text.append(static_cast<std::size_t>(m_depth) * 2, ' ');
   if (key.empty()) return;
-  AppendQuoted(m_text, key);
+  AppendJsonString(m_text, key);
   m_text += ": ";
 }
 
@@ -81,7 +60,7 @@ void ProjectWriter::EndArray() { Close(']'); }
 
 void ProjectWriter::Add(std::string_view key, std::string_view text) {
   Member(key);
-  AppendQuoted(m_text, text);
+  AppendJsonString(m_text, text);
 }
 
 void ProjectWriter::Add(std::string_view key, int value) {
@@ -92,7 +71,7 @@ void ProjectWriter::Add(std::string_view key, int value) {
 void ProjectWriter::Add(std::string_view key, float value) {
   Member(key);
   if (!std::isfinite(value)) {
-    AppendQuoted(m_text, FloatJson(value));
+    AppendJsonString(m_text, FloatJson(value));
   } else if (value == 0 && std::signbit(value)) {
     m_text += "-0.0";
   } else {

@@ -26,30 +26,11 @@
 #include "orifice/nominal_diameter_table.h"
 #include "platform/core/field_text.h"
 #include "tests/cli/json_text.h"
+#include "tests/cli/tavo_calc_call.h"
 #include "tests/support/locale_guard.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
-
-struct CommandOutput {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CommandOutput Call(const std::vector<std::string>& args) {
-  const std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = RunTavoCalc(views, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 using Cells = std::vector<std::string>;
 
@@ -425,8 +406,8 @@ TEST_F(BatchTest, ALastLineWithoutItsEndIsReadAsAnyOther) {
       {"a whole row", "name,flow\nx,1\ny,2", "2,y,150,150,2,", kStatusDone},
       {"an unclosed quote", "name,flow\nx,1\ny,\"2",
        "2,y,,,,,,,,,,a quoted cell is not closed at the end of the file", kStatusFailed},
-      {"a short row", "name,flow\nx,1\ny", "2,y,,,,,,,,,,the row has 1 cells where the header has 2",
-       kStatusFailed},
+      {"a short row", "name,flow\nx,1\ny",
+       "2,y,,,,,,,,,,the row has 1 cells where the header has 2", kStatusFailed},
       {"a long row", "name,flow\nx,1\ny,2,3",
        "2,y,,,,,,,,,,the row has 3 cells where the header has 2", kStatusFailed},
       {"GBK only in the last line", "name,flow\nx,1\n" + gbkName + ",2", "2,中文,150,150,2,",

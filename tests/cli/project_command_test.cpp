@@ -10,30 +10,11 @@
 #include "cli/orifice_command.h"
 #include "cli/tavo_calc.h"
 #include "project/project_file.h"
-#include "tests/project/project_cases.h"
+#include "tests/cli/tavo_calc_call.h"
+#include "tests/support/project_cases.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
-
-struct CommandOutput {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CommandOutput Call(const std::vector<std::string>& args) {
-  const std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  const int status = RunTavoCalc(views, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The options that give a single run the calculation's inputs, each as its option writes it.
 template <class Request>

@@ -4,7 +4,7 @@
 
 #include "hotwater/hot_water_run.h"
 #include "project/calculation_run.h"
-#include "tests/project/project_cases.h"
+#include "tests/support/project_cases.h"
 
 namespace {
 

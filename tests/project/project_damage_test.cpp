@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "platform/core/file_reader.h"
 #include "project/project_file.h"
-#include "tests/project/project_cases.h"
+#include "tests/support/project_cases.h"
+#include "tests/support/row_name.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -114,13 +116,34 @@ TEST_P(DamagedProject, IsRefusedAtItsFirstBadPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DamagedProject, testing::ValuesIn(DamageCases()),
-                         [](const testing::TestParamInfo<DamageCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return name;
-                         });
+                         RowName<DamageCase>);
+
+// Any damage at all: a project read back whole, or a refusal that says where and why; never a
+// crash, a hang or an exception.
+TEST(DamagedProject, AnyByteChangedOrCutIsReadOrRefusedWithItsPlace) {
+  const std::string good = ProjectJson(DormitoryProject());
+  std::mt19937 random(2027);
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = good;
+    const std::size_t at = random() % text.size();
+    switch (i % 3) {
+      case 0:
+        text[at] = static_cast<char>(random());
+        break;
+      case 1:
+        text.erase(at, 1 + random() % 8);
+        break;
+      default:
+        text.resize(at);
+    }
+    ProjectReadError error;
+    const std::optional<Project> project = ParseProjectJson(text, error);
+    if (!project) {
+      EXPECT_FALSE(error.reason.empty()) << text;
+      EXPECT_FALSE(error.place.empty() && text.size() > 1 && text.front() == '{') << error.reason;
+    }
+  }
+}
 
 TEST(DamagedProject, TruncationIsPlacedAtItsLineAndColumn) {
   ProjectReadError error;

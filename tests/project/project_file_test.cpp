@@ -8,8 +8,9 @@
 
 #include "project/file_keys.h"
 #include "project/project_file.h"
-#include "tests/project/project_cases.h"
 #include "tests/support/locale_guard.h"
+#include "tests/support/project_cases.h"
+#include "tests/support/row_name.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -115,14 +116,7 @@ TEST_P(ProjectRoundTrip, KeepsEveryInputBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothToolsAndTheirEdges, ProjectRoundTrip,
-                         testing::ValuesIn(RoundTripCases()),
-                         [](const testing::TestParamInfo<RoundTripCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return name;
-                         });
+                         testing::ValuesIn(RoundTripCases()), RowName<RoundTripCase>);
 
 TEST(ProjectFile, KeepsAnyBitsOfAnUnrangedField) {
   std::mt19937 random(27);
@@ -222,6 +216,14 @@ TEST(ProjectFile, ReadsKeysInAnyOrderAndTheOptionalOnesMissing) {
   EXPECT_EQ(d.m_downstreamDN, 100);
   EXPECT_EQ(d.m_orificeDiameter, 58.050316f);
   EXPECT_EQ(project->calculations[0].note, "");
+
+  // As an editor on Windows may leave it: a byte-order mark and CR LF line ends.
+  std::string edited = "\xEF\xBB\xBF";
+  for (const char c : ProjectJson(DormitoryProject()))
+    edited += c == '\n' ? "\r\n" : std::string(1, c);
+  const std::optional<Project> windows = ParseProjectJson(edited, error);
+  ASSERT_TRUE(windows) << error.place << ": " << error.reason;
+  EXPECT_EQ(*windows, DormitoryProject());
 }
 
 TEST(ProjectFile, SavesWholeAndReadsBack) {
