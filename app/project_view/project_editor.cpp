@@ -11,21 +11,31 @@
 #include "dialogs/hot_water_dlg.h"
 #include "dialogs/orifice_plate_dlg.h"
 #include "platform/gui/ui_service.h"
+#include "project/calculation_run.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
 
 namespace {
 
-// The calculation as its tool's dialog, opened on it, closed with it.
+// The calculation as its tool's dialog, opened on it with its results, closed with it. Only the
+// results are taken from the run: its inputs are the calculation's own bits.
 Calculation EditedInDialog(UiService& ui, const Calculation& calculation) {
   Calculation edited = calculation;
+  const CalculationRun run = RunCalculation(calculation);
   if (calculation.tool == CalculationTool::HotWater) {
-    CHotWaterDlg dlg(ui, calculation.hotWater, calculation.fuel);
+    HotWaterDesign shown = calculation.hotWater;
+    for (float HotWaterDesign::*result :
+         {&HotWaterDesign::m_transferArea, &HotWaterDesign::m_hourlyHeat,
+          &HotWaterDesign::m_circulationFlow, &HotWaterDesign::m_mediumConsumption,
+          &HotWaterDesign::m_fuelConsumption})
+      shown.*result = run.hotWater.*result;
+    CHotWaterDlg dlg(ui, shown, calculation.fuel);
     dlg.DoModal();
     edited.hotWater = dlg.ClosedRecord();
     edited.fuel = dlg.ClosedFuel();
   } else {
-    COrificePlateDlg dlg(ui, calculation.orifice);
+    // A failed run changes nothing of the record, so its result field shows as the file has it.
+    COrificePlateDlg dlg(ui, run.orifice);
     dlg.DoModal();
     edited.orifice = dlg.ClosedRecord();
   }
