@@ -33,19 +33,9 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMainFrame& frame,
                                    const std::string& recoveryFolder)
-    : m_ui(ui), m_frame(frame), m_recovery(recoveryFolder) {
+    : m_ui(ui), m_printer(printer), m_frame(frame), m_recovery(recoveryFolder) {
   m_editor =
       std::make_unique<ProjectEditor>(ui, m_document, frame.HotWaterCase(), frame.OrificeCase());
-  std::vector<QAction*> commands;
-  for (int id : kViewCommands) commands.push_back(id == 0 ? nullptr : frame.CommandAction(id));
-  m_view = new ProjectView(ui, printer, commands, &frame);
-  frame.AddClient(m_view);
-  m_view->List()->SetRowChosen([this](int row) {
-    m_document.SetSelectedRow(row);
-    m_view->ShowCalculation(row);
-    UpdateCommands();
-  });
-  m_view->List()->SetEditRequested([this] { m_editor->OnEdit(); });
   m_document.SetChanged([this](int selected) { Shown(selected); });
   m_document.SetModifiedChanged([this] {
     CaptionChanged();
@@ -60,6 +50,22 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
 
 ProjectWorkspace::~ProjectWorkspace() = default;
 
+// Made for the first project, so that a session without one starts as quickly as before.
+ProjectView& ProjectWorkspace::View() {
+  if (m_view != nullptr) return *m_view;
+  std::vector<QAction*> commands;
+  for (int id : kViewCommands) commands.push_back(id == 0 ? nullptr : m_frame.CommandAction(id));
+  m_view = new ProjectView(m_ui, m_printer, commands, &m_frame);
+  m_frame.AddClient(m_view);
+  m_view->List()->SetRowChosen([this](int row) {
+    m_document.SetSelectedRow(row);
+    m_view->ShowCalculation(row);
+    UpdateCommands();
+  });
+  m_view->List()->SetEditRequested([this] { m_editor->OnEdit(); });
+  return *m_view;
+}
+
 bool ProjectWorkspace::IsProjectPath(const std::string& path) {
   return QString::fromStdString(path).endsWith(
       QString::fromUtf8(kProjectExtension.data(), kProjectExtension.size()), Qt::CaseInsensitive);
@@ -67,7 +73,7 @@ bool ProjectWorkspace::IsProjectPath(const std::string& path) {
 
 void ProjectWorkspace::ConnectCommands() {
   const auto route = [this](int id, void (ProjectEditor::*handler)()) {
-    QObject::connect(m_frame.CommandAction(id), &QAction::triggered, m_view,
+    QObject::connect(m_frame.CommandAction(id), &QAction::triggered, &m_frame,
                      [this, handler] { (m_editor.get()->*handler)(); });
   };
   route(ID_PROJECT_ADD_HOTWATER, &ProjectEditor::OnAddHotWater);
@@ -84,7 +90,7 @@ void ProjectWorkspace::ConnectCommands() {
                    &QUndoStack::undo);
   QObject::connect(m_frame.CommandAction(ID_EDIT_REDO), &QAction::triggered, &undo,
                    &QUndoStack::redo);
-  QObject::connect(&undo, &QUndoStack::indexChanged, m_view, [this] { UpdateCommands(); });
+  QObject::connect(&undo, &QUndoStack::indexChanged, &undo, [this] { UpdateCommands(); });
 }
 
 void ProjectWorkspace::UpdateCommands() {
@@ -101,7 +107,7 @@ void ProjectWorkspace::UpdateCommands() {
 }
 
 void ProjectWorkspace::Shown(int selected) {
-  m_view->ShowProject(m_document.GetProject(), selected);
+  if (m_open) View().ShowProject(m_document.GetProject(), selected);
   UpdateCommands();
   ScheduleRecovery();
 }
@@ -130,7 +136,7 @@ void ProjectWorkspace::Show(Project project, const std::string& path, bool modif
   m_recovery.Remove();
   m_open = true;
   m_document.Reset(std::move(project), path, modified);
-  m_frame.ShowClient(m_view);
+  m_frame.ShowClient(&View());
   CaptionChanged();
 }
 
@@ -202,7 +208,7 @@ void ProjectWorkspace::OfferRecovery() {
   // The copy stays until the recovered project is saved or given up.
   m_open = true;
   m_document.Reset(std::move(recovered->project), recovered->path, true);
-  m_frame.ShowClient(m_view);
+  m_frame.ShowClient(&View());
   CaptionChanged();
 }
 
@@ -218,9 +224,9 @@ void ProjectWorkspace::WriteRecovery() {
   }
 }
 
-void ProjectWorkspace::OnFilePrint() { m_view->Output()->OnFilePrint(); }
+void ProjectWorkspace::OnFilePrint() { View().Output()->OnFilePrint(); }
 
-void ProjectWorkspace::OnFilePrintPreview() { m_view->Output()->OnFilePrintPreview(); }
+void ProjectWorkspace::OnFilePrintPreview() { View().Output()->OnFilePrintPreview(); }
 
 void ProjectWorkspace::CaptionChanged() {
   if (m_captionChanged) m_captionChanged();

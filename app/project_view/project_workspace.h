@@ -31,7 +31,8 @@ public:
 
   // The open project; nullptr while none is (the start page or a report is shown).
   ProjectDocument* OpenProject() { return m_open ? &m_document : nullptr; }
-  ProjectView* View() const { return m_view; }
+  // The project's view in the frame, made on first use.
+  ProjectView& View();
 
   // A new, empty project. False when the user kept the open one (see QueryClose).
   bool New();
@@ -72,10 +73,11 @@ private:
   void CaptionChanged();
 
   UiService& m_ui;
+  PrinterSettings& m_printer;
   CMainFrame& m_frame;
   ProjectDocument m_document;
   std::unique_ptr<ProjectEditor> m_editor;
-  ProjectView* m_view = nullptr;  // owned by the frame
+  ProjectView* m_view = nullptr;  // owned by the frame; made by View()
   RecoveryFile m_recovery;
   QTimer m_recoveryTimer;
   bool m_open = false;

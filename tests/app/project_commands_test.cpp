@@ -96,7 +96,7 @@ protected:
         return true;
       case Step::SelectFirst:
         Document()->SetSelectedRow(0);
-        app->DocTemplate().Workspace().View()->ShowCalculation(0);
+        app->DocTemplate().Workspace().View().ShowCalculation(0);
         return false;
     }
     return false;
@@ -131,7 +131,7 @@ TEST_P(ProjectCommandsTest, EveryChangeIsOneStepUndoneAndRedoneToTheBit) {
     Command(ID_EDIT_UNDO);
     EXPECT_TRUE(Shown() == states[i]);
     EXPECT_EQ(Document()->SelectedRow(), rowsBefore[i + 1]);
-    const CalculationList& list = *app->DocTemplate().Workspace().View()->List();
+    const CalculationList& list = *app->DocTemplate().Workspace().View().List();
     ASSERT_EQ(list.RowCount(), static_cast<int>(states[i].calculations.size()));
     for (int row = 0; row < list.RowCount(); ++row)
       EXPECT_EQ(list.RowTexts(row).front().toStdString(), states[i].calculations[row].name);
@@ -205,7 +205,7 @@ TEST_F(ProjectEditTest, CommandsFollowTheSelectionAndAnAddCancelledAddsNothing) 
   EXPECT_TRUE(Frame().CommandAction(ID_PROJECT_MOVE_UP)->isEnabled());
   EXPECT_FALSE(Frame().CommandAction(ID_PROJECT_MOVE_DOWN)->isEnabled());
   // The list's own choice moves the commands' target.
-  CalculationList& list = *app->DocTemplate().Workspace().View()->List();
+  CalculationList& list = *app->DocTemplate().Workspace().View().List();
   list.setCurrentItem(list.topLevelItem(0));
   EXPECT_EQ(Document()->SelectedRow(), 0);
   EXPECT_FALSE(Frame().CommandAction(ID_PROJECT_MOVE_UP)->isEnabled());
