@@ -18,7 +18,9 @@ QString ProjectDocument::Title() const {
 }
 
 void ProjectDocument::Change(Project after, int selected, const QString& text) {
-  m_undo.push(new ProjectChangeCommand(*this, std::move(after), selected, text));
+  m_undo.push(
+      new ProjectChangeCommand([this](const Project& project, int row) { Restore(project, row); },
+                               {m_project, m_selected}, {std::move(after), selected}, text));
 }
 
 void ProjectDocument::Restore(const Project& project, int selected) {

@@ -30,8 +30,6 @@ public:
   // One change of the project, made and put on the undo stack as one step named text; the
   // calculation at row `selected` of the result is the one to show.
   void Change(Project after, int selected, const QString& text);
-  // The state a step of the stack leaves (used by the steps themselves).
-  void Restore(const Project& project, int selected);
 
   // Another project in place of this one, with an empty undo stack: a new one (empty path, not
   // modified) or a recovered one (modified until saved).
@@ -50,6 +48,8 @@ public:
   void SetModifiedChanged(std::function<void()> changed);
 
 private:
+  // The state a step of the stack leaves, put in place by the step.
+  void Restore(const Project& project, int selected);
   void Notify(int selected);
 
   Project m_project;

@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "app/shell/frame_placement.h"
 #include "app/shell/lock_key_state.h"
@@ -50,32 +51,22 @@ QString CommandTooltip(int id) {
   return lineEnd < 0 ? QString() : text.mid(lineEnd + 1);
 }
 
+// The virtual keys that are not letters, with Qt's codes for them; a letter's Qt code is its
+// upper-case ASCII code, as its virtual key is.
+constexpr std::pair<int, Qt::Key> kVirtualKeys[] = {
+    {kKeyBackspace, Qt::Key_Backspace},
+    {kKeyInsert, Qt::Key_Insert},
+    {kKeyDelete, Qt::Key_Delete},
+    {kKeyF2, Qt::Key_F2},
+    {kKeyF6, Qt::Key_F6},
+    {kKeyUp, Qt::Key_Up},
+    {kKeyDown, Qt::Key_Down},
+};
+
 QKeySequence ShortcutOf(const AcceleratorTemplate& accel) {
   int key = accel.key;
-  switch (accel.key) {
-    case kKeyBackspace:
-      key = Qt::Key_Backspace;
-      break;
-    case kKeyInsert:
-      key = Qt::Key_Insert;
-      break;
-    case kKeyDelete:
-      key = Qt::Key_Delete;
-      break;
-    case kKeyF6:
-      key = Qt::Key_F6;
-      break;
-    case kKeyF2:
-      key = Qt::Key_F2;
-      break;
-    case kKeyUp:
-      key = Qt::Key_Up;
-      break;
-    case kKeyDown:
-      key = Qt::Key_Down;
-      break;
-    default:
-      break;  // a letter: Qt's key code is its upper-case ASCII code too
+  for (const auto& [virtualKey, qtKey] : kVirtualKeys) {
+    if (accel.key == virtualKey) key = qtKey;
   }
   Qt::KeyboardModifiers modifiers;
   if (accel.modifiers & kAccelShift) modifiers |= Qt::ShiftModifier;
