@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QUndoStack>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/project_view/project_workspace.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/single_doc_template.h"
+#include "project/project_file.h"
 #include "res/hot_water_template.h"
 #include "res/orifice_template.h"
 #include "res/shell_resource_ids.h"
@@ -191,6 +193,51 @@ TEST_F(ProjectEditTest, TheDialogOpensOnTheInputsAndAnUntouchedOneLeavesNoStep) 
   ui.AnswerTextWith(std::nullopt);
   Command(ID_PROJECT_RENAME);
   EXPECT_EQ(UndoSteps(), steps);
+}
+
+// Every bit of a calculation comes back from an untouched dialog, whichever way it closes, so that
+// no step appears: extreme values of fields without a range, in both tools.
+TEST_F(ProjectEditTest, ExtremeInputsComeBackFromAnUntouchedDialogToTheBit) {
+  const float kValues[] = {-0.0f,          1e-45f,       1.17549435e-38f,
+                           3.40282347e38f, -123.456789f, std::numeric_limits<float>::infinity()};
+  Project project;
+  for (float value : kValues) {
+    Calculation hotWater;
+    hotWater.name = "热水";
+    ApplyOpeningValues(hotWater.hotWater);
+    hotWater.hotWater.m_transferCoeff = value;
+    hotWater.hotWater.m_calorificValue = value;
+    hotWater.fuel = 3;
+    project.calculations.push_back(hotWater);
+    Calculation orifice;
+    orifice.name = "孔板";
+    orifice.tool = CalculationTool::Orifice;
+    ApplyOpeningValues(orifice.orifice);
+    orifice.orifice.m_flow = value;
+    project.calculations.push_back(orifice);
+  }
+  const QString path = File(QStringLiteral("extreme.tavo"));
+  std::string message;
+  ASSERT_TRUE(SaveProjectFile(path.toStdString(), project, message)) << message;
+  chooser.answers.push_back(path);
+  Command(ID_FILE_OPEN);
+  ASSERT_TRUE(Shown() == project);
+  for (std::size_t row = 0; row < project.calculations.size(); ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    Document()->SetSelectedRow(static_cast<int>(row));
+    for (bool byClose : {false, true}) {
+      CommandWithDialog(ID_PROJECT_EDIT, [&](QWidget* modal) {
+        if (byClose) {
+          modal->close();
+        } else {
+          PressButton(modal, IDOK);
+        }
+      });
+    }
+    EXPECT_TRUE(SameInputs(Shown().calculations[row], project.calculations[row]));
+  }
+  EXPECT_EQ(UndoSteps(), 0);
+  EXPECT_FALSE(Document()->IsModified());
 }
 
 TEST_F(ProjectEditTest, CommandsFollowTheSelectionAndAnAddCancelledAddsNothing) {
