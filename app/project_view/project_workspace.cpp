@@ -36,6 +36,7 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
     : m_ui(ui), m_printer(printer), m_frame(frame), m_recovery(recoveryFolder) {
   m_editor =
       std::make_unique<ProjectEditor>(ui, m_document, frame.HotWaterCase(), frame.OrificeCase());
+  frame.SetProjectAccess([this] { return OpenProject(); });
   m_document.SetChanged([this](int selected) { Shown(selected); });
   m_document.SetModifiedChanged([this] {
     CaptionChanged();

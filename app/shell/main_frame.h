@@ -12,6 +12,7 @@
 #include "dialogs/kept_case.h"
 
 class CStartPage;
+class ProjectDocument;
 class QLabel;
 class QStackedWidget;
 class QMenu;
@@ -61,6 +62,10 @@ public:
   KeptCase& HotWaterCase() { return m_hotWaterCase; }
   KeptCase& OrificeCase() { return m_orificeCase; }
 
+  // The project open in the window; nullptr while none is (the start page or a report shows).
+  ProjectDocument* OpenProject() const { return m_openProject ? m_openProject() : nullptr; }
+  void SetProjectAccess(std::function<ProjectDocument*()> open) { m_openProject = std::move(open); }
+
   // Asked before the window closes; false keeps it open.
   void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
 
@@ -92,6 +97,7 @@ private:
   std::function<void(int)> m_openRecent;
   std::function<void(const std::string&)> m_openDocument;
   std::function<bool()> m_closeQuery;
+  std::function<ProjectDocument*()> m_openProject;
   int m_openMenus = 0;  // menus of the menu bar now shown
 
   QStatusBar* m_statusBar = nullptr;

@@ -3,8 +3,11 @@
 // calculation's inputs and what they hold when they close is written back.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
+#include <QTest>
+#include <QToolBar>
 #include <QUndoStack>
 #include <limits>
 #include <string>
@@ -257,6 +260,42 @@ TEST_F(ProjectEditTest, CommandsFollowTheSelectionAndAnAddCancelledAddsNothing) 
   EXPECT_EQ(Document()->SelectedRow(), 0);
   EXPECT_FALSE(Frame().CommandAction(ID_PROJECT_MOVE_UP)->isEnabled());
   EXPECT_TRUE(Frame().CommandAction(ID_PROJECT_MOVE_DOWN)->isEnabled());
+}
+
+// Each command of the project is on its toolbar under its name, and on the keyboard.
+TEST_F(ProjectEditTest, TheCommandsAreNamedOnTheToolbarAndReachedByTheirKeys) {
+  EXPECT_EQ(Frame().OpenProject(), Document());
+  QToolBar& bar = *app->DocTemplate().Workspace().View().ToolBar();
+  for (int id :
+       {ID_PROJECT_ADD_HOTWATER, ID_PROJECT_ADD_ORIFICE, ID_PROJECT_EDIT, ID_PROJECT_DUPLICATE,
+        ID_PROJECT_RENAME, ID_PROJECT_DELETE, ID_PROJECT_MOVE_UP, ID_PROJECT_MOVE_DOWN}) {
+    SCOPED_TRACE(id);
+    QAction* action = Frame().CommandAction(id);
+    QWidget* button = bar.widgetForAction(action);
+    ASSERT_NE(button, nullptr);
+    // A button's text leaves out the menu's ellipsis, as Qt's buttons do.
+    QString name = action->text().remove(u'&');
+    if (name.endsWith(QStringLiteral("..."))) name.chop(3);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+    EXPECT_FALSE(action->shortcuts().isEmpty());
+  }
+  CommandWithDialog(ID_PROJECT_ADD_ORIFICE, [](QWidget* modal) { PressButton(modal, IDOK); });
+  Frame().show();
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  QTest::keyClick(&Frame(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Shown().calculations.size(), 2u) << "Ctrl+D duplicates";
+  ui.AnswerTextWith("2#楼");
+  QTest::keyClick(&Frame(), Qt::Key_F2);
+  EXPECT_EQ(Shown().calculations[1].name, "2#楼") << "F2 renames";
+  QTest::keyClick(&Frame(), Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Shown().calculations[0].name, "2#楼") << "Ctrl+Up moves up";
+  QTest::keyClick(&Frame(), Qt::Key_Delete);
+  EXPECT_EQ(Shown().calculations.size(), 1u) << "Del deletes";
+  QTest::keyClick(&Frame(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Shown().calculations.size(), 2u) << "Ctrl+Z undoes";
+  QTest::keyClick(&Frame(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Shown().calculations.size(), 1u) << "Ctrl+Y redoes";
 }
 
 TEST_F(ProjectEditTest, ProjectInformationIsOneStepAndCancelKeepsIt) {
