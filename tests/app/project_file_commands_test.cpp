@@ -155,6 +155,20 @@ TEST_F(ProjectFileCommandsTest, SaveNamesTheProjectAndClearsItsMark) {
   EXPECT_TRUE(ui.Messages().empty());
 }
 
+// A save that fails says so, naming the file, and the project keeps its changes and its name.
+TEST_F(ProjectFileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
+  Change();
+  const QString intoMissingFolder = File(QStringLiteral("missing/宿舍.tavo"));
+  ui.AnswerSaveWith(intoMissingFolder.toStdString());
+  Command(ID_FILE_SAVE);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_NE(ui.Messages()[0].text.find("missing"), std::string::npos) << ui.Messages()[0].text;
+  EXPECT_FALSE(QFile::exists(intoMissingFolder));
+  EXPECT_TRUE(Document()->IsModified());
+  EXPECT_TRUE(Document()->PathBytes().empty());
+  EXPECT_EQ(Frame().windowTitle(), Caption(ShellResString(IDS_UNTITLED)));
+}
+
 // A file the reader refuses is named with its first bad place, before any question is asked;
 // the open project stays as it was, unsaved changes and all.
 TEST_F(ProjectFileCommandsTest, ARefusedFileChangesNothingOfTheOpenProject) {
