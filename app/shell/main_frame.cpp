@@ -324,8 +324,9 @@ void CMainFrame::OnHotWaterCalculate() {
     dlg.DoModal();
     written = dlg.WrittenReportPath();
   }
-  // The report the user just saved is what they will want to read next.
-  if (!written.empty() && m_openDocument) m_openDocument(written);
+  // The report the user just saved is what they will want to read next, unless it would take
+  // the place of the open project.
+  if (!written.empty() && m_openDocument && OpenProject() == nullptr) m_openDocument(written);
 }
 
 void CMainFrame::OnOrificeCalculate() {

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
@@ -296,6 +297,22 @@ TEST_F(ProjectEditTest, TheCommandsAreNamedOnTheToolbarAndReachedByTheirKeys) {
   EXPECT_EQ(Shown().calculations.size(), 2u) << "Ctrl+Z undoes";
   QTest::keyClick(&Frame(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Shown().calculations.size(), 1u) << "Ctrl+Y redoes";
+}
+
+// The tools run on their own beside a project: a report the tool saves stays a file, and the
+// project stays in the window.
+TEST_F(ProjectEditTest, AToolsReportDoesNotTakeThePlaceOfTheProject) {
+  const QString report = File(QStringLiteral("run.txt"));
+  ui.AnswerSaveWith(report.toStdString());
+  CommandWithDialog(ID_HOTWATER_CALCULATE, [](QWidget* modal) {
+    SetField(modal, IDC_HOTWATER_MAX_HOURLY_FLOW, "10");
+    PressButton(modal, IDC_HOTWATER_SAVE_RESULTS);
+    PressButton(modal, IDOK);
+  });
+  EXPECT_TRUE(QFile::exists(report));
+  ASSERT_NE(Frame().OpenProject(), nullptr);
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_TRUE(ui.Questions().empty());
 }
 
 TEST_F(ProjectEditTest, ProjectInformationIsOneStepAndCancelKeepsIt) {
