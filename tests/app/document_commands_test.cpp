@@ -218,7 +218,7 @@ TEST_F(DocumentCommandsTest, SwitchesOnTheCommandLineAreNotFileNames) {
   EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(DocumentCommandsTest, OpenShowsATextFileAndNewForgetsIt) {
+TEST_F(DocumentCommandsTest, OpenShowsATextFileAndCloseForgetsIt) {
   ASSERT_TRUE(Start());
   const QString path = OpenThroughMenu("notes.txt", "first\r\nsecond\n");
   EXPECT_EQ(chooser.asked, 1);
@@ -227,7 +227,7 @@ TEST_F(DocumentCommandsTest, OpenShowsATextFileAndNewForgetsIt) {
   EXPECT_EQ(Frame().windowTitle().toStdString(),
             "欢迎使用Vemar给排水计算软件  http://www.vemar.example - notes.txt");
 
-  Command(ID_FILE_NEW);
+  Command(ID_FILE_CLOSE);
   EXPECT_TRUE(app.DocTemplate().Document().GetPathName().isEmpty());
   EXPECT_TRUE(app.DocTemplate().View()->Lines().isEmpty());
   EXPECT_EQ(Frame().windowTitle(), WelcomeCaption());
