@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "cli/stream_encoding.h"
 #include "platform/core/file_reader.h"
 #include "platform/core/gbk.h"
 
@@ -14,9 +15,9 @@ TextDecoder::Encoding StartingEncoding(const BatchOptions& options, int fd) {
                                                   : TextDecoder::Encoding::Utf8;
   }
   // A file is judged as a whole; a pipe can only be judged by its first text beyond ASCII.
-  const std::optional<bool> utf8 = TextDecoder::FileIsUtf8(fd);
-  if (!utf8) return TextDecoder::Encoding::Undecided;
-  return *utf8 ? TextDecoder::Encoding::Utf8 : TextDecoder::Encoding::Gbk;
+  const std::optional<TextEncoding> encoding = TextDecoder::FileEncoding(fd);
+  if (!encoding) return TextDecoder::Encoding::Undecided;
+  return *encoding == TextEncoding::Utf8 ? TextDecoder::Encoding::Utf8 : TextDecoder::Encoding::Gbk;
 }
 
 std::string NotDecodable(std::size_t cell, TextDecoder::Encoding encoding) {
@@ -28,7 +29,9 @@ std::string NotDecodable(std::size_t cell, TextDecoder::Encoding encoding) {
 }  // namespace
 
 BatchTable::BatchTable(const BatchOptions& options, std::ostream& out)
-    : m_options(options), m_out(out) {}
+    : m_options(options), m_out(out) {
+  if (options.outputEncoding == kEncodingGbk) MarkStreamEncoding(out, StreamEncoding::Gbk);
+}
 
 BatchTable::~BatchTable() {
   if (m_ownsFd) ::close(m_fd);

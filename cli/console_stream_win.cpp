@@ -1,6 +1,9 @@
 // ConsoleStream: the console's characters through WriteConsoleW.
 #include "cli/console_stream_win.h"
 
+#include <optional>
+
+#include "platform/core/gbk.h"
 #include "platform/core/utf16.h"
 
 namespace {
@@ -11,24 +14,58 @@ HANDLE ConsoleOf(DWORD which) {
   return handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode) ? handle : nullptr;
 }
 
-// The UTF-16 of text, each byte that is not part of valid UTF-8 shown as U+FFFD.
-std::u16string ShownText(std::string_view text) {
-  std::u16string shown;
-  while (!text.empty()) {
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The length of the GBK character at the start of bytes: a byte below 0x80 alone, a lead byte
+// (0x81 to 0xFE) with the byte after it; 0 when the bytes end after a lead byte. 0x80 and 0xFF
+// begin no character: one byte.
+std::size_t GbkCharacterLength(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes.front());
+  if (lead < 0x81 || lead == 0xFF) return 1;
+  return bytes.size() >= 2 ? 2 : 0;
+}
+
+// The UTF-8 of the character at the start of text and its length, 0 when the bytes end inside
+// it; an invalid one is U+FFFD for one byte.
+std::size_t NextCharacter(std::string_view text, StreamEncoding encoding, std::string& utf8) {
+  if (encoding == StreamEncoding::Utf8) {
+    if (OpenUtf8Sequence(text) == text.size()) return 0;
     char32_t c = 0;
-    std::size_t length = DecodeUtf8(text, c);
-    if (length == 0) c = 0xFFFD, length = 1;
-    shown += *Utf8ToUtf16(Utf8Of(c));
-    text.remove_prefix(length);
+    const std::size_t length = DecodeUtf8(text, c);
+    utf8 = Utf8Of(length == 0 ? kReplacement : c);
+    return length == 0 ? 1 : length;
   }
-  return shown;
+  const std::size_t length = GbkCharacterLength(text);
+  if (length == 0) return 0;
+  const std::optional<std::string> decoded = GbkToUtf8(text.substr(0, length));
+  if (decoded) {
+    utf8 = *decoded;
+    return length;
+  }
+  utf8 = Utf8Of(kReplacement);
+  return 1;  // the byte after a lead byte that pairs with nothing may begin the next character
 }
 
 }  // namespace
 
+std::u16string TakeConsoleText(std::string& pending, StreamEncoding encoding) {
+  std::string utf8;
+  std::string_view rest(pending);
+  while (!rest.empty()) {
+    std::string character;
+    const std::size_t length = NextCharacter(rest, encoding, character);
+    if (length == 0) break;
+    utf8 += character;
+    rest.remove_prefix(length);
+  }
+  pending.erase(0, pending.size() - rest.size());
+  return *Utf8ToUtf16(utf8);
+}
+
 ConsoleStream::ConsoleStream(DWORD which, std::ostream& bytes)
     : m_bytes(bytes), m_buffer(ConsoleOf(which)), m_text(&m_buffer) {
   m_text.flags(bytes.flags());  // standard error's unit buffering among them
+  m_buffer.DecodeAs(m_text);
 }
 
 ConsoleStream::~ConsoleStream() { m_text.flush(); }
@@ -44,10 +81,7 @@ std::streamsize ConsoleStream::Buffer::xsputn(const char* s, std::streamsize n) 
 }
 
 int ConsoleStream::Buffer::sync() {
-  const std::size_t open = OpenUtf8Sequence(m_pending);
-  const std::u16string text =
-      ShownText(std::string_view(m_pending).substr(0, m_pending.size() - open));
-  m_pending.erase(0, m_pending.size() - open);
+  const std::u16string text = TakeConsoleText(m_pending, StreamEncodingOf(*m_stream));
   const wchar_t* data = reinterpret_cast<const wchar_t*>(text.data());
   for (std::size_t done = 0; done < text.size();) {
     DWORD written = 0;

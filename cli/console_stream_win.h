@@ -1,6 +1,7 @@
 // ConsoleStream: standard output or error as tavo-calc writes to it on Windows. A console is
-// given the UTF-8 text as characters (WriteConsoleW), so that Chinese reads right whatever its
-// code page; a file or a pipe gets the bytes unchanged through the C library's stream.
+// given the text as characters (WriteConsoleW), decoded from the encoding the stream carries
+// (UTF-8, or GBK where a batch marks its output so), so that Chinese reads right whatever the
+// console's code page; a file or a pipe gets the bytes unchanged through the C library's stream.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +9,13 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+
+#include "cli/stream_encoding.h"
+
+// The UTF-16 of the whole characters at the start of pending, each byte that begins no valid
+// character of the encoding shown as U+FFFD; they leave pending, and a character the bytes still
+// to come may complete stays in it.
+std::u16string TakeConsoleText(std::string& pending, StreamEncoding encoding);
 
 class ConsoleStream {
 public:
@@ -20,11 +28,13 @@ public:
   std::ostream& stream() { return m_buffer.IsConsole() ? m_text : m_bytes; }
 
 private:
-  // Collects the UTF-8 bytes and hands whole characters to the console on each flush.
+  // Collects the bytes and hands whole characters to the console on each flush.
   class Buffer : public std::streambuf {
   public:
     explicit Buffer(HANDLE console) : m_handle(console) {}
     bool IsConsole() const { return m_handle != nullptr; }
+    // The stream whose encoding mark says how the bytes are decoded.
+    void DecodeAs(std::ios_base& stream) { m_stream = &stream; }
 
   protected:
     int_type overflow(int_type c) override;
@@ -33,6 +43,7 @@ private:
 
   private:
     HANDLE m_handle;
+    std::ios_base* m_stream = nullptr;
     std::string m_pending;
   };
 

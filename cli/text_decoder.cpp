@@ -1,5 +1,5 @@
 // Decoding a table's cells: ASCII passes as it is, the rest through the GBK converter or the
-// UTF-8 check.
+// UTF-8 check; the encoding is judged as a text file's is.
 #include "cli/text_decoder.h"
 
 #include <sys/stat.h>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/core/gbk.h"
-#include "platform/core/utf16.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ bool IsAscii(std::string_view bytes) {
 bool TextDecoder::Decode(std::string& cell) {
   if (IsAscii(cell)) return true;
   if (m_encoding == Encoding::Undecided) {
-    m_encoding = IsUtf8(cell) ? Encoding::Utf8 : Encoding::Gbk;
+    m_encoding = EncodingOfText(cell) == TextEncoding::Utf8 ? Encoding::Utf8 : Encoding::Gbk;
   }
   if (m_encoding == Encoding::Utf8) return IsUtf8(cell);
   std::optional<std::string> text = GbkToUtf8(cell);
@@ -33,29 +32,21 @@ bool TextDecoder::Decode(std::string& cell) {
   return text.has_value();
 }
 
-std::optional<bool> TextDecoder::FileIsUtf8(int fd) {
+std::optional<TextEncoding> TextDecoder::FileEncoding(int fd) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   const off_t start = ::lseek(fd, 0, SEEK_CUR);
   if (start < 0) return std::nullopt;
   constexpr std::size_t kChunkBytes = 1 << 20;
-  constexpr std::size_t kCarryBytes = 3;  // the most of a sequence the last chunk can cut off
-  std::vector<char> chunk(kCarryBytes + kChunkBytes);
-  std::size_t carried = 0;  // at the chunk's start: the cut-off sequence of the last chunk
-  bool valid = true;
+  std::vector<char> chunk(kChunkBytes);
+  TextEncodingJudge judge;
   for (;;) {
-    const ssize_t got = ::read(fd, chunk.data() + carried, kChunkBytes);
+    const ssize_t got = ::read(fd, chunk.data(), kChunkBytes);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;  // a failed read shows again, and is reported, when the rows are read
-    const std::string_view bytes(chunk.data(), carried + static_cast<std::size_t>(got));
-    const std::size_t open = OpenUtf8Sequence(bytes);
-    if (!IsUtf8(bytes.substr(0, bytes.size() - open))) {
-      valid = false;
-      break;
-    }
-    std::copy(bytes.end() - open, bytes.end(), chunk.begin());
-    carried = open;
+    judge.Add(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+    if (judge.Settled()) break;
   }
   if (::lseek(fd, start, SEEK_SET) != start) return std::nullopt;
-  return valid && carried == 0;
+  return judge.Encoding();
 }

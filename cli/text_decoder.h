@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/text_encoding.h"
+
 class TextDecoder {
 public:
   enum class Encoding { Undecided, Utf8, Gbk };
@@ -18,9 +20,9 @@ public:
 
   Encoding encoding() const { return m_encoding; }
 
-  // Whether everything fd reads from here to its end is valid UTF-8; nothing when fd is not a
-  // regular file (it is then not read). A regular file is left at its start.
-  static std::optional<bool> FileIsUtf8(int fd);
+  // The encoding of everything fd reads from here to its end; nothing when fd is not a regular
+  // file (it is then not read). A regular file is left at its start.
+  static std::optional<TextEncoding> FileEncoding(int fd);
 
 private:
   Encoding m_encoding;

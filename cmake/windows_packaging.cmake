@@ -35,6 +35,7 @@ list(APPEND stage_files
   "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>|platforms|$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>"
   "$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>|styles|$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>"
   "${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf|.|qt.conf"
+  "${PROJECT_SOURCE_DIR}/app/icons/tavo_project.ico|.|tavo_project.ico"
   "${TAVO_QTBASE_ZH_CN}|translations|qtbase_zh_CN.qm"
   "${PROJECT_SOURCE_DIR}/LICENSE|licences|LICENSE.txt"
   "${PROJECT_BINARY_DIR}/packaging/Qt-NOTICE.txt|licences/Qt|NOTICE.txt"

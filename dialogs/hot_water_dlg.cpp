@@ -96,6 +96,11 @@ CHotWaterDlg::CHotWaterDlg(UiService& ui, KeptCase& kept, CWnd* parent) : CHotWa
   m_kept = &kept;
 }
 
+CHotWaterDlg::CHotWaterDlg(UiService& ui, const HotWaterDesign& record, int fuel, CWnd* parent)
+    : CHotWaterDlg(ui, parent) {
+  m_openingRecord.emplace(record, fuel);
+}
+
 CHotWaterDlg::CHotWaterDlg(UiService& ui, CWnd* parent) : CDialog(kHotWaterTemplate, ui, parent) {
   OnClicked(IDC_HOTWATER_INSTANTANEOUS_HEATER, &CHotWaterDlg::OnInstantaneousHeater);
   OnClicked(IDC_HOTWATER_STORAGE_HEATER, &CHotWaterDlg::OnStorageHeater);
@@ -148,7 +153,8 @@ bool CHotWaterDlg::OnInitDialog() {
 
   for (const FuelEntry& fuel : FuelCatalogue) m_fuelList.AddString(fuel.listLabel);
   PutOpeningValues();
-  if (m_kept != nullptr) RestoreKeptCase();
+  if (m_kept != nullptr) RestoreKeptCase(*m_kept);
+  if (m_openingRecord) OpenOnRecord(m_openingRecord->first, m_openingRecord->second);
   EnableMediumFields(m_mediumKind == 0);
 
   UpdateData(false);
@@ -189,28 +195,44 @@ void CHotWaterDlg::ApplyFuelPresets(const FuelEntry& fuel) {
 }
 
 // Field by field: what does not pass the field's own rules keeps its opening value.
-void CHotWaterDlg::RestoreKeptCase() {
-  RestoreKeptFields(kKeptFields);
+void CHotWaterDlg::RestoreKeptCase(KeptCase& kept) {
+  RestoreKeptFields(kept, kKeptFields);
   for (const KeptChoice& choice : kKeptChoices) {
-    const std::optional<int> index = m_kept->Int(choice.key);
+    const std::optional<int> index = kept.Int(choice.key);
     if (index && *index >= 0 && *index < kChoicesPerGroup) this->*choice.member = *index;
   }
-  const std::optional<int> fuelIndex = m_kept->Int(kFuelKey);
+  const std::optional<int> fuelIndex = kept.Int(kFuelKey);
   const FuelEntry* fuel = fuelIndex ? LookupFuel(*fuelIndex) : nullptr;
   if (fuel == nullptr) return;
   SelectFuel(*fuelIndex, *fuel);
-  RestoreKeptFields(kKeptPresets);
+  RestoreKeptFields(kept, kKeptPresets);
 }
 
-void CHotWaterDlg::RestoreKeptFields(std::span<const KeptHotWaterField> fields) {
+void CHotWaterDlg::RestoreKeptFields(KeptCase& kept, std::span<const KeptHotWaterField> fields) {
   for (const KeptHotWaterField& field : fields) {
-    if (const std::optional<float> value = KeptValue(*m_kept, field)) this->*field.member = *value;
+    if (const std::optional<float> value = KeptValue(kept, field)) this->*field.member = *value;
   }
 }
 
+// Every bit as given: H and E are the record's, not the fuel's presets.
+void CHotWaterDlg::OpenOnRecord(const HotWaterDesign& record, int fuel) {
+  static_cast<HotWaterDesign&>(*this) = record;
+  m_saveReport = 0;
+  if (const FuelEntry* entry = LookupFuel(fuel)) SelectFuel(fuel, *entry);
+  m_calorificValue = record.m_calorificValue;
+  m_heaterEfficiency = record.m_heaterEfficiency;
+}
+
+HotWaterDesign CHotWaterDlg::ClosedRecord() const {
+  HotWaterDesign record = *this;
+  record.m_saveReport = 0;
+  return record;
+}
+
 // The form as it shows: what the user typed last, read back by the rules when it is used.
+// A field shows the shortest text of its value, which reads back as the same bits: an untouched
+// form gives back the record it opened on.
 void CHotWaterDlg::KeepCase() {
-  if (m_kept == nullptr) return;
   std::map<std::string, std::string> texts;
   using Fields = std::span<const KeptHotWaterField>;
   for (const Fields fields : {Fields(kKeptFields), Fields(kKeptPresets)}) {
@@ -220,7 +242,10 @@ void CHotWaterDlg::KeepCase() {
   for (const KeptChoice& choice : kKeptChoices)
     texts[choice.key] = FieldTextFromInt(RadioGroup(choice.firstButton)->checkedId());
   texts[kFuelKey] = FieldTextFromInt(m_fuelList.GetCurSel());
-  m_kept->Keep(std::move(texts));
+  if (m_kept != nullptr) m_kept->Keep(texts);
+  KeptCase shown(std::move(texts));
+  RestoreKeptCase(shown);
+  m_closedFuel = m_fuelList.GetCurSel();
 }
 
 void CHotWaterDlg::OnInstantaneousHeater() { m_heaterKind = 1; }

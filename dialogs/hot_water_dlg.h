@@ -1,6 +1,7 @@
 // CHotWaterDlg: the form of the hot-water system calculation.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,7 +28,15 @@ public:
   // Opens with the case kept in kept, as far as it passes the form's rules, and keeps there the
   // case it is closed with, whichever way it closes.
   CHotWaterDlg(UiService& ui, KeptCase& kept, CWnd* parent = nullptr);
+  // Opens on these inputs and selections, the fuel list at entry fuel with the record's own H
+  // and E; no kept case is read or written.
+  CHotWaterDlg(UiService& ui, const HotWaterDesign& record, int fuel, CWnd* parent = nullptr);
   ~CHotWaterDlg() override;
+
+  // Once closed: the inputs and selections the form held, each field read by its own rules
+  // (one that does not pass them keeps the value it had before), m_saveReport 0; and the fuel.
+  HotWaterDesign ClosedRecord() const;
+  int ClosedFuel() const { return m_closedFuel; }
 
   // The file of the report the last "结果存盘" run wrote whole; empty when none did.
   const std::string& WrittenReportPath() const { return m_writtenReport; }
@@ -55,8 +64,10 @@ private:
   // The list's entry, its unit beside the fuel consumption and its presets of H and E.
   void SelectFuel(int index, const FuelEntry& fuel);
   void ApplyFuelPresets(const FuelEntry& fuel);
-  void RestoreKeptCase();
-  void RestoreKeptFields(std::span<const KeptHotWaterField> fields);
+  void RestoreKeptCase(KeptCase& kept);
+  void RestoreKeptFields(KeptCase& kept, std::span<const KeptHotWaterField> fields);
+  void OpenOnRecord(const HotWaterDesign& record, int fuel);
+  // Keeps the form as it shows, where a kept case was given, and reads it back into the record.
   void KeepCase();
 
   // Steam needs its pressure, hot water its two temperatures; the unit of the medium consumption
@@ -75,4 +86,6 @@ private:
   CListBox m_fuelList;  // 1024
   std::string m_writtenReport;
   KeptCase* m_kept = nullptr;
+  std::optional<std::pair<HotWaterDesign, int>> m_openingRecord;  // the record and its fuel
+  int m_closedFuel = 0;
 };

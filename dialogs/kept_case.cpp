@@ -38,6 +38,9 @@ bool EveryLineIsWellFormed(const QString& fileName) {
 
 KeptCase::KeptCase(std::string group) : m_group(std::move(group)) {}
 
+KeptCase::KeptCase(std::map<std::string, std::string> texts)
+    : m_read(true), m_texts(std::move(texts)) {}
+
 void KeptCase::Read() {
   m_read = true;
   QSettings settings;
@@ -74,6 +77,7 @@ std::optional<int> KeptCase::Int(const std::string& key) {
 void KeptCase::Keep(std::map<std::string, std::string> texts) {
   m_read = true;
   m_texts = std::move(texts);
+  if (m_group.empty()) return;
   QSettings settings;
   settings.remove(FromUtf8(m_group));
   settings.beginGroup(FromUtf8(m_group));

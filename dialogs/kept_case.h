@@ -16,6 +16,9 @@
 class KeptCase {
 public:
   explicit KeptCase(std::string group);
+  // A case held in memory alone, never read from or written to the settings: the texts a form
+  // shows, read back by the same rules.
+  explicit KeptCase(std::map<std::string, std::string> texts);
 
   // The text kept under key; nothing when there is none. The settings are read on first use.
   std::optional<std::string> Text(const std::string& key);
@@ -30,7 +33,7 @@ public:
 private:
   void Read();
 
-  std::string m_group;
+  std::string m_group;  // empty for a case held in memory
   bool m_read = false;
   std::map<std::string, std::string> m_texts;
 };

@@ -43,6 +43,11 @@ COrificePlateDlg::COrificePlateDlg(UiService& ui, KeptCase& kept, CWnd* parent)
   m_kept = &kept;
 }
 
+COrificePlateDlg::COrificePlateDlg(UiService& ui, const OrificePlateDesign& record, CWnd* parent)
+    : COrificePlateDlg(ui, parent) {
+  m_openingRecord = record;
+}
+
 COrificePlateDlg::COrificePlateDlg(UiService& ui, CWnd* parent)
     : CDialog(kOrificeTemplate, ui, parent) {
   OnClicked(IDC_ORIFICE_KNOWN_DIAMETER, &COrificePlateDlg::OnKnownDiameter);
@@ -67,7 +72,8 @@ void COrificePlateDlg::DoDataExchange(CDataExchange* pDX) {
 bool COrificePlateDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   ApplyOpeningValues(*this);
-  if (m_kept != nullptr) RestoreKeptCase();
+  if (m_kept != nullptr) RestoreKeptCase(*m_kept);
+  if (m_openingRecord) static_cast<OrificePlateDesign&>(*this) = *m_openingRecord;
   EnableQuantityFields(m_solveFor);
   UpdateData(false);
   return true;  // the focus goes to the first tab stop, "计算"
@@ -91,20 +97,21 @@ void COrificePlateDlg::OnDefaults() {
 }
 
 // Field by field: what does not pass the field's own rules keeps its opening value.
-void COrificePlateDlg::RestoreKeptCase() {
-  const std::optional<int> mode = m_kept->Int(kModeKey);
+void COrificePlateDlg::RestoreKeptCase(KeptCase& kept) {
+  const std::optional<int> mode = kept.Int(kModeKey);
   if (mode && IsMode(*mode)) m_solveFor = *mode;
   for (const KeptField<float>& field : {kKnownQuantity[m_solveFor], kKeptFlow}) {
-    if (const std::optional<float> value = m_kept->Float(field.key)) this->*field.member = *value;
+    if (const std::optional<float> value = kept.Float(field.key)) this->*field.member = *value;
   }
   for (const KeptField<int>& field : kKeptSizes) {
-    if (const std::optional<int> value = m_kept->Int(field.key)) this->*field.member = *value;
+    if (const std::optional<int> value = kept.Int(field.key)) this->*field.member = *value;
   }
 }
 
 // The form as it shows: what the user typed last, read back by the rules when it is used.
+// A field shows the shortest text of its value, which reads back as the same bits: an untouched
+// form gives back the record it opened on.
 void COrificePlateDlg::KeepCase() {
-  if (m_kept == nullptr) return;
   std::map<std::string, std::string> texts;
   const int mode = RadioGroup(IDC_ORIFICE_KNOWN_HEAD_LOSS)->checkedId();
   texts[kModeKey] = FieldTextFromInt(mode);
@@ -115,7 +122,9 @@ void COrificePlateDlg::KeepCase() {
   texts[kKeptFlow.key] = GetDlgItem(kKeptFlow.id)->GetWindowText();
   for (const KeptField<int>& field : kKeptSizes)
     texts[field.key] = GetDlgItem(field.id)->GetWindowText();
-  m_kept->Keep(std::move(texts));
+  if (m_kept != nullptr) m_kept->Keep(texts);
+  KeptCase shown(std::move(texts));
+  RestoreKeptCase(shown);
 }
 
 void COrificePlateDlg::OnKnownDiameter() { SelectMode(1); }

@@ -1,6 +1,7 @@
 // COrificePlateDlg: the form of the pressure-reducing orifice plate tool.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "orifice/orifice_plate_design.h"
@@ -22,7 +23,13 @@ public:
   // Opens with the case kept in kept, as far as it passes the form's rules, and keeps there the
   // case it is closed with, whichever way it closes.
   COrificePlateDlg(UiService& ui, KeptCase& kept, CWnd* parent = nullptr);
+  // Opens on these inputs and this mode; no kept case is read or written.
+  COrificePlateDlg(UiService& ui, const OrificePlateDesign& record, CWnd* parent = nullptr);
   ~COrificePlateDlg() override;
+
+  // Once closed: the inputs and the mode the form held, each field read by its own rules (one
+  // that does not pass them keeps the value it had before).
+  OrificePlateDesign ClosedRecord() const { return *this; }
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -44,8 +51,10 @@ private:
   // line and plain tooltips for none.
   void ShowWarnings(const std::vector<OrificeWarning>& warnings);
   void EnableQuantityFields(int solveFor);
-  void RestoreKeptCase();
+  void RestoreKeptCase(KeptCase& kept);
+  // Keeps the form as it shows, where a kept case was given, and reads it back into the record.
   void KeepCase();
 
   KeptCase* m_kept = nullptr;
+  std::optional<OrificePlateDesign> m_openingRecord;
 };

@@ -17,6 +17,9 @@ enum AccelKey : int {
   kKeyBackspace = 0x08,
   kKeyInsert = 0x2D,
   kKeyDelete = 0x2E,
+  kKeyUp = 0x26,
+  kKeyDown = 0x28,
+  kKeyF2 = 0x71,
   kKeyF6 = 0x75,
 };
 
@@ -26,7 +29,7 @@ struct AcceleratorTemplate {
   int command;
 };
 
-inline constexpr std::array<AcceleratorTemplate, 14> MainAccelerators{{
+inline constexpr std::array<AcceleratorTemplate, 23> MainAccelerators{{
     {kAccelControl, 'N', ID_FILE_NEW},
     {kAccelControl, 'O', ID_FILE_OPEN},
     {kAccelControl, 'S', ID_FILE_SAVE},
@@ -41,4 +44,13 @@ inline constexpr std::array<AcceleratorTemplate, 14> MainAccelerators{{
     {kAccelShift, kKeyInsert, ID_EDIT_PASTE},
     {kAccelNone, kKeyF6, ID_NEXT_PANE},
     {kAccelShift, kKeyF6, ID_PREV_PANE},
+    {kAccelControl, 'Y', ID_EDIT_REDO},
+    {kAccelControl | kAccelShift, 'H', ID_PROJECT_ADD_HOTWATER},
+    {kAccelControl | kAccelShift, 'K', ID_PROJECT_ADD_ORIFICE},
+    {kAccelControl, 'E', ID_PROJECT_EDIT},
+    {kAccelControl, 'D', ID_PROJECT_DUPLICATE},
+    {kAccelNone, kKeyF2, ID_PROJECT_RENAME},
+    {kAccelNone, kKeyDelete, ID_PROJECT_DELETE},
+    {kAccelControl, kKeyUp, ID_PROJECT_MOVE_UP},
+    {kAccelControl, kKeyDown, ID_PROJECT_MOVE_DOWN},
 }};

@@ -1,4 +1,4 @@
-// Menu 128: the main window's six popups with their items, in order.
+// Menu 128: the main window's seven popups with their items, in order.
 #pragma once
 
 #include <array>
@@ -31,8 +31,12 @@ constexpr MenuItemTemplate MenuSeparator() { return {MenuItemKind::Separator, nu
 inline constexpr std::array FileMenuItems{
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&New\tCtrl+N"), ID_FILE_NEW),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Open...\tCtrl+O"), ID_FILE_OPEN),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Close"), ID_FILE_CLOSE),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Save\tCtrl+S"), ID_FILE_SAVE),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Save &As..."), ID_FILE_SAVE_AS),
+    MenuSeparator(),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Project &Information..."), ID_PROJECT_INFO),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Export Calculation Book..."), ID_FILE_EXPORT_BOOK),
     MenuSeparator(),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Print...\tCtrl+P"), ID_FILE_PRINT),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Print Pre&view"), ID_FILE_PRINT_PREVIEW),
@@ -45,6 +49,7 @@ inline constexpr std::array FileMenuItems{
 
 inline constexpr std::array EditMenuItems{
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Undo\tCtrl+Z"), ID_EDIT_UNDO),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Redo\tCtrl+Y"), ID_EDIT_REDO),
     MenuSeparator(),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Cu&t\tCtrl+X"), ID_EDIT_CUT),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Copy\tCtrl+C"), ID_EDIT_COPY),
@@ -68,11 +73,28 @@ inline constexpr std::array OrificeMenuItems{
     MenuCommand("计算", ID_ORIFICE_CALCULATE),
 };
 
-inline constexpr std::array<PopupTemplate, 6> MainMenu{{
+// The project's calculations; the commands act on the one selected in the list.
+inline constexpr std::array ProjectMenuItems{
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Add &Hot-Water Calculation\tCtrl+Shift+H"),
+                ID_PROJECT_ADD_HOTWATER),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Add &Orifice Plate Calculation\tCtrl+Shift+K"),
+                ID_PROJECT_ADD_ORIFICE),
+    MenuSeparator(),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Edit Calculation...\tCtrl+E"), ID_PROJECT_EDIT),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Duplicate\tCtrl+D"), ID_PROJECT_DUPLICATE),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Re&name...\tF2"), ID_PROJECT_RENAME),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "De&lete\tDel"), ID_PROJECT_DELETE),
+    MenuSeparator(),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Move &Up\tCtrl+Up"), ID_PROJECT_MOVE_UP),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Move Do&wn\tCtrl+Down"), ID_PROJECT_MOVE_DOWN),
+};
+
+inline constexpr std::array<PopupTemplate, 7> MainMenu{{
     {TAVO_TRANSLATE_NOOP("Shell", "&File"), FileMenuItems},
     {TAVO_TRANSLATE_NOOP("Shell", "&Edit"), EditMenuItems},
     {TAVO_TRANSLATE_NOOP("Shell", "&View"), ViewMenuItems},
     {TAVO_TRANSLATE_NOOP("Shell", "&Help"), HelpMenuItems},
     {"热水计算", HotWaterMenuItems},
     {"减压孔板", OrificeMenuItems},
+    {TAVO_TRANSLATE_NOOP("Shell", "&Project"), ProjectMenuItems},
 }};

@@ -12,6 +12,19 @@ inline constexpr int IDD_ABOUT = 100;
 inline constexpr int ID_HOTWATER_CALCULATE = 32771;
 inline constexpr int ID_ORIFICE_CALCULATE = 32772;
 
+// The project's commands: adding a calculation of either tool, and editing the list of them.
+inline constexpr int ID_PROJECT_ADD_HOTWATER = 32773;
+inline constexpr int ID_PROJECT_ADD_ORIFICE = 32774;
+inline constexpr int ID_PROJECT_EDIT = 32775;
+inline constexpr int ID_PROJECT_DUPLICATE = 32776;
+inline constexpr int ID_PROJECT_RENAME = 32777;
+inline constexpr int ID_PROJECT_DELETE = 32778;
+inline constexpr int ID_PROJECT_MOVE_UP = 32779;
+inline constexpr int ID_PROJECT_MOVE_DOWN = 32780;
+inline constexpr int ID_PROJECT_INFO = 32781;
+// The project's calculation book, as PDF or Word.
+inline constexpr int ID_FILE_EXPORT_BOOK = 32782;
+
 // Standard commands, with the numbers the program has always used for them.
 inline constexpr int ID_FILE_NEW = 57600;
 inline constexpr int ID_FILE_OPEN = 57601;
@@ -84,6 +97,37 @@ inline constexpr int IDS_START_RECENT = 209;
 inline constexpr int IDS_START_NO_RECENT = 210;
 inline constexpr int IDS_START_OPEN = 211;
 inline constexpr int IDS_START_PAGE = 212;
+
+// Projects: the file type in the open and save dialogs, the unsaved-changes question with its
+// answers, a project that cannot be saved, the recovery offer with its answers, the names of
+// the two tools in the list, renaming, the undo texts and the project view's own names.
+inline constexpr int IDS_PROJECT_FILTER = 220;
+inline constexpr int IDS_SAVE_CHANGES = 221;
+inline constexpr int IDS_ANSWER_SAVE = 222;
+inline constexpr int IDS_ANSWER_DISCARD = 223;
+inline constexpr int IDS_ANSWER_CANCEL = 224;
+inline constexpr int IDS_CANNOT_SAVE_PROJECT = 225;
+inline constexpr int IDS_RECOVER_PROJECT = 226;
+inline constexpr int IDS_ANSWER_RECOVER = 227;
+inline constexpr int IDS_ANSWER_ABANDON = 228;
+inline constexpr int IDS_TOOL_HOTWATER = 229;
+inline constexpr int IDS_TOOL_ORIFICE = 230;
+inline constexpr int IDS_RENAME_PROMPT = 231;
+inline constexpr int IDS_UNDO_ADD = 232;
+inline constexpr int IDS_UNDO_EDIT = 233;
+inline constexpr int IDS_UNDO_DUPLICATE = 234;
+inline constexpr int IDS_UNDO_RENAME = 235;
+inline constexpr int IDS_UNDO_DELETE = 236;
+inline constexpr int IDS_UNDO_MOVE = 237;
+inline constexpr int IDS_UNDO_INFO = 238;
+inline constexpr int IDS_PROJECT_LIST = 239;
+inline constexpr int IDS_PROJECT_OUTPUT = 240;
+inline constexpr int IDS_PROJECT_TOOLBAR = 241;
+inline constexpr int IDS_NEW_CALCULATION = 242;
+inline constexpr int IDS_COPY_NAME = 243;
+inline constexpr int IDS_COLUMN_NAME = 244;
+inline constexpr int IDS_COLUMN_TOOL = 245;
+inline constexpr int IDS_COLUMN_RESULT = 246;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

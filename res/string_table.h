@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 79> StringTable{{
+inline constexpr std::array<StringResource, 116> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -114,6 +114,61 @@ inline constexpr std::array<StringResource, 79> StringTable{{
     {IDS_START_OPEN,
      TAVO_TRANSLATE_NOOP("Shell", "Open a Report...\nShow a calculation report saved earlier")},
     {IDS_START_PAGE, TAVO_TRANSLATE_NOOP("Shell", "Start page")},
+    {ID_PROJECT_ADD_HOTWATER,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "Add a hot-water calculation to the project\nAdd Hot-Water Calculation")},
+    {ID_PROJECT_ADD_ORIFICE,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "Add an orifice plate calculation to the project\nAdd Orifice "
+                         "Plate Calculation")},
+    {ID_PROJECT_EDIT,
+     TAVO_TRANSLATE_NOOP("Shell", "Open the selected calculation in its tool\nEdit Calculation")},
+    {ID_PROJECT_DUPLICATE,
+     TAVO_TRANSLATE_NOOP("Shell", "Add a copy of the selected calculation\nDuplicate")},
+    {ID_PROJECT_RENAME, TAVO_TRANSLATE_NOOP("Shell", "Rename the selected calculation\nRename")},
+    {ID_PROJECT_DELETE,
+     TAVO_TRANSLATE_NOOP("Shell", "Remove the selected calculation from the project\nDelete")},
+    {ID_PROJECT_MOVE_UP,
+     TAVO_TRANSLATE_NOOP("Shell", "Move the selected calculation up the list\nMove Up")},
+    {ID_PROJECT_MOVE_DOWN,
+     TAVO_TRANSLATE_NOOP("Shell", "Move the selected calculation down the list\nMove Down")},
+    {ID_PROJECT_INFO,
+     TAVO_TRANSLATE_NOOP(
+         "Shell", "Edit the project's name, number, designers and date\nProject Information")},
+    {ID_FILE_EXPORT_BOOK,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "Write the project's calculation book as a PDF or Word file\nExport "
+                         "Calculation Book")},
+    {IDS_PROJECT_FILTER, TAVO_TRANSLATE_NOOP("Shell", "tavo Projects (*.tavo)")},
+    {IDS_SAVE_CHANGES, TAVO_TRANSLATE_NOOP("Shell", "Save the changes to the project \"%1\"?")},
+    {IDS_ANSWER_SAVE, TAVO_TRANSLATE_NOOP("Shell", "&Save")},
+    {IDS_ANSWER_DISCARD, TAVO_TRANSLATE_NOOP("Shell", "Do&n't Save")},
+    {IDS_ANSWER_CANCEL, TAVO_TRANSLATE_NOOP("Shell", "Cancel")},
+    {IDS_CANNOT_SAVE_PROJECT, TAVO_TRANSLATE_NOOP("Shell", "The project was not saved.\n%1")},
+    {IDS_RECOVER_PROJECT,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "The project \"%1\" was not saved when tavo last ended.\n"
+                         "Recover its last changes?")},
+    {IDS_ANSWER_RECOVER, TAVO_TRANSLATE_NOOP("Shell", "&Recover")},
+    {IDS_ANSWER_ABANDON, TAVO_TRANSLATE_NOOP("Shell", "&Discard")},
+    {IDS_TOOL_HOTWATER, TAVO_TRANSLATE_NOOP("Shell", "Hot water")},
+    {IDS_TOOL_ORIFICE, TAVO_TRANSLATE_NOOP("Shell", "Orifice plate")},
+    {IDS_RENAME_PROMPT, TAVO_TRANSLATE_NOOP("Shell", "Name of the calculation:")},
+    {IDS_UNDO_ADD, TAVO_TRANSLATE_NOOP("Shell", "Add \"%1\"")},
+    {IDS_UNDO_EDIT, TAVO_TRANSLATE_NOOP("Shell", "Edit \"%1\"")},
+    {IDS_UNDO_DUPLICATE, TAVO_TRANSLATE_NOOP("Shell", "Duplicate \"%1\"")},
+    {IDS_UNDO_RENAME, TAVO_TRANSLATE_NOOP("Shell", "Rename \"%1\"")},
+    {IDS_UNDO_DELETE, TAVO_TRANSLATE_NOOP("Shell", "Delete \"%1\"")},
+    {IDS_UNDO_MOVE, TAVO_TRANSLATE_NOOP("Shell", "Move \"%1\"")},
+    {IDS_UNDO_INFO, TAVO_TRANSLATE_NOOP("Shell", "Project Information")},
+    {IDS_PROJECT_LIST, TAVO_TRANSLATE_NOOP("Shell", "Calculations of the project")},
+    {IDS_PROJECT_OUTPUT, TAVO_TRANSLATE_NOOP("Shell", "The selected calculation")},
+    {IDS_PROJECT_TOOLBAR, TAVO_TRANSLATE_NOOP("Shell", "Project")},
+    {IDS_NEW_CALCULATION, TAVO_TRANSLATE_NOOP("Shell", "Calculation %1")},
+    {IDS_COPY_NAME, TAVO_TRANSLATE_NOOP("Shell", "%1 (copy)")},
+    {IDS_COLUMN_NAME, TAVO_TRANSLATE_NOOP("Shell", "Name")},
+    {IDS_COLUMN_TOOL, TAVO_TRANSLATE_NOOP("Shell", "Tool")},
+    {IDS_COLUMN_RESULT, TAVO_TRANSLATE_NOOP("Shell", "Result")},
 }};
 
 // The string with this id; empty when the table has none.

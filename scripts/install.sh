@@ -14,7 +14,7 @@ packages=(
   g++-aarch64-linux-gnu qemu-user
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis dpkg-dev zstd
   acl attr util-linux
-  python3 lintian desktop-file-utils appstream
+  python3 lintian desktop-file-utils appstream shared-mime-info
   libminizip-dev python3-docx libreoffice-writer-nogui
 )
 

@@ -9,6 +9,7 @@ class QPrinter;
 #include "app/report_view/report_printing.h"
 #include "app/shell/shell_translation.h"
 #include "book/book_composer.h"
+#include "platform/gui/cwnd.h"
 #include "res/shell_resource_ids.h"
 
 namespace {
@@ -35,28 +36,31 @@ SaveFileRequest BookCommands::ExportRequest(const Book& book, const std::string&
   return request;
 }
 
-void BookCommands::Export(const Project& project, const std::string& projectPath) {
+void BookCommands::Export(QWidget* parent, const Project& project, const std::string& projectPath) {
+  CWnd owner(parent, 0);
   const Book book = ProjectBook(project, projectPath);
   const std::optional<std::string> path =
-      m_ui.ChooseSaveFile(nullptr, ExportRequest(book, projectPath));
+      m_ui.ChooseSaveFile(&owner, ExportRequest(book, projectPath));
   if (!path) return;
   std::string message;
-  if (!WriteBook(book, *path, message)) m_ui.MessageBox(nullptr, message, "", MB_OK);
+  if (!WriteBook(book, *path, message)) m_ui.MessageBox(&owner, message, "", MB_OK);
 }
 
 void BookCommands::Print(QWidget* parent, const Project& project, const std::string& projectPath) {
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui);
+  CWnd owner(parent, 0);
+  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &owner);
   if (!printing) return;
   QPrinter& printer = printing->Printer();
   if (!printing->ExecPrintDialog(printer, parent)) return;
   if (!printing->PrintBook(printer, ProjectBook(project, projectPath))) {
-    m_ui.MessageBox(nullptr, ShellResString(IDS_PRINT_NOT_STARTED).toStdString(), "", MB_OK);
+    m_ui.MessageBox(&owner, ShellResString(IDS_PRINT_NOT_STARTED).toStdString(), "", MB_OK);
   }
 }
 
 void BookCommands::Preview(QWidget* parent, const Project& project,
                            const std::string& projectPath) {
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui);
+  CWnd owner(parent, 0);
+  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &owner);
   if (!printing) return;
   const Book book = ProjectBook(project, projectPath);
   printing->ExecPreview(printing->Printer(), parent, [printing, &book](QPrinter& printer) {

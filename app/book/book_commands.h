@@ -16,8 +16,9 @@ public:
   BookCommands(UiService& ui, PrinterSettings& printer);
 
   // The book of every calculation of project, whose file is projectPath (bytes; empty while it
-  // has none): the name it is offered under is the file's, or the project's.
-  void Export(const Project& project, const std::string& projectPath);
+  // has none): the name it is offered under is the file's, or the project's. The dialogs and
+  // messages are owned by parent.
+  void Export(QWidget* parent, const Project& project, const std::string& projectPath);
   void Print(QWidget* parent, const Project& project, const std::string& projectPath);
   void Preview(QWidget* parent, const Project& project, const std::string& projectPath);
 

@@ -2,8 +2,10 @@
 """Draws tavo's icons: the program's own 16-colour images and toolbar strip (indexed PNGs with a
 transparent index), the desktop's application icon in full colour at every hicolor size plus a
 scalable SVG of the same drawing (in hicolor/), the same sizes as the Windows icon tavo.ico that
-the Windows programs carry, the two tools' icons in full colour at the same sizes (in tools/), and
-the picture of the Windows installer's welcome and finish pages (installer/welcome.bmp).
+the Windows programs carry, the two tools' icons in full colour at the same sizes (in tools/),
+the project file's icon at the same sizes (in mimetypes/, and as tavo_project.ico for the
+Windows file association), and the picture of the Windows installer's welcome and finish pages
+(installer/welcome.bmp).
 
 Run from anywhere; writes next to this script. Only the standard library is needed, so the
 images can be redrawn on any machine and the output is byte-for-byte reproducible.
@@ -428,6 +430,34 @@ ORIFICE_LAYERS = [
 
 TOOL_ICONS = {'hotwater': HOTWATER_LAYERS, 'orifice': ORIFICE_LAYERS}
 
+PAGE, PAGE_EDGE = (0xFA, 0xFB, 0xFC), (0x4A, 0x5A, 0x6A)
+FOLD = (0xD5, 0xDE, 0xE8)
+LINE = (0x8A, 0x96, 0xA2)
+
+
+def page_distance(x, y):
+    """A sheet with its upper right corner folded down."""
+    return max(box_distance(x, y, 0.16, 0.04, 0.84, 0.96, 0.02), (x - 0.62) + (0.04 - y) - 0.0)
+
+
+def fold_distance(x, y):
+    return max(0.62 - x, y - 0.26, (x - 0.62) - (y - 0.04))
+
+
+def small_drop_distance(x, y):
+    scale, left, top = 0.52, 0.24, 0.12
+    return drop_distance((x - left) / scale, (y - top) / scale) * scale
+
+
+# The project file: a sheet with the application's drop on it and the lines of a list below.
+PROJECT_LAYERS = [
+    (page_distance, PAGE, PAGE_EDGE),
+    (fold_distance, FOLD, PAGE_EDGE),
+    (small_drop_distance, DEEP_BLUE, OUTLINE),
+    (lambda x, y: box_distance(x, y, 0.28, 0.72, 0.72, 0.76), LINE, LINE),
+    (lambda x, y: box_distance(x, y, 0.28, 0.82, 0.62, 0.86), LINE, LINE),
+]
+
 
 def layers_sample(layers, x, y, outline):
     """(r, g, b, a) of the topmost layer at one point."""
@@ -517,6 +547,12 @@ def main():
             write_rgba_png(f'tools/{name}_{size}.png',
                            supersampled(size, lambda x, y, w: layers_sample(layers, x, y, w)))
     write_bmp('installer/welcome.bmp', welcome_bitmap())
+    # The project file's icon: the desktop's MIME type icon, and the Windows association's.
+    project = [(size, write_rgba_png(f'mimetypes/tavo_project_{size}.png',
+                                     supersampled(size, lambda x, y, w:
+                                                  layers_sample(PROJECT_LAYERS, x, y, w))))
+               for size in HICOLOR_SIZES]
+    write_ico('tavo_project.ico', project)
 
 
 if __name__ == '__main__':

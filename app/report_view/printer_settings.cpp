@@ -27,11 +27,11 @@ ReportPrinting* PrinterSettings::Printing() {
   return m_printing.get();
 }
 
-ReportPrinting* PrinterSettings::PrintingOrMessage(UiService& ui) {
+ReportPrinting* PrinterSettings::PrintingOrMessage(UiService& ui, CWnd* owner) {
   ReportPrinting* printing = Printing();
   if (!printing) {
     const QString text = ShellResString(IDS_PRINT_MODULE_MISSING).arg(m_moduleFile);
-    ui.MessageBox(nullptr, text.toStdString(), "", MB_OK);
+    ui.MessageBox(owner, text.toStdString(), "", MB_OK);
   }
   return printing;
 }

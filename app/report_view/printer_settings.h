@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class CWnd;
 class ReportPrinting;
 class UiService;
 
@@ -21,8 +22,8 @@ public:
   // The printing code, loaded on the first call; nullptr when the module cannot be loaded (it
   // is tried again on the next call).
   ReportPrinting* Printing();
-  // The same, telling the user when the module cannot be loaded.
-  ReportPrinting* PrintingOrMessage(UiService& ui);
+  // The same, telling the user in a box owned by owner when the module cannot be loaded.
+  ReportPrinting* PrintingOrMessage(UiService& ui, CWnd* owner);
 
 private:
   QString m_moduleFile;

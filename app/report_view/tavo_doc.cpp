@@ -1,4 +1,4 @@
-// The document's file operations: GBK text in, the same bytes out.
+// The document's file operations: UTF-8 or GBK text in, the same bytes out.
 #include "app/report_view/tavo_doc.h"
 
 #include <optional>
@@ -7,7 +7,7 @@
 #include "app/system/file_name_bytes.h"
 #include "platform/core/file_reader.h"
 #include "platform/core/text_file.h"
-#include "platform/gui/gbk_text.h"
+#include "platform/gui/file_text.h"
 #include "res/string_table.h"
 
 namespace {
@@ -55,7 +55,7 @@ bool CTavoDoc::OnOpenDocument(const std::string& path) {
   const QString shown = ShownPath(path);
   if (read.error != FileReadError::None)
     return Fail(ShellResString(IDS_CANNOT_OPEN_FILE).arg(shown, ReasonOf(read)));
-  const std::optional<QString> text = DecodeGbkText(read.bytes);
+  const std::optional<QString> text = DecodeFileText(read.bytes);
   if (!text)
     return Fail(
         ShellResString(IDS_CANNOT_OPEN_FILE).arg(shown, ShellResString(IDS_FILE_NOT_GBK_TEXT)));

@@ -1,4 +1,4 @@
-// CTavoDoc: the document, a calculation report or other GBK text as read from its file; nothing
+// CTavoDoc: the document, a calculation report or other text as read from its file; nothing
 // ever edits it.
 #pragma once
 
@@ -10,10 +10,11 @@ class CTavoDoc {
 public:
   // The empty document, without a file.
   bool OnNewDocument();
-  // Reads the file at path (bytes, as the system gave them) as GBK text. Refuses, before
-  // reading anything, a folder and whatever is not a regular file (a pipe, a socket, a device:
-  // reading one could wait for ever); then a file that cannot be read, one that is not GBK text
-  // and one over 16 MiB. The document is then as it was.
+  // Reads the file at path (bytes, as the system gave them) as UTF-8 text when it is valid
+  // UTF-8, as GBK text otherwise (DecodeFileText). Refuses, before reading anything, a folder
+  // and whatever is not a regular file (a pipe, a socket, a device: reading one could wait for
+  // ever); then a file that cannot be read, one that is not text and one over 16 MiB. The
+  // document is then as it was.
   bool OnOpenDocument(const std::string& path);
   // Writes the bytes as they were read; an earlier file stays whole when the writing fails.
   bool OnSaveDocument(const std::string& path);
@@ -37,7 +38,7 @@ private:
 
   std::string m_path;
   QString m_title;      // empty for the empty document
-  std::string m_bytes;  // GBK, with the file's own line ends
+  std::string m_bytes;  // as in the file: its encoding, its line ends
   QStringList m_lines;
   QString m_errorText;
 };

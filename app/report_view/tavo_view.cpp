@@ -19,6 +19,7 @@
 #include "app/report_view/tavo_view_accessible.h"
 #include "app/shell/shell_translation.h"
 #include "platform/gui/column_grid.h"
+#include "platform/gui/cwnd.h"
 #include "platform/gui/dialog_font.h"
 #include "platform/gui/ui_service.h"
 #include "res/shell_resource_ids.h"
@@ -471,17 +472,19 @@ void CTavoView::ScrollTo(Position position) {
 }
 
 void CTavoView::OnFilePrint() {
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui);
+  CWnd owner(window(), 0);
+  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &owner);
   if (!printing) return;
   QPrinter& printer = printing->Printer();
   if (!printing->ExecPrintDialog(printer, window())) return;
   if (!PrintPages(printer)) {
-    m_ui.MessageBox(nullptr, ShellResString(IDS_PRINT_NOT_STARTED).toStdString(), "", MB_OK);
+    m_ui.MessageBox(&owner, ShellResString(IDS_PRINT_NOT_STARTED).toStdString(), "", MB_OK);
   }
 }
 
 void CTavoView::OnFilePrintPreview() {
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui);
+  CWnd owner(window(), 0);
+  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &owner);
   if (!printing) return;
   printing->ExecPreview(printing->Printer(), window(),
                         [this](QPrinter& printer) { PrintPages(printer); });

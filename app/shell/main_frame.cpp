@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include "app/shell/frame_placement.h"
 #include "app/shell/lock_key_state.h"
@@ -32,6 +34,7 @@
 #include "app/shell/toolbar_button_accessible.h"
 #include "dialogs/hot_water_dlg.h"
 #include "dialogs/orifice_plate_dlg.h"
+#include "platform/gui/cwnd.h"
 #include "platform/gui/png_image.h"
 #include "platform/gui/ui_service.h"
 #include "res/main_accelerators.h"
@@ -49,23 +52,22 @@ QString CommandTooltip(int id) {
   return lineEnd < 0 ? QString() : text.mid(lineEnd + 1);
 }
 
+// The virtual keys that are not letters, with Qt's codes for them; a letter's Qt code is its
+// upper-case ASCII code, as its virtual key is.
+constexpr std::pair<int, Qt::Key> kVirtualKeys[] = {
+    {kKeyBackspace, Qt::Key_Backspace},
+    {kKeyInsert, Qt::Key_Insert},
+    {kKeyDelete, Qt::Key_Delete},
+    {kKeyF2, Qt::Key_F2},
+    {kKeyF6, Qt::Key_F6},
+    {kKeyUp, Qt::Key_Up},
+    {kKeyDown, Qt::Key_Down},
+};
+
 QKeySequence ShortcutOf(const AcceleratorTemplate& accel) {
   int key = accel.key;
-  switch (accel.key) {
-    case kKeyBackspace:
-      key = Qt::Key_Backspace;
-      break;
-    case kKeyInsert:
-      key = Qt::Key_Insert;
-      break;
-    case kKeyDelete:
-      key = Qt::Key_Delete;
-      break;
-    case kKeyF6:
-      key = Qt::Key_F6;
-      break;
-    default:
-      break;  // a letter: Qt's key code is its upper-case ASCII code too
+  for (const auto& [virtualKey, qtKey] : kVirtualKeys) {
+    if (accel.key == virtualKey) key = qtKey;
   }
   Qt::KeyboardModifiers modifiers;
   if (accel.modifiers & kAccelShift) modifiers |= Qt::ShiftModifier;
@@ -84,11 +86,15 @@ constexpr std::array<Indicator, 3> kIndicators{{
     {ID_INDICATOR_SCRL, LockKey::Scroll},
 }};
 
-// Commands no one handles, so they stay disabled: the document is never edited, so there is
-// nothing to undo, cut or paste, and its single view has no panes to switch between. Copy
-// waits for a selection, which a new window does not have.
-constexpr std::array kDisabledCommands{ID_EDIT_UNDO,  ID_EDIT_CUT,  ID_EDIT_COPY,
-                                       ID_EDIT_PASTE, ID_NEXT_PANE, ID_PREV_PANE};
+// Commands disabled in a new window: a report is never edited, so there is nothing to cut or
+// paste, and its single view has no panes to switch between. Copy waits for a selection, undo
+// and redo for a change of a project, and the project's commands for an open project.
+constexpr std::array kDisabledCommands{
+    ID_EDIT_UNDO,           ID_EDIT_REDO,       ID_EDIT_CUT,          ID_EDIT_COPY,
+    ID_EDIT_PASTE,          ID_NEXT_PANE,       ID_PREV_PANE,         ID_PROJECT_ADD_HOTWATER,
+    ID_PROJECT_ADD_ORIFICE, ID_PROJECT_EDIT,    ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME,
+    ID_PROJECT_DELETE,      ID_PROJECT_MOVE_UP, ID_PROJECT_MOVE_DOWN, ID_PROJECT_INFO,
+    ID_FILE_EXPORT_BOOK};
 
 // The local file a drag carries, if it carries exactly one thing and that is a local file: its
 // path as the bytes the URL's percent-encoding holds, so that a name that is not UTF-8 stays
@@ -300,6 +306,13 @@ void CMainFrame::ShowStartPage(bool show) {
   }
 }
 
+void CMainFrame::AddClient(QWidget* client) { m_client->addWidget(client); }
+
+void CMainFrame::ShowClient(QWidget* client) {
+  m_client->setCurrentWidget(client);
+  client->setFocus(Qt::OtherFocusReason);
+}
+
 bool CMainFrame::IsStartPageShown() const { return m_client->currentWidget() == m_startPage; }
 
 void CMainFrame::SetDocumentOpener(std::function<void(const std::string&)> open) {
@@ -309,16 +322,19 @@ void CMainFrame::SetDocumentOpener(std::function<void(const std::string&)> open)
 void CMainFrame::OnHotWaterCalculate() {
   std::string written;
   {
-    CHotWaterDlg dlg(m_ui, m_hotWaterCase);
+    CWnd owner(this, 0);
+    CHotWaterDlg dlg(m_ui, m_hotWaterCase, &owner);
     dlg.DoModal();
     written = dlg.WrittenReportPath();
   }
-  // The report the user just saved is what they will want to read next.
-  if (!written.empty() && m_openDocument) m_openDocument(written);
+  // The report the user just saved is what they will want to read next, unless it would take
+  // the place of the open project.
+  if (!written.empty() && m_openDocument && OpenProject() == nullptr) m_openDocument(written);
 }
 
 void CMainFrame::OnOrificeCalculate() {
-  COrificePlateDlg dlg(m_ui, m_orificeCase);
+  CWnd owner(this, 0);
+  COrificePlateDlg dlg(m_ui, m_orificeCase, &owner);
   dlg.DoModal();
 }
 
@@ -380,6 +396,10 @@ void CMainFrame::RestorePlacement() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (m_closeQuery && !m_closeQuery()) {
+    event->ignore();
+    return;
+  }
   QSettings settings;
   SaveFramePlacement(*this, settings);
   QMainWindow::closeEvent(event);

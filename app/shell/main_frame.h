@@ -12,6 +12,7 @@
 #include "dialogs/kept_case.h"
 
 class CStartPage;
+class ProjectDocument;
 class QLabel;
 class QStackedWidget;
 class QMenu;
@@ -47,6 +48,9 @@ public:
   // The view of the document, shown in place of the start page while a report is shown.
   void SetView(QWidget* view);
   void ShowStartPage(bool show);
+  // Another client shown in the start page's place (the open project's view), and showing it.
+  void AddClient(QWidget* client);
+  void ShowClient(QWidget* client);
   CStartPage* StartPage() const { return m_startPage; }
   bool IsStartPageShown() const;
 
@@ -54,6 +58,16 @@ public:
   // with.
   void OnHotWaterCalculate();
   void OnOrificeCalculate();
+  // The cases the two tools were last closed with, where a project's new calculation begins.
+  KeptCase& HotWaterCase() { return m_hotWaterCase; }
+  KeptCase& OrificeCase() { return m_orificeCase; }
+
+  // The project open in the window; nullptr while none is (the start page or a report shows).
+  ProjectDocument* OpenProject() const { return m_openProject ? m_openProject() : nullptr; }
+  void SetProjectAccess(std::function<ProjectDocument*()> open) { m_openProject = std::move(open); }
+
+  // Asked before the window closes; false keeps it open.
+  void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
 
 protected:
   bool event(QEvent* event) override;
@@ -82,6 +96,8 @@ private:
   std::vector<QAction*> m_recentActions;
   std::function<void(int)> m_openRecent;
   std::function<void(const std::string&)> m_openDocument;
+  std::function<bool()> m_closeQuery;
+  std::function<ProjectDocument*()> m_openProject;
   int m_openMenus = 0;  // menus of the menu bar now shown
 
   QStatusBar* m_statusBar = nullptr;

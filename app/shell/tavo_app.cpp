@@ -6,12 +6,14 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include "app/project_view/recovery_file.h"
 #include "app/report_view/report_printing.h"
 #include "app/shell/about_dlg.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_style.h"
 #include "app/shell/single_doc_template.h"
 #include "app/system/file_name_bytes.h"
+#include "platform/gui/cwnd.h"
 #include "platform/gui/dialog_font.h"
 #include "res/shell_resource_ids.h"
 
@@ -31,10 +33,10 @@ std::string FileNameArgument(const std::vector<std::string>& arguments) {
 }
 }  // namespace
 
-CTavoApp::CTavoApp() : CTavoApp(m_qtUi, m_qtOpenChooser) {}
+CTavoApp::CTavoApp() : CTavoApp(m_qtUi, m_qtOpenChooser, {}) {}
 
-CTavoApp::CTavoApp(UiService& ui, OpenFileChooser& openChooser)
-    : m_ui(ui), m_openChooser(openChooser) {}
+CTavoApp::CTavoApp(UiService& ui, OpenFileChooser& openChooser, std::string recoveryFolder)
+    : m_ui(ui), m_openChooser(openChooser), m_recoveryFolder(std::move(recoveryFolder)) {}
 
 CTavoApp::~CTavoApp() = default;
 
@@ -49,14 +51,18 @@ bool CTavoApp::InitInstance(const std::vector<std::string>& arguments) {
     QSettings settings;
     m_recentFiles.ReadList(settings);
   }
+  // The data folder is known once the application has its names.
+  if (m_recoveryFolder.empty()) m_recoveryFolder = RecoveryFile::DefaultFolder();
   m_docTemplate = std::make_unique<CSingleDocTemplate>(
-      m_ui, m_printer, [this](const std::string& path) { AddToRecentFileList(path); });
+      m_ui, m_printer, [this](const std::string& path) { AddToRecentFileList(path); },
+      m_recoveryFolder);
   if (!ProcessShellCommand(arguments)) return false;
   ConnectCommands();
   CMainFrame* frame = MainFrame();
   m_docTemplate->UpdateFrameTitle();
   frame->show();
   frame->repaint();
+  m_docTemplate->OfferRecovery();
   return true;
 }
 
@@ -81,7 +87,7 @@ CMainFrame* CTavoApp::MainFrame() const {
   return m_docTemplate ? m_docTemplate->MainFrame() : nullptr;
 }
 
-void CTavoApp::OnFileNew() { m_docTemplate->OpenDocumentFile({}); }
+void CTavoApp::OnFileNew() { m_docTemplate->NewProject(); }
 
 void CTavoApp::OnFileOpen() {
   const std::optional<QString> path = m_openChooser.ChooseOpenFile(MainFrame());
@@ -99,12 +105,14 @@ void CTavoApp::OnOpenRecentFile(int index) {
 }
 
 void CTavoApp::OnFilePrintSetup() {
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui);
+  CWnd owner(MainFrame(), 0);
+  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &owner);
   if (printing) printing->ExecPageSetup(printing->Printer(), MainFrame());
 }
 
 void CTavoApp::OnAppAbout() {
-  CAboutDlg dlg(m_ui);
+  CWnd owner(MainFrame(), 0);
+  CAboutDlg dlg(m_ui, &owner);
   dlg.DoModal();
 }
 

@@ -29,8 +29,9 @@ class CTavoApp {
 public:
   // With the real dialogs.
   CTavoApp();
-  // With the user's answers coming from elsewhere (tests).
-  CTavoApp(UiService& ui, OpenFileChooser& openChooser);
+  // With the user's answers coming from elsewhere (tests), and the recovery copy of an unsaved
+  // project kept in recoveryFolder (bytes); empty: the user's data folder.
+  CTavoApp(UiService& ui, OpenFileChooser& openChooser, std::string recoveryFolder = {});
   ~CTavoApp();
   CTavoApp(const CTavoApp&) = delete;
   CTavoApp& operator=(const CTavoApp&) = delete;
@@ -60,6 +61,7 @@ private:
   QtOpenFileChooser m_qtOpenChooser;
   UiService& m_ui;
   OpenFileChooser& m_openChooser;
+  std::string m_recoveryFolder;
   PrinterSettings m_printer;
   CRecentFileList m_recentFiles{kRecentFileCount};
   std::unique_ptr<ShellTranslation> m_translation;  // installed before any window is built

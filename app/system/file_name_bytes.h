@@ -9,7 +9,8 @@
 // does, every other byte kept.
 std::string AbsolutePathBytes(const std::string& path);
 
-// The text that shows path; a byte that is not UTF-8 shows as U+FFFD.
+// The text that shows path, in the system's own separators; a byte that is not UTF-8 shows as
+// U+FFFD.
 QString ShownPath(const std::string& path);
 
 // The bytes of a path the user chose as text (a file dialog).

@@ -10,7 +10,10 @@ std::string AbsolutePathBytes(const std::string& path) {
   return QDir::cleanPath(absolute).toUtf8().toStdString();
 }
 
-QString ShownPath(const std::string& path) { return QString::fromUtf8(path); }
+// With backslashes, as Windows and its users write a path, whichever separators it came with.
+QString ShownPath(const std::string& path) {
+  return QDir::toNativeSeparators(QString::fromUtf8(path));
+}
 
 std::string PathBytes(const QString& path) { return path.toUtf8().toStdString(); }
 

@@ -411,5 +411,229 @@ Show a calculation report saved earlier</source>
         <source>Start page</source>
         <translation>起始页</translation>
     </message>
+    <message>
+        <source>Project &amp;Information...</source>
+        <translation>工程信息(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Calculation Book...</source>
+        <translation>导出计算书(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>重做(&amp;R)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Project</source>
+        <translation>工程(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Hot-Water Calculation	Ctrl+Shift+H</source>
+        <translation>添加热水计算(&amp;H)	Ctrl+Shift+H</translation>
+    </message>
+    <message>
+        <source>Add &amp;Orifice Plate Calculation	Ctrl+Shift+K</source>
+        <translation>添加减压孔板计算(&amp;O)	Ctrl+Shift+K</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Calculation...	Ctrl+E</source>
+        <translation>编辑计算(&amp;E)...	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate	Ctrl+D</source>
+        <translation>复制计算(&amp;D)	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...	F2</source>
+        <translation>重命名(&amp;N)...	F2</translation>
+    </message>
+    <message>
+        <source>De&amp;lete	Del</source>
+        <translation>删除(&amp;L)	Del</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up	Ctrl+Up</source>
+        <translation>上移(&amp;U)	Ctrl+Up</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn	Ctrl+Down</source>
+        <translation>下移(&amp;W)	Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Add a hot-water calculation to the project
+Add Hot-Water Calculation</source>
+        <translation>在工程中添加一个热水计算
+添加热水计算</translation>
+    </message>
+    <message>
+        <source>Add an orifice plate calculation to the project
+Add Orifice Plate Calculation</source>
+        <translation>在工程中添加一个减压孔板计算
+添加减压孔板计算</translation>
+    </message>
+    <message>
+        <source>Open the selected calculation in its tool
+Edit Calculation</source>
+        <translation>在计算工具中打开所选的计算
+编辑计算</translation>
+    </message>
+    <message>
+        <source>Add a copy of the selected calculation
+Duplicate</source>
+        <translation>添加所选计算的副本
+复制计算</translation>
+    </message>
+    <message>
+        <source>Rename the selected calculation
+Rename</source>
+        <translation>重命名所选的计算
+重命名</translation>
+    </message>
+    <message>
+        <source>Remove the selected calculation from the project
+Delete</source>
+        <translation>从工程中删除所选的计算
+删除</translation>
+    </message>
+    <message>
+        <source>Move the selected calculation up the list
+Move Up</source>
+        <translation>将所选的计算在列表中上移
+上移</translation>
+    </message>
+    <message>
+        <source>Move the selected calculation down the list
+Move Down</source>
+        <translation>将所选的计算在列表中下移
+下移</translation>
+    </message>
+    <message>
+        <source>Edit the project&apos;s name, number, designers and date
+Project Information</source>
+        <translation>编辑工程名称、编号、设计人员和日期
+工程信息</translation>
+    </message>
+    <message>
+        <source>Write the project&apos;s calculation book as a PDF or Word file
+Export Calculation Book</source>
+        <translation>把工程的计算书写成 PDF 或 Word 文件
+导出计算书</translation>
+    </message>
+    <message>
+        <source>tavo Projects (*.tavo)</source>
+        <translation>tavo 工程 (*.tavo)</translation>
+    </message>
+    <message>
+        <source>Save the changes to the project &quot;%1&quot;?</source>
+        <translation>是否保存对工程“%1”的更改？</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation>不保存(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The project was not saved.
+%1</source>
+        <translation>工程没有保存。
+%1</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was not saved when tavo last ended.
+Recover its last changes?</source>
+        <translation>tavo 上次结束时工程“%1”没有保存。
+是否恢复它最后的更改？</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>放弃(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Hot water</source>
+        <translation>热水计算</translation>
+    </message>
+    <message>
+        <source>Orifice plate</source>
+        <translation>减压孔板</translation>
+    </message>
+    <message>
+        <source>Name of the calculation:</source>
+        <translation>计算的名称：</translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot;</source>
+        <translation>添加“%1”</translation>
+    </message>
+    <message>
+        <source>Edit &quot;%1&quot;</source>
+        <translation>编辑“%1”</translation>
+    </message>
+    <message>
+        <source>Duplicate &quot;%1&quot;</source>
+        <translation>复制“%1”</translation>
+    </message>
+    <message>
+        <source>Rename &quot;%1&quot;</source>
+        <translation>重命名“%1”</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>删除“%1”</translation>
+    </message>
+    <message>
+        <source>Move &quot;%1&quot;</source>
+        <translation>移动“%1”</translation>
+    </message>
+    <message>
+        <source>Project Information</source>
+        <translation>工程信息</translation>
+    </message>
+    <message>
+        <source>Calculations of the project</source>
+        <translation>工程的计算</translation>
+    </message>
+    <message>
+        <source>The selected calculation</source>
+        <translation>所选的计算</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>工程</translation>
+    </message>
+    <message>
+        <source>Calculation %1</source>
+        <translation>计算 %1</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1（副本）</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>计算工具</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
 </context>
 </TS>

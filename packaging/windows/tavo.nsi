@@ -98,6 +98,29 @@ Section "tavo"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
+; The project files: a .tavo file opens in tavo and shows the project's icon.
+!define PROJECT_CLASS "tavo.Project"
+!define CLASSES_KEY "Software\Classes"
+
+Section "-Project files"
+  WriteRegStr HKLM "${CLASSES_KEY}\.tavo" "" "${PROJECT_CLASS}"
+  WriteRegStr HKLM "${CLASSES_KEY}\.tavo" "Content Type" "application/x-tavo-project"
+  WriteRegStr HKLM "${CLASSES_KEY}\${PROJECT_CLASS}" "" "tavo 工程"
+  WriteRegStr HKLM "${CLASSES_KEY}\${PROJECT_CLASS}\DefaultIcon" "" "$INSTDIR\tavo_project.ico"
+  WriteRegStr HKLM "${CLASSES_KEY}\${PROJECT_CLASS}\shell\open\command" "" \
+              '"$INSTDIR\tavo.exe" "%1"'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd
+
+; The association goes with the program, unless another program has taken .tavo since.
+Section "-un.Project files"
+  ReadRegStr $0 HKLM "${CLASSES_KEY}\.tavo" ""
+  StrCmp $0 "${PROJECT_CLASS}" 0 +2
+    DeleteRegKey HKLM "${CLASSES_KEY}\.tavo"
+  DeleteRegKey HKLM "${CLASSES_KEY}\${PROJECT_CLASS}"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd
+
 ; Only what the installer put there goes: a report or any other file the user saved in the
 ; folder stays, and so does the folder then. The settings in the registry are the user's.
 Section "Uninstall"

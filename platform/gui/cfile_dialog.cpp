@@ -1,4 +1,4 @@
-// CFileDialog: the save-file dialog, over Qt's own (non-native) QFileDialog.
+// CFileDialog: the save-file dialog, over the system's kind of QFileDialog.
 #include "platform/gui/cfile_dialog.h"
 
 #include <QDir>
@@ -10,12 +10,14 @@
 #include "res/dialog_template.h"
 
 CFileDialog::CFileDialog(const SaveFileRequest& request, CWnd* owner)
-    : m_request(request), m_owner(owner) {}
+    : m_request(request), m_owner(owner), m_folder(QDir::currentPath()) {}
+
+void CFileDialog::SetInitialFolder(const QString& folder) { m_folder = folder; }
 
 int CFileDialog::DoModal() {
   // Owned by the owner's window while it runs, so it stays above it; gone when it returns.
   QPointer<WildcardFileDialog> chooser = new WildcardFileDialog(WindowOf(m_owner));
-  chooser->setDirectory(QDir::current());
+  chooser->setDirectory(m_folder);
   chooser->setDefaultSuffix(QString::fromStdString(m_request.defaultExtension));
   chooser->setOption(QFileDialog::DontConfirmOverwrite, !m_request.overwritePrompt);
   ShowTypes(*chooser);

@@ -5,8 +5,6 @@
 #include <QStringDecoder>
 
 std::optional<QString> DecodeGbkText(std::string_view bytes) {
-  // No text file holds a NUL; a file that does is some other kind of file.
-  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
   QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
   if (!decoder.isValid()) return std::nullopt;
   QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));

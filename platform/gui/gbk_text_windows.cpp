@@ -5,8 +5,6 @@
 #include "platform/core/gbk.h"
 
 std::optional<QString> DecodeGbkText(std::string_view bytes) {
-  // No text file holds a NUL; a file that does is some other kind of file.
-  if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
   const std::optional<std::string> utf8 = GbkToUtf8(bytes);
   if (!utf8) return std::nullopt;
   return QString::fromUtf8(utf8->data(), static_cast<qsizetype>(utf8->size()));

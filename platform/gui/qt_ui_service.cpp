@@ -1,7 +1,11 @@
 // QtUiService: the user's answers through real Qt dialogs.
 #include "platform/gui/qt_ui_service.h"
 
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 
 #include "platform/gui/cfile_dialog.h"
 #include "platform/gui/column_text_box.h"
@@ -37,9 +41,42 @@ void QtUiService::FieldPrompt(CWnd* owner, const std::string& text) {
   ShowBox(owner, text, {}, QMessageBox::Warning);
 }
 
+std::optional<int> QtUiService::AskChoice(CWnd* owner, const std::string& text,
+                                          const std::string& caption,
+                                          const std::vector<std::string>& buttons) {
+  QMessageBox box(QMessageBox::Question,
+                  QString::fromStdString(caption.empty() ? kApplicationTitle : caption),
+                  QString::fromStdString(text), QMessageBox::NoButton, WindowOf(owner));
+  box.setTextFormat(Qt::PlainText);
+  std::vector<QPushButton*> pushed;
+  for (const std::string& button : buttons)
+    pushed.push_back(box.addButton(QString::fromStdString(button), QMessageBox::ActionRole));
+  if (!pushed.empty()) box.setDefaultButton(pushed.front());
+  box.exec();
+  for (std::size_t i = 0; i < pushed.size(); ++i) {
+    if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> QtUiService::EnterText(CWnd* owner, const std::string& prompt,
+                                                  const std::string& caption,
+                                                  const std::string& text) {
+  bool ok = false;
+  const QString entered = QInputDialog::getText(
+      WindowOf(owner), QString::fromStdString(caption.empty() ? kApplicationTitle : caption),
+      QString::fromStdString(prompt), QLineEdit::Normal, QString::fromStdString(text), &ok);
+  if (!ok) return std::nullopt;
+  return entered.toStdString();
+}
+
 std::optional<std::string> QtUiService::ChooseSaveFile(CWnd* owner,
                                                        const SaveFileRequest& request) {
   CFileDialog chooser(request, owner);
+  chooser.SetInitialFolder(m_saveFolder.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : m_saveFolder);
   if (chooser.DoModal() != IDOK) return std::nullopt;
+  m_saveFolder = QFileInfo(QString::fromStdString(chooser.GetPathName())).absolutePath();
   return chooser.GetPathName();
 }

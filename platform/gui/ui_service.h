@@ -51,6 +51,25 @@ public:
   // The prompt for a field that could not be read; the layer then focuses the field.
   virtual void FieldPrompt(CWnd* owner, const std::string& text) = 0;
 
+  // A modal question answered by one of its buttons (texts with '&' before the access key), the
+  // first of them the default: gives the index of the button pressed, or nothing when the box
+  // was closed without one (Escape, the close box). A service without such boxes answers so.
+  virtual std::optional<int> AskChoice(CWnd* owner, const std::string& text,
+                                       const std::string& caption,
+                                       const std::vector<std::string>& buttons) {
+    (void)owner, (void)text, (void)caption, (void)buttons;
+    return std::nullopt;
+  }
+
+  // A modal box asking for one line of text, showing text at first; nothing on Cancel, and
+  // from a service without such boxes.
+  virtual std::optional<std::string> EnterText(CWnd* owner, const std::string& prompt,
+                                               const std::string& caption,
+                                               const std::string& text) {
+    (void)owner, (void)prompt, (void)caption, (void)text;
+    return std::nullopt;
+  }
+
   // Shows a modal save dialog; gives the full path of the chosen file, or nothing on Cancel.
   virtual std::optional<std::string> ChooseSaveFile(CWnd* owner,
                                                     const SaveFileRequest& request) = 0;

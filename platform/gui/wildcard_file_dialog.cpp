@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+#include "platform/gui/file_dialog_kind.h"
+
 namespace {
 
 bool HasWildcards(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
@@ -10,9 +12,12 @@ bool HasWildcards(const QString& name) { return name.contains(u'*') || name.cont
 }  // namespace
 
 WildcardFileDialog::WildcardFileDialog(QWidget* parent) : QFileDialog(parent) {
-  setOption(QFileDialog::DontUseNativeDialog);  // a native dialog would take wildcard names
+  setOptions(FileDialogKind());
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog titles itself so; Windows' gets no title of its own from Qt (Wine's then
+  // shows none). In the user's language through Qt's own translation.
+  setWindowTitle(QFileDialog::tr("Save As"));
   for (const char* name : {"fileTypeCombo", "fileTypeLabel"}) {
     if (QWidget* part = findChild<QWidget*>(QLatin1String(name))) part->hide();
   }

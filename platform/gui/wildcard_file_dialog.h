@@ -1,12 +1,13 @@
-// WildcardFileDialog: Qt's save dialog, where a name with wildcards filters instead of naming.
+// WildcardFileDialog: the save dialog, where a name with wildcards filters instead of naming.
 #pragma once
 
 #include <QFileDialog>
 
-// Qt takes "*.txt" in the name box for a file name and returns ".../*.txt". Here accepting a
-// name with '*' or '?' makes it the filter of the file list and keeps the dialog open; the list
-// of file types stays hidden unless types are offered (ShowFileTypes), so that otherwise the
-// filter is only ever what the user typed.
+// Of the system's kind (FileDialogKind): Windows' own dialog takes a name with wildcards as a
+// filter itself. Qt's own takes "*.txt" in the name box for a file name and returns
+// ".../*.txt": here accepting a name with '*' or '?' makes it the filter of the file list and
+// keeps the dialog open; the list of file types stays hidden unless types are offered
+// (ShowFileTypes), so that otherwise the filter is only ever what the user typed.
 class WildcardFileDialog : public QFileDialog {
 public:
   explicit WildcardFileDialog(QWidget* parent);

@@ -36,7 +36,9 @@ TEST(BookCommands, WritesTheTypeItsNameEndsWithOrTellsWhyNot) {
   ui.AnswerSaveWith(folder.Path("book.pdf"));
   ui.AnswerSaveWith(folder.Path("none/book.pdf"));
   ui.AnswerSaveWithCancel();
-  for (int i = 0; i < 4; ++i) commands.Export(DormitoryProject(), folder.Path("学生宿舍.tavo"));
+  for (int i = 0; i < 4; ++i) {
+    commands.Export(nullptr, DormitoryProject(), folder.Path("学生宿舍.tavo"));
+  }
   EXPECT_TRUE(ReadBytes(folder.Path("book.docx")).starts_with("PK\x03\x04"));
   EXPECT_TRUE(ReadBytes(folder.Path("book.pdf")).starts_with("%PDF-"));
   ASSERT_EQ(ui.Messages().size(), 1u);

@@ -61,7 +61,10 @@ protected:
     for (const QString& arg : args) arguments.push_back(QFile::encodeName(arg).toStdString());
     return app.InitInstance(arguments);
   }
-  QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
+  // In the system's own separators, as the program shows a path.
+  QString File(const QString& name) const {
+    return QDir::toNativeSeparators(QDir(folder.path()).filePath(name));
+  }
   CMainFrame& Frame() const { return *app.MainFrame(); }
   void Command(int id) const { Frame().CommandAction(id)->trigger(); }
   // Writes the file, then opens it with File Open.
@@ -111,7 +114,7 @@ TEST_F(DocumentCommandsTest, StartsWithTheFileNamedOnTheCommandLine) {
 }
 
 TEST_F(DocumentCommandsTest, StartUpFailsOnAFileThatCannotBeOpened) {
-  for (const QString& path : {File("missing.txt"), folder.path()}) {
+  for (const QString& path : {File("missing.txt"), QDir::toNativeSeparators(folder.path())}) {
     SCOPED_TRACE(path.toStdString());
     ScriptedUiService failingUi;
     ScriptedOpenChooser unused;
@@ -215,7 +218,7 @@ TEST_F(DocumentCommandsTest, SwitchesOnTheCommandLineAreNotFileNames) {
   EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(DocumentCommandsTest, OpenShowsATextFileAndNewForgetsIt) {
+TEST_F(DocumentCommandsTest, OpenShowsATextFileAndCloseForgetsIt) {
   ASSERT_TRUE(Start());
   const QString path = OpenThroughMenu("notes.txt", "first\r\nsecond\n");
   EXPECT_EQ(chooser.asked, 1);
@@ -224,7 +227,7 @@ TEST_F(DocumentCommandsTest, OpenShowsATextFileAndNewForgetsIt) {
   EXPECT_EQ(Frame().windowTitle().toStdString(),
             "欢迎使用Vemar给排水计算软件  http://www.vemar.example - notes.txt");
 
-  Command(ID_FILE_NEW);
+  Command(ID_FILE_CLOSE);
   EXPECT_TRUE(app.DocTemplate().Document().GetPathName().isEmpty());
   EXPECT_TRUE(app.DocTemplate().View()->Lines().isEmpty());
   EXPECT_EQ(Frame().windowTitle(), WelcomeCaption());
@@ -254,8 +257,10 @@ TEST_F(DocumentCommandsTest, RecentFilesHoldTheLastFourNewestFirstAndAreKept) {
   }
   const QStringList newestFour{paths[4], paths[3], paths[2], paths[1]};
   EXPECT_EQ(app.RecentFiles().Entries(), newestFour);
-  EXPECT_EQ(StoredRecentFiles(), (QStringList{"File1=" + paths[4], "File2=" + paths[3],
-                                              "File3=" + paths[2], "File4=" + paths[1]}));
+  // Stored as the program's own paths, with "/".
+  const auto stored = [&](int i) { return QDir::fromNativeSeparators(paths[i]); };
+  EXPECT_EQ(StoredRecentFiles(), (QStringList{"File1=" + stored(4), "File2=" + stored(3),
+                                              "File3=" + stored(2), "File4=" + stored(1)}));
 
   // Opening a listed file again moves it to the top without a second entry.
   chooser.answers.push_back(paths[2]);
@@ -338,8 +343,10 @@ TEST_F(DocumentCommandsTest, SaveAsAlwaysAsksAndCancelWritesNothing) {
   Command(ID_FILE_SAVE_AS);
   EXPECT_EQ(Contents(copy), "content that stays");
   EXPECT_EQ(Contents(opened), "content that stays");
-  EXPECT_EQ(app.DocTemplate().Document().GetPathName(), copy);
-  EXPECT_EQ(app.RecentFiles().Entries(), (QStringList{copy, opened}));
+  // Shown in the system's own separators.
+  EXPECT_EQ(app.DocTemplate().Document().GetPathName(), QDir::toNativeSeparators(copy));
+  EXPECT_EQ(app.RecentFiles().Entries(),
+            (QStringList{QDir::toNativeSeparators(copy), QDir::toNativeSeparators(opened)}));
 }
 
 TEST_F(DocumentCommandsTest, FailedSaveIsReportedAndKeepsTheEarlierFile) {
@@ -348,7 +355,8 @@ TEST_F(DocumentCommandsTest, FailedSaveIsReportedAndKeepsTheEarlierFile) {
   ui.AnswerSaveWith(intoMissingFolder.toStdString());
   Command(ID_FILE_SAVE_AS);
   ASSERT_EQ(ui.Messages().size(), 1u);
-  EXPECT_NE(ui.Messages()[0].text.find("no folder/file"), std::string::npos);
+  EXPECT_NE(ui.Messages()[0].text.find(QDir::toNativeSeparators("no folder/file").toStdString()),
+            std::string::npos);
   EXPECT_TRUE(app.DocTemplate().Document().GetPathName().isEmpty());
   EXPECT_TRUE(app.RecentFiles().Entries().isEmpty());
 

@@ -43,8 +43,12 @@ const std::vector<PopupRow> kMenu = {
     {"&File",
      {{"&New\tCtrl+N", 57600, true},
       {"&Open...\tCtrl+O", 57601, true},
+      {"&Close", 57602, true},
       {"&Save\tCtrl+S", 57603, true},
       {"Save &As...", 57604, true},
+      {nullptr, 0, false},
+      {"Project &Information...", 32781, false},
+      {"&Export Calculation Book...", 32782, false},
       {nullptr, 0, false},
       {"&Print...\tCtrl+P", 57607, true},
       {"Print Pre&view", 57609, true},
@@ -55,6 +59,7 @@ const std::vector<PopupRow> kMenu = {
       {"E&xit", 57665, true}}},
     {"&Edit",
      {{"&Undo\tCtrl+Z", 57643, false},
+      {"&Redo\tCtrl+Y", 57644, false},
       {nullptr, 0, false},
       {"Cu&t\tCtrl+X", 57635, false},
       {"&Copy\tCtrl+C", 57634, false},
@@ -63,6 +68,18 @@ const std::vector<PopupRow> kMenu = {
     {"&Help", {{"&About tavo...", 57664, true}}},
     {"热水计算", {{"计算", 32771, true}}},
     {"减压孔板", {{"计算", 32772, true}}},
+    // Until a project is open its commands have nothing to act on.
+    {"&Project",
+     {{"Add &Hot-Water Calculation\tCtrl+Shift+H", 32773, false},
+      {"Add &Orifice Plate Calculation\tCtrl+Shift+K", 32774, false},
+      {nullptr, 0, false},
+      {"&Edit Calculation...\tCtrl+E", 32775, false},
+      {"&Duplicate\tCtrl+D", 32776, false},
+      {"Re&name...\tF2", 32777, false},
+      {"De&lete\tDel", 32778, false},
+      {nullptr, 0, false},
+      {"Move &Up\tCtrl+Up", 32779, false},
+      {"Move Do&wn\tCtrl+Down", 32780, false}}},
 };
 
 std::vector<QAction*> VisibleItems(QMenu* menu) {
@@ -92,7 +109,7 @@ protected:
 };
 
 // The menu shows an item's name, then after a TAB its shortcut; the action holds them apart.
-TEST_F(MainFrameTest, MenuHasSixPopupsWithTheirItemsInOrder) {
+TEST_F(MainFrameTest, MenuHasSevenPopupsWithTheirItemsInOrder) {
   const QList<QAction*> popups = frame.menuBar()->actions();
   ASSERT_EQ(popups.size(), static_cast<qsizetype>(kMenu.size()));
   for (std::size_t p = 0; p < kMenu.size(); ++p) {
@@ -224,26 +241,26 @@ TEST_F(MainFrameTest, RecentFilesTakeThePlaceOfThePlaceholder) {
   frame.SetRecentFiles({"/data/a&b.txt", "/data/second"}, [&](int i) { opened.push_back(i); });
   QMenu* file = Popup(frame, 0);
   std::vector<QAction*> items = VisibleItems(file);
-  ASSERT_EQ(items.size(), 13u);
-  EXPECT_EQ(items[9]->text().toStdString(), Native("&1 /data/a&&b.txt"));
-  EXPECT_EQ(items[10]->text().toStdString(), Native("&2 /data/second"));
-  EXPECT_EQ(items[9]->data().toInt(), ID_FILE_MRU_FILE1);
-  EXPECT_EQ(items[10]->data().toInt(), ID_FILE_MRU_FILE1 + 1);
-  EXPECT_EQ(items[10]->statusTip().toStdString(), "Open this document");
-  EXPECT_TRUE(items[11]->isSeparator());
-  items[10]->trigger();
+  ASSERT_EQ(items.size(), 17u);
+  EXPECT_EQ(items[13]->text().toStdString(), Native("&1 /data/a&&b.txt"));
+  EXPECT_EQ(items[14]->text().toStdString(), Native("&2 /data/second"));
+  EXPECT_EQ(items[13]->data().toInt(), ID_FILE_MRU_FILE1);
+  EXPECT_EQ(items[14]->data().toInt(), ID_FILE_MRU_FILE1 + 1);
+  EXPECT_EQ(items[14]->statusTip().toStdString(), "Open this document");
+  EXPECT_TRUE(items[15]->isSeparator());
+  items[14]->trigger();
   EXPECT_EQ(opened, std::vector<int>{1});
 
   // A shorter list replaces the longer one; an empty one brings back the grey placeholder.
   frame.SetRecentFiles({"/data/third"}, [](int) {});
   items = VisibleItems(file);
-  ASSERT_EQ(items.size(), 12u);
-  EXPECT_EQ(items[9]->text().toStdString(), Native("&1 /data/third"));
+  ASSERT_EQ(items.size(), 16u);
+  EXPECT_EQ(items[13]->text().toStdString(), Native("&1 /data/third"));
   frame.SetRecentFiles({}, [](int) {});
   items = VisibleItems(file);
-  ASSERT_EQ(items.size(), 12u);
-  EXPECT_EQ(items[9]->text().toStdString(), "Recent File");
-  EXPECT_FALSE(items[9]->isEnabled());
+  ASSERT_EQ(items.size(), 16u);
+  EXPECT_EQ(items[13]->text().toStdString(), "Recent File");
+  EXPECT_FALSE(items[13]->isEnabled());
 }
 
 TEST_F(MainFrameTest, ToolbarHasItsSlotsWithImagesAndTooltips) {
@@ -310,10 +327,14 @@ TEST_F(MainFrameTest, TheToolIconsHaveEverySize) {
 
 TEST_F(MainFrameTest, AcceleratorsAreExactlyTheTable) {
   const std::set<std::pair<std::string, int>> expected = {
-      {"Ctrl+N", 57600}, {"Ctrl+O", 57601},        {"Ctrl+S", 57603}, {"Ctrl+P", 57607},
-      {"Ctrl+Z", 57643}, {"Alt+Backspace", 57643}, {"Ctrl+X", 57635}, {"Shift+Del", 57635},
-      {"Ctrl+C", 57634}, {"Ctrl+Ins", 57634},      {"Ctrl+V", 57637}, {"Shift+Ins", 57637},
-      {"F6", 57680},     {"Shift+F6", 57681},
+      {"Ctrl+N", 57600},       {"Ctrl+O", 57601},       {"Ctrl+S", 57603},
+      {"Ctrl+P", 57607},       {"Ctrl+Z", 57643},       {"Alt+Backspace", 57643},
+      {"Ctrl+X", 57635},       {"Shift+Del", 57635},    {"Ctrl+C", 57634},
+      {"Ctrl+Ins", 57634},     {"Ctrl+V", 57637},       {"Shift+Ins", 57637},
+      {"F6", 57680},           {"Shift+F6", 57681},     {"Ctrl+Y", 57644},
+      {"Ctrl+Shift+H", 32773}, {"Ctrl+Shift+K", 32774}, {"Ctrl+E", 32775},
+      {"Ctrl+D", 32776},       {"F2", 32777},           {"Del", 32778},
+      {"Ctrl+Up", 32779},      {"Ctrl+Down", 32780},
   };
   std::set<std::pair<std::string, int>> found;
   for (QAction* action : frame.findChildren<QAction*>()) {

@@ -1,6 +1,6 @@
 // The commands that open a dialog of their own: the two tools and About. Each runs its dialog
-// modally without a parent and leaves the main window as it was; a tool opens with the case it
-// was last closed with, in the same run and after a restart.
+// modally, owned by the main window, and leaves the main window as it was; a tool opens with the
+// case it was last closed with, in the same run and after a restart.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -61,8 +61,8 @@ protected:
       appeared = true;
       const ModalCommand& command = GetParam();
       EXPECT_EQ(modal->windowTitle().toStdString(), command.caption);
-      EXPECT_EQ(modal->parentWidget(), nullptr);
-      EXPECT_EQ(modal->windowModality(), Qt::ApplicationModal);
+      EXPECT_EQ(modal->parentWidget(), app->MainFrame());
+      EXPECT_EQ(modal->windowModality(), Qt::WindowModal);  // the main window takes no input
       shown(modal);
       modal->close();
     });

@@ -52,8 +52,9 @@ TEST(CRecentFileListTest, LoadingDropsWhatCannotBeAPath) {
 
     CRecentFileList list(4);
     list.ReadList(reread);
-    QStringList expected{QStringLiteral("/kept.txt")};
-    if (entry.kept) expected.prepend(entry.value.toString());
+    // Shown in the system's own separators.
+    QStringList expected{QDir::toNativeSeparators(QStringLiteral("/kept.txt"))};
+    if (entry.kept) expected.prepend(QDir::toNativeSeparators(entry.value.toString()));
     EXPECT_EQ(list.Entries(), expected);
   }
 }

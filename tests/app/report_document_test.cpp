@@ -32,8 +32,8 @@
 namespace {
 
 // A report of the hot-water tool, GBK with CR LF line ends.
-const QString kGolden =
-    QDir::cleanPath(QStringLiteral(TAVO_TEST_DATA_DIR "/../report/golden/steam_storage_coal.txt"));
+const QString kGolden = QDir::toNativeSeparators(
+    QDir::cleanPath(QStringLiteral(TAVO_TEST_DATA_DIR "/../report/golden/steam_storage_coal.txt")));
 
 class NoOpenChooser : public OpenFileChooser {
 public:
@@ -58,7 +58,10 @@ protected:
     ASSERT_TRUE(app.InitInstance({"tavo"}));
   }
 
-  QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
+  // In the system's own separators, as the program shows a path.
+  QString File(const QString& name) const {
+    return QDir::toNativeSeparators(QDir(folder.path()).filePath(name));
+  }
   CMainFrame& Frame() const { return *app.MainFrame(); }
   CTavoView& View() { return *app.DocTemplate().View(); }
   const CTavoDoc& Doc() { return app.DocTemplate().Document(); }
@@ -83,7 +86,7 @@ TEST_F(ReportDocumentTest, ShowsExactlyTheLinesOfAReport) {
   EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(ReportDocumentTest, ReadsBothLineEnds) {
+TEST_F(ReportDocumentTest, ReadsBothLineEndsAndBothEncodings) {
   const struct {
     const char* name;
     QByteArray bytes;
@@ -97,6 +100,13 @@ TEST_F(ReportDocumentTest, ReadsBothLineEnds) {
        "\xc8\xc8\xcb\xae 60.0\xa1\xe3"
        "C\r\n",
        {"热水 60.0°C"}},
+      // tavo-calc's batch tables are UTF-8 unless asked for GBK, with or without a mark.
+      {"UTF-8",
+       "\xe5\x90\x8d\xe7\xa7\xb0,\xe7\x83\xad\n1,60.0\xc2\xb0"
+       "C\n",
+       {"名称,热", "1,60.0°C"}},
+      {"UTF-8 with byte-order mark", "\xef\xbb\xbf\xe5\x90\x8d\r\n", {"名"}},
+      {"GBK that starts as UTF-8 would", "\xc3\xa9\xd6\xd0\r\n", {"茅中"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -104,6 +114,18 @@ TEST_F(ReportDocumentTest, ReadsBothLineEnds) {
     ASSERT_TRUE(WriteFile(path, c.bytes));
     ASSERT_TRUE(Open(path));
     EXPECT_EQ(View().Lines(), c.lines);
+  }
+}
+
+// Every report opens as GBK, line for line, as it always has: its bytes are no UTF-8.
+TEST_F(ReportDocumentTest, EveryGoldenReportOpensAsGbk) {
+  const QDir golden(QDir::cleanPath(QStringLiteral(TAVO_TEST_DATA_DIR "/../report/golden")));
+  const QStringList reports = golden.entryList({QStringLiteral("*.txt")}, QDir::Files);
+  ASSERT_GE(reports.size(), 4);
+  for (const QString& report : reports) {
+    SCOPED_TRACE(report.toStdString());
+    ASSERT_TRUE(Open(golden.filePath(report)));
+    EXPECT_EQ(AsGbkFile(View().Lines()), Contents(golden.filePath(report)));
   }
 }
 

@@ -59,7 +59,10 @@ protected:
     }
     return false;
   }
-  QString File(const QString& name) const { return QDir(folder.path()).filePath(name); }
+  // In the system's own separators, as the program shows a path.
+  QString File(const QString& name) const {
+    return QDir::toNativeSeparators(QDir(folder.path()).filePath(name));
+  }
 
   // Opens a report of these lines through File Open.
   QString OpenReport(const QString& name, const QByteArray& contents) {
@@ -93,7 +96,7 @@ protected:
   CTavoApp app{ui, chooser};
 };
 
-TEST_F(StartPageTest, ShowsWhereThereIsNoReportAndComesBackWithNew) {
+TEST_F(StartPageTest, ShowsWhereThereIsNoReportAndComesBackWithClose) {
   EXPECT_TRUE(Frame().IsStartPageShown());
   EXPECT_TRUE(Page().isVisibleTo(&Frame()));
   OpenReport("report.txt", "line\r\n");
@@ -107,7 +110,7 @@ TEST_F(StartPageTest, ShowsWhereThereIsNoReportAndComesBackWithNew) {
   Frame().CommandAction(ID_FILE_OPEN)->trigger();
   EXPECT_FALSE(Frame().IsStartPageShown());
 
-  Frame().CommandAction(ID_FILE_NEW)->trigger();
+  Frame().CommandAction(ID_FILE_CLOSE)->trigger();
   EXPECT_TRUE(Frame().IsStartPageShown());
   EXPECT_TRUE(Page().isVisibleTo(&Frame()));
 }
@@ -132,7 +135,7 @@ TEST_F(StartPageTest, RecentReportsAreListedNewestFirstAndOpenOnAClick) {
   EXPECT_TRUE(SaysNoRecentReports());
   const QString first = OpenReport("first.txt", "one\r\n");
   const QString second = OpenReport("second.txt", "two\r\n");
-  Frame().CommandAction(ID_FILE_NEW)->trigger();
+  Frame().CommandAction(ID_FILE_CLOSE)->trigger();
 
   const std::vector<StartPageEntry*> entries = Entries();
   ASSERT_EQ(entries.size(), 5u);
@@ -147,7 +150,7 @@ TEST_F(StartPageTest, RecentReportsAreListedNewestFirstAndOpenOnAClick) {
   EXPECT_EQ(Entries()[2]->text().toStdString(), "first.txt") << "now the newest";
 
   // A report that is gone says so and leaves the list.
-  Frame().CommandAction(ID_FILE_NEW)->trigger();
+  Frame().CommandAction(ID_FILE_CLOSE)->trigger();
   ASSERT_TRUE(QFile::remove(second));
   QTest::mouseClick(Entries()[3], Qt::LeftButton);
   EXPECT_EQ(ui.Messages().size(), 1u);
@@ -187,11 +190,11 @@ TEST_F(StartPageTest, ItsOpenCommandAsksForAReport) {
 
 TEST_F(StartPageTest, EveryEntryIsReachedByTabPressedByEnterAndNamed) {
   OpenReport("report.txt", "line\r\n");
-  Frame().CommandAction(ID_FILE_NEW)->trigger();
+  Frame().CommandAction(ID_FILE_CLOSE)->trigger();
   ShowActive();
   const std::vector<StartPageEntry*> entries = Entries();
   ASSERT_EQ(entries.size(), 4u);
-  EXPECT_EQ(QApplication::focusWidget(), entries.front()) << "New puts the focus on the page";
+  EXPECT_EQ(QApplication::focusWidget(), entries.front()) << "Close puts the focus on the page";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     SCOPED_TRACE("entry " + std::to_string(i));
     EXPECT_FALSE(entries[i]->accessibleName().isEmpty());
@@ -224,7 +227,7 @@ TEST_F(StartPageTest, ScrollsOnlyWhenItsEntriesDoNotFit) {
   for (int recent = 0; recent <= 2; recent += 2) {
     SCOPED_TRACE(recent);
     for (int i = 0; i < recent; ++i) OpenReport(QStringLiteral("report%1.txt").arg(i), "x\r\n");
-    Frame().CommandAction(ID_FILE_NEW)->trigger();
+    Frame().CommandAction(ID_FILE_CLOSE)->trigger();
     // A scroll area shows its bar whenever the page's least height exceeds the room, whatever its
     // height at the width it is shown: that least height is the one at the entries' own width.
     EXPECT_LE(Page().widget()->minimumSizeHint().height(), Page().viewport()->height());

@@ -17,6 +17,7 @@
 #include "app/shell/single_doc_template.h"
 #include "app/shell/tavo_app.h"
 #include "app/system/open_file_chooser.h"
+#include "res/shell_resource_ids.h"
 #include "tests/support/scripted_ui_service.h"
 
 namespace {
@@ -313,8 +314,8 @@ TEST_F(ViewAccessibilityTest, TheCharacterUnderAPointIsTheOneDrawnThere) {
 }
 
 TEST_F(ViewAccessibilityTest, AnotherDocumentIsToldWithItsNameAndText) {
-  app.OnFileNew();
-  // New also puts the start page in the view's place, which Qt tells as the view's focus and
+  app.MainFrame()->CommandAction(ID_FILE_CLOSE)->trigger();
+  // Close also puts the start page in the view's place, which Qt tells as the view's focus and
   // hiding; the view itself tells its new name and text first.
   ASSERT_EQ(ToldTypes(), (std::vector{QAccessible::NameChanged, QAccessible::TextUpdated,
                                       QAccessible::Focus, QAccessible::ObjectHide}));

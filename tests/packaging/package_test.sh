@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder and checks it as a distribution would:
-# lintian with no error and no warning, the desktop entry, the AppStream metainfo, and what
+# lintian with no error and no warning, the desktop entry, the AppStream metainfo, the project
+# files' type, and what
 # lintian only mentions: hardened, stripped programs and icons of the sizes their folders name.
 # Usage: package_test.sh BUILD_DIR DEBIAN_VERSION
 set -uo pipefail
@@ -45,6 +46,26 @@ for entry in "${desktop_files[@]}"; do
 done
 out=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "appstreamcli: $out"
 ls "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "no AppStream metainfo"
+
+# The project files' type: named by the desktop entry and the metainfo, defined for the shared
+# MIME database (which reads it as its own tools would), with an icon of its name at every size.
+project_type=application/x-tavo-project
+grep -qx "MimeType=$project_type;" "${desktop_files[0]}" || fail "the desktop entry names no $project_type"
+grep -q "<mediatype>$project_type</mediatype>" "$root"/usr/share/metainfo/*.metainfo.xml ||
+  fail "the metainfo provides no $project_type"
+mime_packages=("$root"/usr/share/mime/packages/*.xml)
+if [ -f "${mime_packages[0]}" ]; then
+  mkdir -p "$scratch/mime/packages"
+  cp "${mime_packages[@]}" "$scratch/mime/packages/"
+  out=$(update-mime-database "$scratch/mime" 2>&1) || fail "update-mime-database: $out"
+  grep -qx "$project_type:\*.tavo" "$scratch/mime/globs" || fail "*.tavo is not $project_type"
+else
+  fail "no shared-mime-info package in /usr/share/mime/packages"
+fi
+for size in 16 24 32 48 64 128 256; do
+  [ -f "$root/usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-tavo-project.png" ] ||
+    fail "no ${size}x${size} icon for $project_type"
+done
 
 for program in "$root"/usr/bin/*; do
   name=$(basename "$program")

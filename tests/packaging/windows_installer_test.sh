@@ -46,6 +46,13 @@ reg_value() {
     sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 
+# A key's default value, or nothing; Wine names it in the console's language.
+reg_default() {
+  wine reg query "$1" /ve 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r' |
+    sed -n 's/^ *[^ ]* *REG_[A-Z_]* *//p'
+}
+classes_key='HKLM\Software\Classes'
+
 # The first window whose name matches pattern; waits up to 30 s.
 wait_for_window() {
   local win
@@ -89,6 +96,15 @@ done
 [ "$(reg_value "$uninstall_key" DisplayVersion)" = "$version" ] || fail "uninstall entry: version is not $version"
 [ "$(reg_value "$uninstall_key" Publisher)" = "Vemar" ] || fail "uninstall entry: no publisher"
 [ "$(reg_value "$uninstall_key" InstallLocation)" = 'C:\Program Files\tavo' ] || fail "uninstall entry: install location"
+# A project file opens in tavo and shows the project's icon.
+[ "$(reg_default "$classes_key\.tavo")" = "tavo.Project" ] || fail ".tavo is not associated with tavo"
+[ "$(reg_value "$classes_key\.tavo" 'Content Type')" = "application/x-tavo-project" ] ||
+  fail ".tavo has no content type"
+[ "$(reg_default "$classes_key\tavo.Project\DefaultIcon")" = 'C:\Program Files\tavo\tavo_project.ico' ] ||
+  fail "the project files' icon is '$(reg_default "$classes_key\tavo.Project\DefaultIcon")'"
+[ "$(reg_default "$classes_key\tavo.Project\shell\open\command")" = '"C:\Program Files\tavo\tavo.exe" "%1"' ] ||
+  fail "the project files' command is '$(reg_default "$classes_key\tavo.Project\shell\open\command")'"
+[ -f "$program_files/tavo_project.ico" ] || fail "tavo_project.ico is not installed"
 size=$(reg_value "$uninstall_key" EstimatedSize)
 [ $((size)) -gt 10000 ] || fail "uninstall entry: estimated size is '$size'"
 
@@ -141,7 +157,9 @@ if win=$(wait_for_window 'Vemar'); then
       $((HEIGHT * (2 * y + cy) / (2 * form_cy))) click 1
     if save=$(wait_for_window '另存为'); then
       written=$scratch/written.txt
-      xdotool windowfocus --sync "$save" key ctrl+a type "Z:${written//\//\\}"
+      # The system's own dialog: its name box takes no Ctrl+A under Wine, so the name it opens
+      # with ("*.txt") is selected from the end.
+      xdotool windowfocus --sync "$save" key End shift+Home type "Z:${written//\//\\}"
       xdotool key Return
       for _ in $(seq 100); do [ -s "$written" ] && break; sleep 0.1; done
       sleep 0.5
@@ -190,6 +208,8 @@ left=$(cd "$program_files" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' 
 [ "$left" = "./my report.txt " ] || fail "the uninstaller left '$left' in the folder"
 [ -e "$shortcut" ] && fail "the Start-menu shortcut is still there"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+wine reg query "$classes_key\.tavo" >/dev/null 2>&1 && fail "the .tavo association is still there"
+wine reg query "$classes_key\tavo.Project" >/dev/null 2>&1 && fail "the tavo.Project class is still there"
 wine reg query "$settings_key" >/dev/null 2>&1 || fail "the uninstaller removed the user's settings"
 
 [ "$failures" -eq 0 ] && echo "Windows installer checks passed"

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -77,6 +78,8 @@ TEST_F(SaveDialogTest, OpensOnTheWildcardNameWithNoListOfTypes) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->windowTitle(), "Save As")
+        << "Windows' own dialog shows the title it is given";
     EXPECT_EQ(NameBox(dialog)->text(), "*.txt");
     EXPECT_EQ(dialog->nameFilters(), QStringList{"*.txt"});
     QWidget* types = dialog->findChild<QWidget*>(QStringLiteral("fileTypeCombo"));
@@ -180,10 +183,39 @@ TEST_F(SaveDialogTest, AnExistingFileIsChosenOnlyAfterConfirmation) {
 
 TEST_F(SaveDialogTest, TheServiceGivesTheFullPathOrNothing) {
   QtUiService ui;
-  WhenModalAppears([](QWidget* modal) { ChooseName(modal, "sub"); });
+  WhenModalAppears(
+      [this](QWidget* modal) { ChooseName(modal, QString::fromStdString(m_folder.Path("sub"))); });
   EXPECT_EQ(ui.ChooseSaveFile(&m_owner, kReportRequest), Chosen("sub.txt"));
   WhenModalAppears([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
   EXPECT_EQ(ui.ChooseSaveFile(&m_owner, kReportRequest), std::nullopt);
+}
+
+// The first save starts in the user's own documents folder (on Linux under HOME, here a
+// scratch one), the next in the folder of the file the last one chose.
+TEST_F(SaveDialogTest, TheServiceStartsInTheDocumentsFolderThenWhereTheLastSaveWent) {
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", QByteArray::fromStdString(m_folder.Path("home")));
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  ASSERT_TRUE(QDir().mkpath(documents));
+  const QString elsewhere = QString::fromStdString(m_folder.Path("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  QtUiService ui;
+  QString started;
+  WhenModalAppears([&](QWidget* modal) {
+    started = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+    ChooseName(modal, elsewhere + QStringLiteral("/first"));
+  });
+  const std::optional<std::string> first = ui.ChooseSaveFile(&m_owner, kReportRequest);
+  EXPECT_EQ(started, QDir(documents).absolutePath());
+  EXPECT_EQ(first,
+            QDir::toNativeSeparators(elsewhere + QStringLiteral("/first.txt")).toStdString());
+  WhenModalAppears([&](QWidget* modal) {
+    started = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(ui.ChooseSaveFile(&m_owner, kReportRequest), std::nullopt);
+  EXPECT_EQ(started, QDir(elsewhere).absolutePath());
+  qputenv("HOME", home);
 }
 
 TEST_F(SaveDialogTest, MessageBoxesShowTextCaptionAndIcon) {

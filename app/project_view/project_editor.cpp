@@ -1,0 +1,170 @@
+// The project's commands: each builds the project after the change and hands it to the
+// document as one undo step.
+#include "app/project_view/project_editor.h"
+
+#include <utility>
+
+#include "app/project_view/calculation_summary.h"
+#include "app/project_view/project_document.h"
+#include "app/project_view/project_info_dlg.h"
+#include "app/shell/shell_translation.h"
+#include "dialogs/hot_water_dlg.h"
+#include "dialogs/orifice_plate_dlg.h"
+#include "platform/gui/ui_service.h"
+#include "project/calculation_run.h"
+#include "res/dialog_template.h"
+#include "res/string_table.h"
+
+namespace {
+
+// The calculation as its tool's dialog, opened on it with its results, closed with it. Only the
+// results are taken from the run: its inputs are the calculation's own bits.
+Calculation EditedInDialog(UiService& ui, const Calculation& calculation) {
+  Calculation edited = calculation;
+  const CalculationRun run = RunCalculation(calculation);
+  if (calculation.tool == CalculationTool::HotWater) {
+    HotWaterDesign shown = calculation.hotWater;
+    for (float HotWaterDesign::*result :
+         {&HotWaterDesign::m_transferArea, &HotWaterDesign::m_hourlyHeat,
+          &HotWaterDesign::m_circulationFlow, &HotWaterDesign::m_mediumConsumption,
+          &HotWaterDesign::m_fuelConsumption})
+      shown.*result = run.hotWater.*result;
+    CHotWaterDlg dlg(ui, shown, calculation.fuel);
+    dlg.DoModal();
+    edited.hotWater = dlg.ClosedRecord();
+    edited.fuel = dlg.ClosedFuel();
+  } else {
+    // A failed run changes nothing of the record, so its result field shows as the file has it.
+    COrificePlateDlg dlg(ui, run.orifice);
+    dlg.DoModal();
+    edited.orifice = dlg.ClosedRecord();
+  }
+  return edited;
+}
+
+}  // namespace
+
+ProjectEditor::ProjectEditor(UiService& ui, ProjectDocument& document, KeptCase& hotWaterCase,
+                             KeptCase& orificeCase)
+    : m_ui(ui), m_document(document), m_hotWaterCase(hotWaterCase), m_orificeCase(orificeCase) {}
+
+const Calculation* ProjectEditor::Selected() const {
+  const int row = m_document.SelectedRow();
+  const auto& calculations = m_document.GetProject().calculations;
+  if (row < 0 || static_cast<std::size_t>(row) >= calculations.size()) return nullptr;
+  return &calculations[row];
+}
+
+bool ProjectEditor::HasSelection() const { return Selected() != nullptr; }
+
+bool ProjectEditor::CanMoveUp() const { return HasSelection() && m_document.SelectedRow() > 0; }
+
+bool ProjectEditor::CanMoveDown() const {
+  return HasSelection() && static_cast<std::size_t>(m_document.SelectedRow()) + 1 <
+                               m_document.GetProject().calculations.size();
+}
+
+QString ProjectEditor::Named(int textId, const Calculation& calculation) const {
+  return ShellResString(textId).arg(QString::fromStdString(calculation.name));
+}
+
+void ProjectEditor::OnAddHotWater() {
+  Calculation calculation;
+  calculation.tool = CalculationTool::HotWater;
+  CHotWaterDlg dlg(m_ui, m_hotWaterCase);
+  if (dlg.DoModal() != IDOK) return;
+  calculation.hotWater = dlg.ClosedRecord();
+  calculation.fuel = dlg.ClosedFuel();
+  Add(std::move(calculation));
+}
+
+void ProjectEditor::OnAddOrifice() {
+  Calculation calculation;
+  calculation.tool = CalculationTool::Orifice;
+  COrificePlateDlg dlg(m_ui, m_orificeCase);
+  if (dlg.DoModal() != IDOK) return;
+  calculation.orifice = dlg.ClosedRecord();
+  Add(std::move(calculation));
+}
+
+void ProjectEditor::Add(Calculation calculation) {
+  Project after = m_document.GetProject();
+  const int row = Selected() != nullptr ? m_document.SelectedRow() + 1
+                                        : static_cast<int>(after.calculations.size());
+  calculation.name =
+      ShellResString(IDS_NEW_CALCULATION).arg(after.calculations.size() + 1).toStdString();
+  const QString text = Named(IDS_UNDO_ADD, calculation);
+  after.calculations.insert(after.calculations.begin() + row, std::move(calculation));
+  m_document.Change(std::move(after), row, text);
+}
+
+void ProjectEditor::OnEdit() {
+  const Calculation* selected = Selected();
+  if (selected == nullptr) return;
+  const int row = m_document.SelectedRow();
+  const Calculation edited = EditedInDialog(m_ui, *selected);
+  if (SameInputs(edited, m_document.GetProject().calculations[row])) return;
+  Project after = m_document.GetProject();
+  after.calculations[row] = edited;
+  m_document.Change(std::move(after), row, Named(IDS_UNDO_EDIT, edited));
+}
+
+void ProjectEditor::OnDuplicate() {
+  const Calculation* selected = Selected();
+  if (selected == nullptr) return;
+  const int row = m_document.SelectedRow();
+  Calculation copy = *selected;
+  copy.name = ShellResString(IDS_COPY_NAME).arg(QString::fromStdString(copy.name)).toStdString();
+  Project after = m_document.GetProject();
+  after.calculations.insert(after.calculations.begin() + row + 1, std::move(copy));
+  m_document.Change(std::move(after), row + 1, Named(IDS_UNDO_DUPLICATE, *selected));
+}
+
+void ProjectEditor::OnRename() {
+  const Calculation* selected = Selected();
+  if (selected == nullptr) return;
+  const int row = m_document.SelectedRow();
+  const std::optional<std::string> name =
+      m_ui.EnterText(nullptr, ShellResString(IDS_RENAME_PROMPT).toStdString(),
+                     ToolTitle(selected->tool).toStdString(), selected->name);
+  // A calculation keeps a name: an empty one would leave nothing to tell it by.
+  if (!name || name->empty() || *name == selected->name) return;
+  const QString text = Named(IDS_UNDO_RENAME, *selected);
+  Project after = m_document.GetProject();
+  after.calculations[row].name = *name;
+  m_document.Change(std::move(after), row, text);
+}
+
+void ProjectEditor::OnDelete() {
+  const Calculation* selected = Selected();
+  if (selected == nullptr) return;
+  const int row = m_document.SelectedRow();
+  const QString text = Named(IDS_UNDO_DELETE, *selected);
+  Project after = m_document.GetProject();
+  after.calculations.erase(after.calculations.begin() + row);
+  const int shown = std::min(row, static_cast<int>(after.calculations.size()) - 1);
+  m_document.Change(std::move(after), shown, text);
+}
+
+void ProjectEditor::OnMoveUp() {
+  if (CanMoveUp()) Move(-1);
+}
+
+void ProjectEditor::OnMoveDown() {
+  if (CanMoveDown()) Move(1);
+}
+
+void ProjectEditor::Move(int by) {
+  const int row = m_document.SelectedRow();
+  Project after = m_document.GetProject();
+  std::swap(after.calculations[row], after.calculations[row + by]);
+  m_document.Change(std::move(after), row + by, Named(IDS_UNDO_MOVE, *Selected()));
+}
+
+void ProjectEditor::OnProjectInfo() {
+  CProjectInfoDlg dlg(m_ui, m_document.GetProject().info);
+  if (dlg.DoModal() != IDOK || dlg.Info() == m_document.GetProject().info) return;
+  Project after = m_document.GetProject();
+  after.info = dlg.Info();
+  m_document.Change(std::move(after), m_document.SelectedRow(), ShellResString(IDS_UNDO_INFO));
+}

@@ -1,0 +1,49 @@
+// ProjectEditor: the commands that change the open project, each one step of its undo stack.
+#pragma once
+
+#include <QString>
+
+#include "project/project.h"
+
+class KeptCase;
+class ProjectDocument;
+class UiService;
+
+// Each command acts on the document's selected calculation; a command that changes nothing
+// (a dialog closed untouched, a name left as it was) leaves no step.
+class ProjectEditor {
+public:
+  ProjectEditor(UiService& ui, ProjectDocument& document, KeptCase& hotWaterCase,
+                KeptCase& orificeCase);
+
+  // The tool's dialog on its last kept case; closed by 退出, its case becomes a calculation
+  // after the selected one.
+  void OnAddHotWater();
+  void OnAddOrifice();
+  // The selected calculation in its tool's dialog; what the form holds when it closes, either
+  // way, is the calculation's.
+  void OnEdit();
+  void OnDuplicate();
+  void OnRename();
+  void OnDelete();
+  void OnMoveUp();
+  void OnMoveDown();
+  void OnProjectInfo();
+
+  // Whether the commands on the selected calculation have one to act on, and where it may move.
+  bool HasSelection() const;
+  bool CanMoveUp() const;
+  bool CanMoveDown() const;
+
+private:
+  void Add(Calculation calculation);
+  void Move(int by);
+  const Calculation* Selected() const;
+  // The name of the calculation at row, as the undo texts quote it.
+  QString Named(int textId, const Calculation& calculation) const;
+
+  UiService& m_ui;
+  ProjectDocument& m_document;
+  KeptCase& m_hotWaterCase;
+  KeptCase& m_orificeCase;
+};

@@ -1,0 +1,29 @@
+// A tavo session killed from outside: it opens the project named on its command line with its
+// recovery copy in the folder named after it, duplicates the first calculation, says so on
+// standard output and runs on until something ends it.
+#include <QAction>
+#include <QApplication>
+#include <cstdio>
+#include <string>
+
+#include "app/shell/main_frame.h"
+#include "app/shell/tavo_app.h"
+#include "app/system/qt_open_file_chooser.h"
+#include "platform/gui/qt_ui_service.h"
+#include "res/shell_resource_ids.h"
+
+int main(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: recovery_child PROJECT RECOVERY-FOLDER\n");
+    return 2;
+  }
+  QtUiService ui;
+  QtOpenFileChooser chooser;
+  CTavoApp app(ui, chooser, argv[2]);
+  if (!app.InitInstance({"tavo", argv[1]})) return 1;
+  app.MainFrame()->CommandAction(ID_PROJECT_DUPLICATE)->trigger();
+  std::puts("changed");
+  std::fflush(stdout);
+  return QApplication::exec();
+}
