@@ -4,8 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+
+#include "app/project_view/project_workspace.h"
 #include "app/report_view/printer_settings.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/single_doc_template.h"
 #include "book/book_composer.h"
+#include "project/project_file.h"
+#include "res/shell_resource_ids.h"
+#include "tests/app/project_session.h"
 #include "tests/support/project_cases.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_ui_service.h"
@@ -44,6 +52,28 @@ TEST(BookCommands, WritesTheTypeItsNameEndsWithOrTellsWhyNot) {
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_TRUE(ui.Messages()[0].text.starts_with("计算书未能导出：")) << ui.Messages()[0].text;
   EXPECT_EQ(ui.SaveRequests().size(), 4u);
+}
+
+// From the menu: the open project's book, offered under the project file's name; nothing to
+// export while no project is open.
+class BookExportCommandTest : public ProjectSession {};
+
+TEST_F(BookExportCommandTest, WritesTheOpenProjectsBookAndWaitsForOne) {
+  const std::string project = File(QStringLiteral("宿舍.tavo")).toStdString();
+  std::string message;
+  ASSERT_TRUE(SaveProjectFile(project, ExampleProject(), message)) << message;
+  ASSERT_TRUE(app->DocTemplate().Workspace().Open(project));
+  QAction* exportBook = Frame().CommandAction(ID_FILE_EXPORT_BOOK);
+  EXPECT_TRUE(exportBook->isEnabled());
+  const std::string book = File(QStringLiteral("宿舍.docx")).toStdString();
+  ui.AnswerSaveWith(book);
+  Command(ID_FILE_EXPORT_BOOK);
+  ASSERT_EQ(ui.SaveRequests().size(), 1u);
+  EXPECT_EQ(ui.SaveRequests()[0].request.initialName, "宿舍.pdf");
+  EXPECT_TRUE(ReadBytes(book).starts_with("PK\x03\x04"));
+  EXPECT_TRUE(ui.Messages().empty());
+  Command(ID_FILE_CLOSE);
+  EXPECT_FALSE(exportBook->isEnabled());
 }
 
 }  // namespace
