@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <optional>
 #include <string>
@@ -146,7 +147,7 @@ TEST_F(ProjectFileCommandsTest, SaveNamesTheProjectAndClearsItsMark) {
   EXPECT_EQ(ui.SaveRequests()[0].request.defaultExtension, "tavo");
   EXPECT_EQ(Frame().windowTitle(), Caption(QStringLiteral("一号楼.tavo")));
   EXPECT_FALSE(Frame().isWindowModified());
-  EXPECT_EQ(app->RecentFiles().Entries().front(), path);
+  EXPECT_EQ(app->RecentFiles().Entries().front(), QDir::toNativeSeparators(path));
   // Saved again without asking; undo past the saved state marks it again.
   Command(ID_FILE_SAVE);
   EXPECT_EQ(ui.SaveRequests().size(), 1u);

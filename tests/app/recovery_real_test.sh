@@ -29,21 +29,7 @@ export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL= LANGUAGE=
 unset QT_QPA_PLATFORMTHEME
 copy="$XDG_DATA_HOME/Local AppWizard-Generated Applications/tavo/recovery.tavo"
 
-# The first visible window of process pid whose name matches pattern; waits up to 20 s.
-wait_for_window() {
-  local pid=$1 pattern=$2 win
-  for _ in $(seq 200); do
-    win=$(xdotool search --all --onlyvisible --pid "$pid" --name "$pattern" 2>/dev/null | head -n1)
-    if [ -n "$win" ]; then
-      echo "$win"
-      return 0
-    fi
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-window_name() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
+. "$(dirname "${BASH_SOURCE[0]}")/x_windows.sh"
 # Waits up to 10 s for window's name to become name.
 wait_for_name() {
   for _ in $(seq 100); do
