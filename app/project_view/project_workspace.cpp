@@ -141,7 +141,7 @@ bool ProjectWorkspace::Open(const std::string& path) {
 
 void ProjectWorkspace::Show(Project project, const std::string& path, bool modified) {
   m_recoveryTimer.stop();
-  m_recovery.Remove();
+  m_recovery.Release();
   m_open = true;
   m_document.Reset(std::move(project), path, modified);
   m_frame.ShowClient(&View());
@@ -185,7 +185,7 @@ bool ProjectWorkspace::QueryClose() {
 void ProjectWorkspace::Close() {
   if (!m_open) return;
   m_recoveryTimer.stop();
-  m_recovery.Remove();
+  m_recovery.Release();
   m_open = false;
   m_document.Reset(Project{}, {}, false);
   UpdateCommands();
@@ -214,6 +214,7 @@ void ProjectWorkspace::OfferRecovery() {
     return;
   }
   // The copy stays until the recovered project is saved or given up.
+  m_recovery.Take();
   m_open = true;
   m_document.Reset(std::move(recovered->project), recovered->path, true);
   m_frame.ShowClient(&View());
@@ -228,7 +229,7 @@ void ProjectWorkspace::WriteRecovery() {
   if (m_open && m_document.IsModified()) {
     m_recovery.Write(m_document.GetProject(), m_document.PathBytes());
   } else {
-    m_recovery.Remove();
+    m_recovery.Release();
   }
 }
 

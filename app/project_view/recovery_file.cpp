@@ -26,6 +26,7 @@ std::string RecoveryFile::DefaultFolder() {
 
 bool RecoveryFile::Write(const Project& project, const std::string& projectPath) {
   if (!QDir().mkpath(ShownPath(m_folder))) return false;
+  m_held = true;  // from the first byte: a copy written in part is this session's too
   CStdioFile pathFile;
   if (!pathFile.Open(m_pathFile)) return false;
   pathFile.WriteBytes(projectPath);
@@ -48,4 +49,9 @@ std::optional<RecoveryFile::Copy> RecoveryFile::Read() const {
 void RecoveryFile::Remove() {
   QFile::remove(ShownPath(m_path));
   QFile::remove(ShownPath(m_pathFile));
+  m_held = false;
+}
+
+void RecoveryFile::Release() {
+  if (m_held) Remove();
 }

@@ -28,10 +28,16 @@ public:
   bool Write(const Project& project, const std::string& projectPath);
   // The copy left by an earlier run, when there is one that reads as a project.
   std::optional<Copy> Read() const;
+  // Takes the copy read as this session's own, as if this session had written it.
+  void Take() { m_held = true; }
   void Remove();
+  // Removes the copy only where this session wrote or took it: a session with nothing to keep
+  // leaves alone a copy that another session, still running, keeps there.
+  void Release();
 
 private:
   std::string m_folder;
   std::string m_path;
   std::string m_pathFile;
+  bool m_held = false;  // the copy there is this session's
 };

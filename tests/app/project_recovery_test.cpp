@@ -111,4 +111,14 @@ TEST_F(ProjectRecoveryTest, TheCopyFollowsTheChangesAndGoesWithASave) {
   EXPECT_FALSE(QFile::exists(RecoveryPath()));
 }
 
+// Two sessions at once: one with nothing unsaved leaves alone the copy the other keeps, on a New
+// as on its own timer.
+TEST_F(ProjectRecoveryTest, ASessionWithNothingUnsavedLeavesAnothersCopy) {
+  ASSERT_TRUE(RecoveryFile(RecoveryFolder()).Write(ExampleProject(), {}));
+  Command(ID_FILE_NEW);
+  EXPECT_TRUE(QFile::exists(RecoveryPath()));
+  QTest::qWait(1500);
+  EXPECT_TRUE(QFile::exists(RecoveryPath()));
+}
+
 }  // namespace
