@@ -333,4 +333,20 @@ TEST_F(ProjectEditTest, ProjectInformationIsOneStepAndCancelKeepsIt) {
   EXPECT_TRUE(Shown().info == ProjectInfo{});
 }
 
+// Each entry is named for screen readers by the label in front of it.
+TEST_F(ProjectEditTest, ProjectInformationEntriesAreNamedByTheirLabels) {
+  const char* const kLabels[] = {"工程名称", "工程编号", "子项",   "设计单位",
+                                 "计算人",   "校对人",   "审核人", "日期"};
+  CommandWithDialog(ID_PROJECT_INFO, [&](QWidget* modal) {
+    for (int i = 0; i < 8; ++i) {
+      SCOPED_TRACE(kLabels[i]);
+      const auto* field =
+          modal->findChild<QLineEdit*>(QString::number(1100 + i), Qt::FindDirectChildrenOnly);
+      ASSERT_NE(field, nullptr);
+      EXPECT_EQ(field->accessibleName().toStdString(), kLabels[i]);
+    }
+    PressButton(modal, IDCANCEL);
+  });
+}
+
 }  // namespace
