@@ -194,10 +194,7 @@ void ProjectWorkspace::Close() {
 
 void ProjectWorkspace::OfferRecovery() {
   std::optional<RecoveryFile::Copy> recovered = m_recovery.Read();
-  if (!recovered) {
-    m_recovery.Remove();
-    return;
-  }
+  if (!recovered) return;
   // Named as the user knows it: by its file, else by its project name.
   const std::string& path = recovered->path;
   QString name = ShellResString(IDS_UNTITLED);
@@ -210,7 +207,7 @@ void ProjectWorkspace::OfferRecovery() {
       nullptr, Utf8(ShellResString(IDS_RECOVER_PROJECT).arg(name)), "",
       {Utf8(ShellResString(IDS_ANSWER_RECOVER)), Utf8(ShellResString(IDS_ANSWER_ABANDON))});
   if (answer != 0) {
-    m_recovery.Remove();
+    m_recovery.Discard();
     return;
   }
   // The copy stays until the recovered project is saved or given up.

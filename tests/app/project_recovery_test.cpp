@@ -3,10 +3,12 @@
 // clean close, the copy is gone.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <memory>
 
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_workspace.h"
@@ -23,8 +25,16 @@ namespace {
 
 class ProjectRecoveryTest : public ProjectSession {
 protected:
-  QString RecoveryPath() const {
-    return QString::fromStdString(RecoveryFile(RecoveryFolder()).Path());
+  // The recovery copies in the folder, whichever session wrote them.
+  QStringList Copies() const {
+    return QDir(QString::fromStdString(RecoveryFolder()))
+        .entryList({QStringLiteral("recovery-*.tavo")}, QDir::Files);
+  }
+  QString OnlyCopy() const {
+    const QStringList copies = Copies();
+    EXPECT_EQ(copies.size(), 1) << copies.join(u',').toStdString();
+    return copies.isEmpty() ? QString()
+                            : QDir(QString::fromStdString(RecoveryFolder())).filePath(copies[0]);
   }
 
   // A session of its own that opens ExampleProject, duplicates its first calculation and is
@@ -44,8 +54,8 @@ protected:
     EXPECT_EQ(child.readAllStandardOutput().trimmed().toStdString(), "changed");
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(RecoveryPath()) && waited.elapsed() < 20000) QTest::qWait(50);
-    EXPECT_TRUE(QFile::exists(RecoveryPath())) << "no recovery copy after 20 s";
+    while (Copies().isEmpty() && waited.elapsed() < 20000) QTest::qWait(50);
+    EXPECT_FALSE(Copies().isEmpty()) << "no recovery copy after 20 s";
     child.kill();  // SIGKILL: nothing of the program runs after it
     EXPECT_TRUE(child.waitForFinished());
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
@@ -76,11 +86,11 @@ TEST_F(ProjectRecoveryTest, AKilledSessionsChangesAreOfferedAndRecovered) {
   ASSERT_TRUE(onDisk) << message;
   EXPECT_TRUE(*onDisk == ExampleProject());
   // Kept until the project is saved or given up: a clean close with 不保存 removes it.
-  EXPECT_TRUE(QFile::exists(RecoveryPath()));
+  EXPECT_EQ(Copies().size(), 1);
   ui.AnswerChoiceWith(1);
   Frame().show();
   EXPECT_TRUE(Frame().close());
-  EXPECT_FALSE(QFile::exists(RecoveryPath()));
+  EXPECT_TRUE(Copies().isEmpty());
 }
 
 TEST_F(ProjectRecoveryTest, AGivenUpCopyIsRemovedAndNotOfferedAgain) {
@@ -90,7 +100,7 @@ TEST_F(ProjectRecoveryTest, AGivenUpCopyIsRemovedAndNotOfferedAgain) {
   EXPECT_EQ(ui.Questions().size(), 1u);
   EXPECT_EQ(app->DocTemplate().Workspace().OpenProject(), nullptr);
   EXPECT_TRUE(Frame().IsStartPageShown());
-  EXPECT_FALSE(QFile::exists(RecoveryPath()));
+  EXPECT_TRUE(Copies().isEmpty());
   Restart();
   EXPECT_EQ(ui.Questions().size(), 1u) << "asked once only";
 }
@@ -98,27 +108,46 @@ TEST_F(ProjectRecoveryTest, AGivenUpCopyIsRemovedAndNotOfferedAgain) {
 // Written shortly after a change, and gone once the project is saved.
 TEST_F(ProjectRecoveryTest, TheCopyFollowsTheChangesAndGoesWithASave) {
   CommandWithDialog(ID_PROJECT_ADD_ORIFICE, [](QWidget* modal) { PressButton(modal, IDOK); });
-  EXPECT_FALSE(QFile::exists(RecoveryPath())) << "not at once";
+  EXPECT_TRUE(Copies().isEmpty()) << "not at once";
   QTest::qWait(1500);
-  ASSERT_TRUE(QFile::exists(RecoveryPath()));
+  const QString path = OnlyCopy();
   std::string message;
-  const std::optional<Project> copy = ReadProjectFile(RecoveryPath().toStdString(), message);
+  const std::optional<Project> copy = ReadProjectFile(path.toStdString(), message);
   ASSERT_TRUE(copy) << message;
   EXPECT_TRUE(*copy == Shown());
   ui.AnswerSaveWith(File(QStringLiteral("saved.tavo")).toStdString());
   Command(ID_FILE_SAVE);
   QTest::qWait(1500);
-  EXPECT_FALSE(QFile::exists(RecoveryPath()));
+  EXPECT_TRUE(Copies().isEmpty());
 }
 
-// Two sessions at once: one with nothing unsaved leaves alone the copy the other keeps, on a New
-// as on its own timer.
-TEST_F(ProjectRecoveryTest, ASessionWithNothingUnsavedLeavesAnothersCopy) {
-  ASSERT_TRUE(RecoveryFile(RecoveryFolder()).Write(ExampleProject(), {}));
+// Two sessions at once: each keeps a copy of its own. One with nothing unsaved leaves the
+// other's alone, on a New as on its own timer, and a session that starts meanwhile does not offer
+// it; once its session has ended without removing it, it is offered.
+TEST_F(ProjectRecoveryTest, SessionsSideBySideKeepCopiesOfTheirOwn) {
+  auto other = std::make_unique<RecoveryFile>(RecoveryFolder());
+  ASSERT_TRUE(other->Write(ExampleProject(), {}));
   Command(ID_FILE_NEW);
-  EXPECT_TRUE(QFile::exists(RecoveryPath()));
+  EXPECT_EQ(Copies().size(), 1);
   QTest::qWait(1500);
-  EXPECT_TRUE(QFile::exists(RecoveryPath()));
+  EXPECT_EQ(Copies().size(), 1);
+  CommandWithDialog(ID_PROJECT_ADD_ORIFICE, [](QWidget* modal) { PressButton(modal, IDOK); });
+  QTest::qWait(1500);
+  EXPECT_EQ(Copies().size(), 2) << "this session's own beside the other's";
+  ui.AnswerChoiceWith(1);  // closed cleanly, with 不保存
+  Frame().show();
+  EXPECT_TRUE(Frame().close());
+  EXPECT_EQ(Copies().size(), 1);
+  Restart();
+  EXPECT_EQ(ui.Questions().size(), 1u) << "the other session still runs: nothing offered";
+  // The other session ends without removing its copy, as a killed one does: its lock goes too,
+  // which a kill leaves stale, and the copy is offered at the next start.
+  other.reset();
+  ASSERT_EQ(Copies().size(), 1);
+  ui.AnswerChoiceWith(0);
+  Restart();
+  ASSERT_EQ(ui.Questions().size(), 2u);
+  EXPECT_TRUE(Shown() == ExampleProject());
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL= LANGUAGE=
 unset QT_QPA_PLATFORMTHEME
-copy="$XDG_DATA_HOME/Local AppWizard-Generated Applications/tavo/recovery.tavo"
+copies="$XDG_DATA_HOME/Local AppWizard-Generated Applications/tavo"
+# Whether a recovery copy, of whichever session, is there.
+has_copy() { compgen -G "$copies/recovery-*.tavo" >/dev/null; }
 
 . "$(dirname "${BASH_SOURCE[0]}")/x_windows.sh"
 # Waits up to 10 s for window's name to become name.
@@ -57,16 +59,16 @@ if win=$(wait_for_window "$pid" 'Vemar'); then
   keys_to "$win" ctrl+d
   wait_for_name "$win" "$caption - job.tavo*" || fail "no modified mark after Ctrl+D: '$(window_name "$win")'"
   for _ in $(seq 100); do
-    [ -f "$copy" ] && break
+    has_copy && break
     sleep 0.1
   done
-  [ -f "$copy" ] || fail "no recovery copy 10 s after the change"
+  has_copy || fail "no recovery copy 10 s after the change"
 else
   fail "no main window appeared"
 fi
 kill -KILL "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
-[ -f "$copy" ] || fail "the recovery copy is gone after the kill"
+has_copy || fail "the recovery copy is gone after the kill"
 
 # The next start: the offer, answered 恢复 (its default button).
 "$tavo" &
@@ -75,7 +77,7 @@ if box=$(wait_for_window "$pid" '^tavo$'); then
   keys_to "$box" Return
   if win=$(wait_for_window "$pid" 'Vemar'); then
     wait_for_name "$win" "$caption - job.tavo*" || fail "recovered caption is '$(window_name "$win")'"
-    [ -f "$copy" ] || fail "the copy went before the recovered project was saved or given up"
+    has_copy || fail "the copy went before the recovered project was saved or given up"
     # A clean close: the unsaved-changes question, answered 不保存.
     "$close_window" "$win" || fail "could not ask the window to close"
     if question=$(wait_for_window "$pid" '^tavo$'); then
@@ -95,7 +97,7 @@ for _ in $(seq 200); do
 done
 kill -0 "$pid" 2>/dev/null && { fail "tavo did not end"; kill -KILL "$pid"; }
 wait "$pid" 2>/dev/null
-[ -f "$copy" ] && fail "a clean close left the recovery copy"
+has_copy && fail "a clean close left the recovery copy"
 
 [ "$failures" -eq 0 ] && echo "recovery checks passed"
 exit $((failures > 0))
