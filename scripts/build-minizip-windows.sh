@@ -10,57 +10,16 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 prefix=${1:?usage: build-minizip-windows.sh PREFIX}
-toolchain=$here/cmake/x86_64-w64-mingw32.cmake
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavo
+what=minizip
 cc=x86_64-w64-mingw32-gcc-posix
 ar=x86_64-w64-mingw32-ar
-
-version_of() { dpkg-query -W -f='${Version}' "$1"; }
+. "$here/scripts/windows_build_cache.sh"
 
 zlib_version=$(version_of zlib1g-dev)
-key_text=$(
-  cat "${BASH_SOURCE[0]}" "$toolchain"
-  for p in zlib1g-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev; do
-    echo "$p $(version_of "$p" 2>/dev/null)"
-  done
-)
-key=$(printf '%s' "$key_text" | sha256sum | cut -c1-16)
-archive=$cache/zlib-minizip-${zlib_version//[:+~]/_}-x86_64-w64-mingw32-$key.tar.zst
-stamp=$prefix/.tavo-minizip-key
-
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then
-  exit 0
-fi
-
-unpack() {
-  local partial=$prefix.partial
-  rm -rf "$partial" "$prefix"
-  mkdir -p "$partial"
-  tar --zstd -xf "$archive" -C "$partial"
-  echo "$key" >"$partial/.tavo-minizip-key"
-  mv "$partial" "$prefix"
-}
-
-if [ -f "$archive" ]; then
-  echo "minizip for Windows: unpacking the cached build $archive"
-  unpack
-  exit 0
-fi
-
-# The source entries are those scripts/build-qt-windows.sh adds where the system has none.
-if ! apt-cache showsrc zlib 2>/dev/null | grep '^Package: zlib' >/dev/null; then
-  echo "minizip for Windows: APT has no source entries; scripts/build-qt-windows.sh adds them" >&2
-  exit 1
-fi
-
-mkdir -p "$cache"
-work=$(mktemp -d "$cache/minizip-build.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-echo "minizip for Windows: apt-get source zlib=$zlib_version"
-(cd "$work" && apt-get source -qq "zlib=$zlib_version" >"$work/source.log" 2>&1) ||
-  { cat "$work/source.log" >&2; echo "minizip for Windows: apt-get source failed" >&2; exit 1; }
-src=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'zlib-*' | head -n1)
+cache_archive zlib-minizip "$zlib_version" "${BASH_SOURCE[0]}" zlib1g-dev \
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+exit_if_cached
+fetch_source zlib "$zlib_version"
 
 out=$work/prefix
 mkdir -p "$out/lib" "$out/include/minizip" "$out/licenses" "$work/obj"
@@ -82,7 +41,5 @@ cp "$src"/contrib/minizip/{zip,unzip,ioapi,crypt}.h "$out/include/minizip/"
 cp "$src/debian/copyright" "$out/licenses/zlib-debian-copyright.txt"
 sed -n '/Copyright notice/,$p' "$src/README" >"$out/licenses/zlib-README.txt"
 
-tar --zstd -cf "$archive.partial" -C "$out" .
-mv "$archive.partial" "$archive"
-unpack
+keep_build "$out"
 echo "minizip for Windows: built"

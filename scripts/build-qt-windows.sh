@@ -9,70 +9,16 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 prefix=${1:?usage: build-qt-windows.sh PREFIX}
-toolchain=$here/cmake/x86_64-w64-mingw32.cmake
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavo
+what=Qt
 jobs=${TAVO_QT_JOBS:-$(nproc)}
 triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-
-version_of() { dpkg-query -W -f='${Version}' "$1"; }
+. "$here/scripts/windows_build_cache.sh"
 
 qt_version=$(version_of qt6-base-dev)
-key_text=$(
-  cat "${BASH_SOURCE[0]}" "$toolchain"
-  for p in qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev cmake ninja-build; do
-    echo "$p $(version_of "$p")"
-  done
-)
-key=$(printf '%s' "$key_text" | sha256sum | cut -c1-16)
-archive=$cache/qt6-base-${qt_version//[:+~]/_}-x86_64-w64-mingw32-$key.tar.zst
-stamp=$prefix/.tavo-qt-key
-
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then
-  exit 0
-fi
-
-unpack() {
-  local partial=$prefix.partial
-  rm -rf "$partial" "$prefix"
-  mkdir -p "$partial"
-  tar --zstd -xf "$archive" -C "$partial"
-  echo "$key" >"$partial/.tavo-qt-key"
-  mv "$partial" "$prefix"
-}
-
-if [ -f "$archive" ]; then
-  echo "Qt for Windows: unpacking the cached build $archive"
-  unpack
-  exit 0
-fi
-
-# apt-get source needs a source entry; where the system has none, one is made from its own
-# binary entries, so the source comes from the same archive as the host's Qt.
-if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
-  src_list=/etc/apt/sources.list.d/tavo-deb-src.sources
-  echo "Qt for Windows: adding APT source entries ($src_list), made from the system's own"
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ "$f" = "$src_list" ] || sed 's/^Types:.*/Types: deb-src/' "$f"
-    echo
-  done | $sudo tee "$src_list" >/dev/null
-  if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list | $sudo tee "${src_list%.sources}.list" >/dev/null
-  fi
-  echo "Qt for Windows: apt-get update"
-  $sudo apt-get update -qq
-fi
-
-mkdir -p "$cache"
-work=$(mktemp -d "$cache/qt-build.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-echo "Qt for Windows: apt-get source qt6-base=$qt_version"
-(cd "$work" && apt-get source -qq "qt6-base=$qt_version" >"$work/source.log" 2>&1) ||
-  { cat "$work/source.log" >&2; echo "Qt for Windows: apt-get source failed" >&2; exit 1; }
-src=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'qt6-base-*' | head -n1)
+cache_archive qt6-base "$qt_version" "${BASH_SOURCE[0]}" qt6-base-dev qt6-base-dev-tools \
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev cmake ninja-build
+exit_if_cached
+fetch_source qt6-base "$qt_version"
 
 echo "Qt for Windows: configuring and building with $jobs jobs"
 start=$SECONDS
@@ -97,6 +43,4 @@ cp "$src"/LICENSES/*.txt "$work/prefix/licenses/"
 cp "$src/debian/copyright" "$work/prefix/licenses/debian-copyright.txt"
 echo "Qt for Windows: built in $((SECONDS - start)) s"
 
-tar --zstd -cf "$archive.partial" -C "$work/prefix" .
-mv "$archive.partial" "$archive"
-unpack
+keep_build "$work/prefix"
