@@ -23,9 +23,9 @@ constexpr QSize kWindow(1000, 700);
 
 class NoUi : public UiService {
 public:
-  void MessageBox(CWnd*, const std::string&, const std::string&, unsigned) override {}
-  void FieldPrompt(CWnd*, const std::string&) override {}
-  std::optional<std::string> ChooseSaveFile(CWnd*, const SaveFileRequest&) override { return {}; }
+  void ShowMessage(CWnd*, const std::string&, const std::string&, unsigned) override {}
+  void ShowFieldPrompt(CWnd*, const std::string&) override {}
+  std::optional<std::string> ShowSaveFile(CWnd*, const SaveFileRequest&) override { return {}; }
 };
 
 // A real report repeated to 1 MiB, in a scratch folder that lives as long as the benchmarks.

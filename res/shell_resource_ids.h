@@ -129,6 +129,11 @@ inline constexpr int IDS_COLUMN_NAME = 244;
 inline constexpr int IDS_COLUMN_TOOL = 245;
 inline constexpr int IDS_COLUMN_RESULT = 246;
 
+// The project window's own words: its answers, captions, file types, status messages, markers
+// and fields.
+inline constexpr int IDS_ANSWER_LATER = 400;
+inline constexpr int IDS_RENAME_CAPTION = 401;
+
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;
 inline constexpr int IDS_SC_MOVE = 61185;

@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 116> StringTable{{
+inline constexpr std::array<StringResource, 118> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -169,6 +169,8 @@ inline constexpr std::array<StringResource, 116> StringTable{{
     {IDS_COLUMN_NAME, TAVO_TRANSLATE_NOOP("Shell", "Name")},
     {IDS_COLUMN_TOOL, TAVO_TRANSLATE_NOOP("Shell", "Tool")},
     {IDS_COLUMN_RESULT, TAVO_TRANSLATE_NOOP("Shell", "Result")},
+    {IDS_ANSWER_LATER, TAVO_TRANSLATE_NOOP("Shell", "Decide &Later")},
+    {IDS_RENAME_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Rename Calculation")},
 }};
 
 // The string with this id; empty when the table has none.

@@ -67,17 +67,27 @@ void CalculationList::SetRowChosen(std::function<void(int)> chosen) {
 }
 
 void CalculationList::contextMenuEvent(QContextMenuEvent* event) {
-  if (QTreeWidgetItem* under = itemAt(viewport()->mapFrom(this, event->pos())))
-    setCurrentItem(under);
+  // The event comes through the viewport, in its coordinates; from the keyboard it is for the
+  // current row.
+  QTreeWidgetItem* row = event->reason() == QContextMenuEvent::Keyboard
+                             ? currentItem()
+                             : itemAt(event->pos());
+  if (row != nullptr) setCurrentItem(row);
   QMenu menu(this);
-  for (QAction* command : m_commands) {
-    if (command == nullptr) {
-      menu.addSeparator();
-    } else {
-      menu.addAction(command);
+  const auto add = [&menu](const std::vector<QAction*>& commands) {
+    for (QAction* command : commands) {
+      if (command == nullptr) {
+        menu.addSeparator();
+      } else {
+        menu.addAction(command);
+      }
     }
-  }
-  menu.exec(event->globalPos());
+  };
+  add(m_general);
+  if (row != nullptr) add(m_onRow);
+  menu.exec(event->reason() == QContextMenuEvent::Keyboard && row != nullptr
+                ? viewport()->mapToGlobal(visualItemRect(row).center())
+                : event->globalPos());
 }
 
 void CalculationList::keyPressEvent(QKeyEvent* event) {

@@ -9,7 +9,7 @@
 class QAction;
 
 // Enter and a double click edit the current row; the context menu holds the project's
-// commands. The current row changes by the user's choice alone: ShowRows and SelectRow notify
+// commands, for the row under the pointer, which it makes current first. The current row changes by the user's choice alone: ShowRows and SelectRow notify
 // nothing.
 class CalculationList : public QTreeWidget {
 public:
@@ -23,8 +23,12 @@ public:
   // The texts of a row's three columns.
   QStringList RowTexts(int row) const;
 
-  // The commands of the context menu, in order; nullptr for a separator.
-  void SetContextCommands(std::vector<QAction*> commands) { m_commands = std::move(commands); }
+  // The commands of the context menu, in order, nullptr for a separator: those that need no row
+  // (offered on empty space too) and, after them, those that act on the row.
+  void SetContextCommands(std::vector<QAction*> general, std::vector<QAction*> onRow) {
+    m_general = std::move(general);
+    m_onRow = std::move(onRow);
+  }
   // Told the row the user made current.
   void SetRowChosen(std::function<void(int)> chosen);
   // Told when the user asks to edit the current row.
@@ -35,6 +39,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
-  std::vector<QAction*> m_commands;
+  std::vector<QAction*> m_general;
+  std::vector<QAction*> m_onRow;
   std::function<void()> m_edit;
 };

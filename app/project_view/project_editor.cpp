@@ -17,18 +17,18 @@
 namespace {
 
 // The calculation as its tool's dialog, opened on it with its results, closed with it.
-Calculation EditedInDialog(UiService& ui, const Calculation& calculation) {
+Calculation EditedInDialog(UiService& ui, const Calculation& calculation, CWnd& owner) {
   Calculation edited = calculation;
   edited.inputs =
-      ViewToolOf(calculation).edit(ui, calculation, RunCalculation(calculation), nullptr);
+      ViewToolOf(calculation).edit(ui, calculation, RunCalculation(calculation), &owner);
   return edited;
 }
 
 }  // namespace
 
 ProjectEditor::ProjectEditor(UiService& ui, ProjectDocument& document,
-                             std::span<KeptCase> keptCases)
-    : m_ui(ui), m_document(document), m_keptCases(keptCases) {}
+                             std::span<KeptCase> keptCases, CWnd& owner)
+    : m_ui(ui), m_document(document), m_keptCases(keptCases), m_owner(owner) {}
 
 const Calculation* ProjectEditor::Selected() const {
   const int row = m_document.SelectedRow();
@@ -51,7 +51,7 @@ QString ProjectEditor::Named(int textId, const Calculation& calculation) const {
 }
 
 void ProjectEditor::OnAdd(std::size_t tool) {
-  std::optional<ToolInputs> inputs = ViewTools()[tool].add(m_ui, m_keptCases[tool], nullptr);
+  std::optional<ToolInputs> inputs = ViewTools()[tool].add(m_ui, m_keptCases[tool], &m_owner);
   if (!inputs) return;
   Calculation calculation;
   calculation.inputs = std::move(*inputs);
@@ -73,7 +73,7 @@ void ProjectEditor::OnEdit() {
   const Calculation* selected = Selected();
   if (selected == nullptr) return;
   const int row = m_document.SelectedRow();
-  const Calculation edited = EditedInDialog(m_ui, *selected);
+  const Calculation edited = EditedInDialog(m_ui, *selected, m_owner);
   if (SameInputs(edited, m_document.GetProject().calculations[row])) return;
   Project after = m_document.GetProject();
   after.calculations[row] = edited;
@@ -96,8 +96,8 @@ void ProjectEditor::OnRename() {
   if (selected == nullptr) return;
   const int row = m_document.SelectedRow();
   const std::optional<std::string> name =
-      m_ui.EnterText(nullptr, ShellResString(IDS_RENAME_PROMPT).toStdString(),
-                     ToolTitle(*selected).toStdString(), selected->name);
+      m_ui.EnterText(&m_owner, ShellResString(IDS_RENAME_PROMPT).toStdString(),
+                     ShellResString(IDS_RENAME_CAPTION).toStdString(), selected->name);
   // A calculation keeps a name: an empty one would leave nothing to tell it by.
   if (!name || name->empty() || *name == selected->name) return;
   const QString text = Named(IDS_UNDO_RENAME, *selected);
@@ -133,7 +133,7 @@ void ProjectEditor::Move(int by) {
 }
 
 void ProjectEditor::OnProjectInfo() {
-  CProjectInfoDlg dlg(m_ui, m_document.GetProject().info);
+  CProjectInfoDlg dlg(m_ui, m_document.GetProject().info, &m_owner);
   if (dlg.DoModal() != IDOK || dlg.Info() == m_document.GetProject().info) return;
   Project after = m_document.GetProject();
   after.info = dlg.Info();

@@ -7,6 +7,7 @@
 
 #include "project/project.h"
 
+class CWnd;
 class KeptCase;
 class ProjectDocument;
 class UiService;
@@ -15,8 +16,9 @@ class UiService;
 // (a dialog closed untouched, a name left as it was) leaves no step.
 class ProjectEditor {
 public:
-  // keptCases: each tool's, in the order of the tools.
-  ProjectEditor(UiService& ui, ProjectDocument& document, std::span<KeptCase> keptCases);
+  // keptCases: each tool's, in the order of the tools; owner: the window of its dialogs and boxes.
+  ProjectEditor(UiService& ui, ProjectDocument& document, std::span<KeptCase> keptCases,
+                CWnd& owner);
 
   // The dialog of the tool (its index in the table of tools) on its last kept case; closed by
   // 退出, its case becomes a calculation after the selected one.
@@ -46,4 +48,5 @@ private:
   UiService& m_ui;
   ProjectDocument& m_document;
   std::span<KeptCase> m_keptCases;
+  CWnd& m_owner;
 };

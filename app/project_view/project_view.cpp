@@ -21,8 +21,11 @@ QStringList RowTexts(const Calculation& calculation, const CalculationRun& run) 
 }  // namespace
 
 ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
-                         const std::vector<QAction*>& commands, QWidget* parent)
+                         const std::vector<QAction*>& general, const std::vector<QAction*>& onRow,
+                         QWidget* parent)
     : QWidget(parent) {
+  std::vector<QAction*> commands = general;
+  commands.insert(commands.end(), onRow.begin(), onRow.end());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -40,7 +43,7 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
 
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   m_list = new CalculationList(splitter);
-  m_list->SetContextCommands(commands);
+  m_list->SetContextCommands(general, onRow);
   m_output = new CTavoView(ui, printer, splitter);
   m_output->setAccessibleName(ShellResString(IDS_PROJECT_OUTPUT));
   splitter->addWidget(m_list);

@@ -18,10 +18,10 @@ class UiService;
 
 class ProjectView : public QWidget {
 public:
-  // commands: the project's commands for its toolbar and the list's context menu, in order;
-  // nullptr for a separator.
-  ProjectView(UiService& ui, PrinterSettings& printer, const std::vector<QAction*>& commands,
-              QWidget* parent = nullptr);
+  // The project's commands for its toolbar and the list's context menu, in order, nullptr for
+  // a separator: those that need no calculation, then those on the selected one.
+  ProjectView(UiService& ui, PrinterSettings& printer, const std::vector<QAction*>& general,
+              const std::vector<QAction*>& onRow, QWidget* parent = nullptr);
 
   // Shows the project, every result computed from its inputs, with row selected current (-1:
   // none) and its output beside the list.

@@ -22,9 +22,9 @@ namespace {
 // Long enough to gather a burst of changes into one write, short enough to lose nothing.
 constexpr std::chrono::milliseconds kRecoveryDelay{1000};
 
-// The project's commands on its toolbar and the list's context menu after each tool's 添加; 0
-// for a separator.
-constexpr std::array kViewCommands{
+// The commands on the selected calculation, on the project's toolbar and the list's context menu
+// after each tool's 添加; 0 for a separator.
+constexpr std::array kRowCommands{
     0, ID_PROJECT_EDIT, ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME, ID_PROJECT_DELETE,
     0, ID_PROJECT_MOVE_UP, ID_PROJECT_MOVE_DOWN,
 };
@@ -39,9 +39,9 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
       m_printer(printer),
       m_book(ui, printer),
       m_frame(frame),
+      m_owner(&frame, 0),
       m_recovery(recoveryFolder) {
-  m_editor =
-      std::make_unique<ProjectEditor>(ui, m_document, frame.KeptCases());
+  m_editor = std::make_unique<ProjectEditor>(ui, m_document, frame.KeptCases(), m_owner);
   frame.SetProjectAccess([this] { return OpenProject(); });
   m_document.SetChanged([this](int selected) { Shown(selected); });
   m_document.SetModifiedChanged([this] {
@@ -60,10 +60,11 @@ ProjectWorkspace::~ProjectWorkspace() = default;
 // Made for the first project, so that a session without one starts as quickly as before.
 ProjectView& ProjectWorkspace::View() {
   if (m_view != nullptr) return *m_view;
-  std::vector<QAction*> commands;
-  for (const ViewTool& tool : ViewTools()) commands.push_back(m_frame.CommandAction(tool.addCommand));
-  for (int id : kViewCommands) commands.push_back(id == 0 ? nullptr : m_frame.CommandAction(id));
-  m_view = new ProjectView(m_ui, m_printer, commands, &m_frame);
+  std::vector<QAction*> general;
+  for (const ViewTool& tool : ViewTools()) general.push_back(m_frame.CommandAction(tool.addCommand));
+  std::vector<QAction*> onRow;
+  for (int id : kRowCommands) onRow.push_back(id == 0 ? nullptr : m_frame.CommandAction(id));
+  m_view = new ProjectView(m_ui, m_printer, general, onRow, &m_frame);
   m_frame.AddClient(m_view);
   m_view->List()->SetRowChosen([this](int row) {
     m_document.SetSelectedRow(row);
@@ -135,7 +136,7 @@ bool ProjectWorkspace::Open(const std::string& path) {
   std::string message;
   std::optional<Project> read = ReadProjectFile(path, message);
   if (!read) {
-    m_ui.MessageBox(nullptr, message, "", MB_OK);
+    m_ui.MessageBox(&m_owner, message, "", MB_OK);
     return false;
   }
   if (!QueryClose()) return false;
@@ -160,14 +161,14 @@ bool ProjectWorkspace::Save(bool askName) {
     request.defaultExtension = std::string(kProjectExtension.substr(1));
     request.initialName = path.empty() ? Utf8(m_document.Title()) + std::string(kProjectExtension)
                                        : Utf8(m_document.Title());
-    const std::optional<std::string> chosen = m_ui.ChooseSaveFile(nullptr, request);
+    const std::optional<std::string> chosen = m_ui.ChooseSaveFile(&m_owner, request);
     if (!chosen) return false;
     path = *chosen;
   }
   std::string message;
   if (!m_document.Save(path, message)) {
     m_ui.MessageBox(
-        nullptr, Utf8(ShellResString(IDS_CANNOT_SAVE_PROJECT).arg(QString::fromStdString(message))),
+        &m_owner, Utf8(ShellResString(IDS_CANNOT_SAVE_PROJECT).arg(QString::fromStdString(message))),
         "", MB_OK);
     return false;
   }
@@ -179,10 +180,11 @@ bool ProjectWorkspace::Save(bool askName) {
 bool ProjectWorkspace::QueryClose() {
   if (!m_open || !m_document.IsModified()) return true;
   const std::string text = Utf8(ShellResString(IDS_SAVE_CHANGES).arg(m_document.Title()));
-  const std::optional<int> answer = m_ui.AskChoice(
-      nullptr, text, "",
+  const int answer = m_ui.AskChoice(
+      &m_owner, text, "",
       {Utf8(ShellResString(IDS_ANSWER_SAVE)), Utf8(ShellResString(IDS_ANSWER_DISCARD)),
-       Utf8(ShellResString(IDS_ANSWER_CANCEL))});
+       Utf8(ShellResString(IDS_ANSWER_CANCEL))},
+      2);
   if (answer == 0) return Save(false);
   return answer == 1;
 }
@@ -208,10 +210,15 @@ void ProjectWorkspace::OfferRecovery() {
   } else if (!recovered->project.info.projectName.empty()) {
     name = QString::fromStdString(recovered->project.info.projectName);
   }
-  const std::optional<int> answer = m_ui.AskChoice(
-      nullptr, Utf8(ShellResString(IDS_RECOVER_PROJECT).arg(name)), "",
-      {Utf8(ShellResString(IDS_ANSWER_RECOVER)), Utf8(ShellResString(IDS_ANSWER_ABANDON))});
-  if (answer != 0) {
+  enum Answer { kRecover, kAbandon, kLater };
+  const int answer = m_ui.AskChoice(
+      &m_owner, Utf8(ShellResString(IDS_RECOVER_PROJECT).arg(name)), "",
+      {Utf8(ShellResString(IDS_ANSWER_RECOVER)), Utf8(ShellResString(IDS_ANSWER_ABANDON)),
+       Utf8(ShellResString(IDS_ANSWER_LATER))},
+      kLater);
+  // Decided later, the copy stays for the next start.
+  if (answer == kLater) return;
+  if (answer == kAbandon) {
     m_recovery.Discard();
     return;
   }

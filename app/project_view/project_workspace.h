@@ -11,6 +11,7 @@
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_editor.h"
 #include "app/project_view/recovery_file.h"
+#include "platform/gui/cwnd.h"
 
 class CMainFrame;
 class PrinterSettings;
@@ -79,6 +80,7 @@ private:
   PrinterSettings& m_printer;
   BookCommands m_book;
   CMainFrame& m_frame;
+  CWnd m_owner;  // the frame, which owns the project's boxes and dialogs
   ProjectDocument m_document;
   std::unique_ptr<ProjectEditor> m_editor;
   ProjectView* m_view = nullptr;  // owned by the frame; made by View()

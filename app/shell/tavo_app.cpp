@@ -38,7 +38,7 @@ CTavoApp::CTavoApp() : CTavoApp(m_qtUi, m_qtOpenChooser, {}) {}
 CTavoApp::CTavoApp(UiService& ui, OpenFileChooser& openChooser, std::string recoveryFolder)
     : m_ui(ui), m_openChooser(openChooser), m_recoveryFolder(std::move(recoveryFolder)) {}
 
-CTavoApp::~CTavoApp() = default;
+CTavoApp::~CTavoApp() { m_ui.SetMainWindow(nullptr); }
 
 bool CTavoApp::InitInstance(const std::vector<std::string>& arguments) {
   // Qt's widgets need neither a control container nor a switch to their look.
@@ -59,6 +59,9 @@ bool CTavoApp::InitInstance(const std::vector<std::string>& arguments) {
   if (!ProcessShellCommand(arguments)) return false;
   ConnectCommands();
   CMainFrame* frame = MainFrame();
+  // From here on, a box that names no window of its own is the main window's.
+  m_mainWindow.Attach(frame, 0);
+  m_ui.SetMainWindow(&m_mainWindow);
   m_docTemplate->UpdateFrameTitle();
   frame->show();
   frame->repaint();
@@ -105,14 +108,12 @@ void CTavoApp::OnOpenRecentFile(int index) {
 }
 
 void CTavoApp::OnFilePrintSetup() {
-  CWnd owner(MainFrame(), 0);
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &owner);
+  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &m_mainWindow);
   if (printing) printing->ExecPageSetup(printing->Printer(), MainFrame());
 }
 
 void CTavoApp::OnAppAbout() {
-  CWnd owner(MainFrame(), 0);
-  CAboutDlg dlg(m_ui, &owner);
+  CAboutDlg dlg(m_ui, &m_mainWindow);
   dlg.DoModal();
 }
 

@@ -11,6 +11,7 @@
 #include "app/shell/recent_file_list.h"
 #include "app/shell/shell_translation.h"
 #include "app/system/qt_open_file_chooser.h"
+#include "platform/gui/cwnd.h"
 #include "platform/gui/qt_ui_service.h"
 
 class CMainFrame;
@@ -66,4 +67,5 @@ private:
   CRecentFileList m_recentFiles{kRecentFileCount};
   std::unique_ptr<ShellTranslation> m_translation;  // installed before any window is built
   std::unique_ptr<CSingleDocTemplate> m_docTemplate;
+  CWnd m_mainWindow;  // the main window, owner of every box that names no window of its own
 };

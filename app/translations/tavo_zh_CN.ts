@@ -635,5 +635,13 @@ Recover its last changes?</source>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
     </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>以后再说(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Rename Calculation</source>
+        <translation>重命名计算</translation>
+    </message>
 </context>
 </TS>

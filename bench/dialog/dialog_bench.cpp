@@ -26,11 +26,11 @@ namespace {
 // No box may appear while timing: one would mean the runs do something else than calculate.
 class NoBoxUi : public UiService {
 public:
-  void MessageBox(CWnd*, const std::string& text, const std::string&, unsigned) override {
+  void ShowMessage(CWnd*, const std::string& text, const std::string&, unsigned) override {
     Fail(text);
   }
-  void FieldPrompt(CWnd*, const std::string& text) override { Fail(text); }
-  std::optional<std::string> ChooseSaveFile(CWnd*, const SaveFileRequest&) override {
+  void ShowFieldPrompt(CWnd*, const std::string& text) override { Fail(text); }
+  std::optional<std::string> ShowSaveFile(CWnd*, const SaveFileRequest&) override {
     Fail("save dialog");
     return std::nullopt;
   }

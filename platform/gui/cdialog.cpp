@@ -95,7 +95,7 @@ void CDialog::Notify(int id, Notification code) {
 void CDialog::EnterPressed() { Notify(IDOK, Notification::Clicked); }
 
 void CDialog::Build() {
-  m_window = new DialogWindow(*this, WindowOf(m_parent));
+  m_window = new DialogWindow(*this, WindowOf(m_ui.OwnerOf(m_parent)));
   Attach(m_window, 0);
   m_window->setObjectName(QString::number(m_template.id));
   m_window->setWindowTitle(QString::fromUtf8(m_template.caption));

@@ -24,26 +24,25 @@ void ShowBox(CWnd* owner, const std::string& text, const std::string& caption,
 
 }  // namespace
 
-void QtUiService::MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+void QtUiService::ShowMessage(CWnd* owner, const std::string& text, const std::string& caption,
                              unsigned style) {
   ShowBox(owner, text, caption,
           (style & MB_ICONINFORMATION) != 0 ? QMessageBox::Information : QMessageBox::NoIcon);
 }
 
-void QtUiService::ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+void QtUiService::ShowColumnMessage(CWnd* owner, const std::string& text, const std::string& caption,
                                    unsigned style) {
   ShowColumnTextBox(WindowOf(owner), QString::fromStdString(text), QString::fromStdString(caption),
                     style);
 }
 
 // A field the user must correct: the warning icon, as the platform's own prompts have it.
-void QtUiService::FieldPrompt(CWnd* owner, const std::string& text) {
+void QtUiService::ShowFieldPrompt(CWnd* owner, const std::string& text) {
   ShowBox(owner, text, {}, QMessageBox::Warning);
 }
 
-std::optional<int> QtUiService::AskChoice(CWnd* owner, const std::string& text,
-                                          const std::string& caption,
-                                          const std::vector<std::string>& buttons) {
+int QtUiService::ShowChoice(CWnd* owner, const std::string& text, const std::string& caption,
+                            const std::vector<std::string>& buttons, int cancel) {
   QMessageBox box(QMessageBox::Question,
                   QString::fromStdString(caption.empty() ? kApplicationTitle : caption),
                   QString::fromStdString(text), QMessageBox::NoButton, WindowOf(owner));
@@ -51,15 +50,19 @@ std::optional<int> QtUiService::AskChoice(CWnd* owner, const std::string& text,
   std::vector<QPushButton*> pushed;
   for (const std::string& button : buttons)
     pushed.push_back(box.addButton(QString::fromStdString(button), QMessageBox::ActionRole));
-  if (!pushed.empty()) box.setDefaultButton(pushed.front());
+  if (pushed.empty()) return cancel;
+  box.setDefaultButton(pushed.front());
+  // Escape and the close box answer the question as its cancelling choice.
+  if (cancel >= 0 && static_cast<std::size_t>(cancel) < pushed.size())
+    box.setEscapeButton(pushed[cancel]);
   box.exec();
   for (std::size_t i = 0; i < pushed.size(); ++i) {
     if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
   }
-  return std::nullopt;
+  return cancel;
 }
 
-std::optional<std::string> QtUiService::EnterText(CWnd* owner, const std::string& prompt,
+std::optional<std::string> QtUiService::ShowTextEntry(CWnd* owner, const std::string& prompt,
                                                   const std::string& caption,
                                                   const std::string& text) {
   bool ok = false;
@@ -70,7 +73,7 @@ std::optional<std::string> QtUiService::EnterText(CWnd* owner, const std::string
   return entered.toStdString();
 }
 
-std::optional<std::string> QtUiService::ChooseSaveFile(CWnd* owner,
+std::optional<std::string> QtUiService::ShowSaveFile(CWnd* owner,
                                                        const SaveFileRequest& request) {
   CFileDialog chooser(request, owner);
   chooser.SetInitialFolder(m_saveFolder.isEmpty()

@@ -31,48 +31,82 @@ struct SaveFileRequest {
   std::vector<SaveFileType> types = {};
 };
 
+// Every box has an owner: the window given, or the main window where none is given (nullptr).
+// The public calls resolve the owner once, so that no implementation sees a box without one
+// while a main window exists.
 class UiService {
 public:
   virtual ~UiService() = default;
 
-  // Shows a modal message box owned by owner (nullptr: no owner). An empty caption shows the
-  // application title. Every box has a single OK button.
-  virtual void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
-                          unsigned style) = 0;
+  // The window that owns every box opened without an owner of its own; nullptr while the
+  // program has no main window (a dialog tried on its own).
+  void SetMainWindow(CWnd* main) { m_mainWindow = main; }
+  // The owner a box opened from owner gets: owner itself, else the main window.
+  CWnd* OwnerOf(CWnd* owner) const { return owner != nullptr ? owner : m_mainWindow; }
+
+  // A modal message box with a single OK button. An empty caption shows the application title.
+  void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                  unsigned style) {
+    ShowMessage(OwnerOf(owner), text, caption, style);
+  }
 
   // A message box whose text is laid out in columns (a reference table): shown in a fixed-pitch
   // grid on which a Chinese character takes two columns and a TAB moves to the next multiple of
   // eight. Without a grid of its own a service shows an ordinary message box.
-  virtual void ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
-                                unsigned style) {
-    MessageBox(owner, text, caption, style);
+  void ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+                        unsigned style) {
+    ShowColumnMessage(OwnerOf(owner), text, caption, style);
   }
 
   // The prompt for a field that could not be read; the layer then focuses the field.
-  virtual void FieldPrompt(CWnd* owner, const std::string& text) = 0;
+  void FieldPrompt(CWnd* owner, const std::string& text) { ShowFieldPrompt(OwnerOf(owner), text); }
 
   // A modal question answered by one of its buttons (texts with '&' before the access key), the
-  // first of them the default: gives the index of the button pressed, or nothing when the box
-  // was closed without one (Escape, the close box). A service without such boxes answers so.
-  virtual std::optional<int> AskChoice(CWnd* owner, const std::string& text,
-                                       const std::string& caption,
-                                       const std::vector<std::string>& buttons) {
-    (void)owner, (void)text, (void)caption, (void)buttons;
-    return std::nullopt;
+  // first of them the default: gives the index of the button chosen. Escape and the close box
+  // answer it as the button `cancel`, the choice that leaves everything as it is; so does a
+  // service without such boxes.
+  int AskChoice(CWnd* owner, const std::string& text, const std::string& caption,
+                const std::vector<std::string>& buttons, int cancel) {
+    return ShowChoice(OwnerOf(owner), text, caption, buttons, cancel);
   }
 
   // A modal box asking for one line of text, showing text at first; nothing on Cancel, and
   // from a service without such boxes.
-  virtual std::optional<std::string> EnterText(CWnd* owner, const std::string& prompt,
-                                               const std::string& caption,
-                                               const std::string& text) {
+  std::optional<std::string> EnterText(CWnd* owner, const std::string& prompt,
+                                       const std::string& caption, const std::string& text) {
+    return ShowTextEntry(OwnerOf(owner), prompt, caption, text);
+  }
+
+  // A modal save dialog; gives the full path of the chosen file, or nothing on Cancel.
+  std::optional<std::string> ChooseSaveFile(CWnd* owner, const SaveFileRequest& request) {
+    return ShowSaveFile(OwnerOf(owner), request);
+  }
+
+protected:
+  // What each call shows, given its owner already resolved.
+  virtual void ShowMessage(CWnd* owner, const std::string& text, const std::string& caption,
+                           unsigned style) = 0;
+  virtual void ShowColumnMessage(CWnd* owner, const std::string& text,
+                                 const std::string& caption, unsigned style) {
+    ShowMessage(owner, text, caption, style);
+  }
+  virtual void ShowFieldPrompt(CWnd* owner, const std::string& text) = 0;
+  virtual int ShowChoice(CWnd* owner, const std::string& text, const std::string& caption,
+                         const std::vector<std::string>& buttons, int cancel) {
+    (void)owner, (void)text, (void)caption, (void)buttons;
+    return cancel;
+  }
+  virtual std::optional<std::string> ShowTextEntry(CWnd* owner, const std::string& prompt,
+                                                   const std::string& caption,
+                                                   const std::string& text) {
     (void)owner, (void)prompt, (void)caption, (void)text;
     return std::nullopt;
   }
+  virtual std::optional<std::string> ShowSaveFile(CWnd* owner,
+                                                  const SaveFileRequest& request) = 0;
 
-  // Shows a modal save dialog; gives the full path of the chosen file, or nothing on Cancel.
-  virtual std::optional<std::string> ChooseSaveFile(CWnd* owner,
-                                                    const SaveFileRequest& request) = 0;
+private:
+  CWnd* m_mainWindow = nullptr;
 };
 
 // The title every message box without a caption of its own shows.

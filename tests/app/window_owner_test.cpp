@@ -11,11 +11,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "app/project_view/project_document.h"
+#include "app/project_view/project_workspace.h"
+#include "app/project_view/recovery_file.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/single_doc_template.h"
 #include "app/shell/tavo_app.h"
@@ -23,6 +28,7 @@
 #include "res/hot_water_template.h"
 #include "res/orifice_template.h"
 #include "res/shell_resource_ids.h"
+#include "tests/app/project_session.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/native_owner.h"
 
@@ -129,6 +135,100 @@ TEST_F(WindowOwnerTest, TheFileDialogsAreOwnedByTheMainWindowAndOfOneKind) {
   }
   EXPECT_EQ(native[0], native[1]);
   EXPECT_TRUE(native[0].has_value());
+}
+
+// The project's boxes and dialogs, each opened from the main window on an open project.
+struct ProjectBox {
+  const char* name;
+  std::function<void(CTavoApp&)> prepare;  // before the command
+  std::function<void(CTavoApp&)> open;     // opens the box
+};
+
+void AddAndKeep(CTavoApp& app, int command) {
+  WhenModalAppears([](QWidget* modal) { PressButton(modal, IDOK); });
+  app.MainFrame()->CommandAction(command)->trigger();
+}
+
+void Trigger(CTavoApp& app, int command) { app.MainFrame()->CommandAction(command)->trigger(); }
+
+const ProjectBox kProjectBoxes[] = {
+    {"add a hot-water calculation", [](CTavoApp&) {},
+     [](CTavoApp& app) { Trigger(app, ID_PROJECT_ADD_HOTWATER); }},
+    {"add an orifice calculation", [](CTavoApp&) {},
+     [](CTavoApp& app) { Trigger(app, ID_PROJECT_ADD_ORIFICE); }},
+    {"edit", [](CTavoApp& app) { AddAndKeep(app, ID_PROJECT_ADD_ORIFICE); },
+     [](CTavoApp& app) { Trigger(app, ID_PROJECT_EDIT); }},
+    {"rename", [](CTavoApp& app) { AddAndKeep(app, ID_PROJECT_ADD_ORIFICE); },
+     [](CTavoApp& app) { Trigger(app, ID_PROJECT_RENAME); }},
+    {"project information", [](CTavoApp&) {},
+     [](CTavoApp& app) { Trigger(app, ID_PROJECT_INFO); }},
+    {"unsaved changes", [](CTavoApp& app) { AddAndKeep(app, ID_PROJECT_ADD_ORIFICE); },
+     [](CTavoApp& app) { Trigger(app, ID_FILE_NEW); }},
+    {"save dialog", [](CTavoApp&) {}, [](CTavoApp& app) { Trigger(app, ID_FILE_SAVE); }},
+    {"export dialog", [](CTavoApp&) {}, [](CTavoApp& app) { Trigger(app, ID_FILE_EXPORT_BOOK); }},
+    {"a project that cannot be opened", [](CTavoApp&) {},
+     [](CTavoApp& app) { app.DocTemplate().OpenDocumentFile("/no/such/folder/job.tavo"); }},
+};
+
+class ProjectOwnerTest : public WindowOwnerTest {};
+
+TEST_F(ProjectOwnerTest, TheProjectsBoxesAndDialogsAreOwnedByTheMainWindow) {
+  for (const ProjectBox& box : kProjectBoxes) {
+    SCOPED_TRACE(box.name);
+    // A fresh project, the earlier one's changes taken as saved so that nothing is asked.
+    if (ProjectDocument* earlier = app.DocTemplate().Workspace().OpenProject())
+      earlier->UndoStack().setClean();
+    Trigger(app, ID_FILE_NEW);
+    box.prepare(app);
+    WhenOpened([&] { box.open(app); }, [&](QWidget* shown) { ExpectOwnedBy(shown, Frame()); });
+  }
+}
+
+// Escape and the close box answer 保存 / 不保存 / 取消 as 取消: the changed project stays.
+TEST_F(ProjectOwnerTest, EscapeAndTheCloseBoxCancelLeavingAChangedProject) {
+  Trigger(app, ID_FILE_NEW);
+  AddAndKeep(app, ID_PROJECT_ADD_ORIFICE);
+  for (const bool byCloseBox : {false, true}) {
+    SCOPED_TRACE(byCloseBox ? "the close box" : "Escape");
+    WhenOpened([&] { Trigger(app, ID_FILE_NEW); },
+               [&](QWidget* box) {
+                 if (!byCloseBox) QTest::keyClick(box, Qt::Key_Escape);
+               });
+    ProjectDocument* kept = app.DocTemplate().Workspace().OpenProject();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetProject().calculations.size(), 1u);
+    EXPECT_TRUE(kept->IsModified());
+  }
+}
+
+// A copy left by an earlier session is offered at the start, over the main window.
+TEST(RecoveryOwnerTest, TheRecoveryOfferIsOwnedByTheMainWindowAndEscapeKeepsTheCopy) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  {
+    // A session that ends without removing its copy frees its lock and leaves the copy.
+    RecoveryFile earlier(folder.path().toStdString());
+    ASSERT_TRUE(earlier.Write(ExampleProject(), ""));
+  }
+  for (const bool byCloseBox : {false, true}) {
+    SCOPED_TRACE(byCloseBox ? "the close box" : "Escape");
+    QtUiService ui;
+    QtOpenFileChooser chooser;
+    CTavoApp app(ui, chooser, folder.path().toStdString());
+    bool asked = false;
+    WhenModalAppears([&](QWidget* box) {
+      asked = true;
+      ExpectOwnedBy(box, app.MainFrame());
+      if (byCloseBox) {
+        box->close();
+      } else {
+        QTest::keyClick(box, Qt::Key_Escape);
+      }
+    });
+    ASSERT_TRUE(app.InitInstance({"tavo"}));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(app.DocTemplate().Workspace().OpenProject(), nullptr) << "nothing recovered";
+  }
 }
 
 }  // namespace

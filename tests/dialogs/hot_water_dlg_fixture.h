@@ -79,12 +79,14 @@ inline void PrintTo(const BadFieldCase& c, std::ostream* os) { *os << c.name; }
 // The scripted seam, noting which boxes were asked for on the column grid.
 class NotesUiService : public ScriptedUiService {
 public:
-  void ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
-                        unsigned style) override {
-    ++columnBoxes;
-    ScriptedUiService::ColumnMessageBox(owner, text, caption, style);
-  }
   int columnBoxes = 0;
+
+protected:
+  void ShowColumnMessage(CWnd* owner, const std::string& text, const std::string& caption,
+                         unsigned style) override {
+    ++columnBoxes;
+    ScriptedUiService::ShowColumnMessage(owner, text, caption, style);
+  }
 };
 
 class HotWaterDlgTest : public ::testing::Test {

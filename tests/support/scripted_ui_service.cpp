@@ -21,20 +21,21 @@ void ScriptedUiService::AnswerTextWith(std::optional<std::string> text) {
   m_textAnswers.push_back(std::move(text));
 }
 
-std::optional<int> ScriptedUiService::AskChoice(CWnd*, const std::string& text, const std::string&,
-                                                const std::vector<std::string>& buttons) {
-  m_questions.push_back({text, buttons});
+int ScriptedUiService::ShowChoice(CWnd* owner, const std::string& text, const std::string&,
+                                  const std::vector<std::string>& buttons, int cancel) {
+  m_questions.push_back({owner, text, buttons, cancel});
   if (m_choiceAnswers.empty()) {
     ADD_FAILURE() << "a question was asked that the test did not script: " << text;
-    return std::nullopt;
+    return cancel;
   }
   const std::optional<int> answer = m_choiceAnswers.front();
   m_choiceAnswers.pop_front();
-  return answer;
+  return answer.value_or(cancel);
 }
 
-std::optional<std::string> ScriptedUiService::EnterText(CWnd*, const std::string& prompt,
-                                                        const std::string&, const std::string&) {
+std::optional<std::string> ScriptedUiService::ShowTextEntry(CWnd*, const std::string& prompt,
+                                                            const std::string&,
+                                                            const std::string&) {
   if (m_textAnswers.empty()) {
     ADD_FAILURE() << "a text box was shown that the test did not script: " << prompt;
     return std::nullopt;
@@ -63,16 +64,16 @@ void ScriptedUiService::ClearRecords() {
   m_questions.clear();
 }
 
-void ScriptedUiService::MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
+void ScriptedUiService::ShowMessage(CWnd* owner, const std::string& text, const std::string& caption,
                                    unsigned style) {
   m_messages.push_back({owner, text, caption, style});
 }
 
-void ScriptedUiService::FieldPrompt(CWnd* owner, const std::string& text) {
+void ScriptedUiService::ShowFieldPrompt(CWnd* owner, const std::string& text) {
   m_prompts.push_back({owner, text});
 }
 
-std::optional<std::string> ScriptedUiService::ChooseSaveFile(CWnd* owner,
+std::optional<std::string> ScriptedUiService::ShowSaveFile(CWnd* owner,
                                                              const SaveFileRequest& request) {
   m_saveRequests.push_back({owner, request});
   if (m_saveAnswers.empty()) {

@@ -26,8 +26,10 @@ public:
     std::string text;
   };
   struct Question {
+    CWnd* owner;
     std::string text;
     std::vector<std::string> buttons;
+    int cancel;  // the button Escape answers
   };
   struct SaveRequest {
     CWnd* owner;
@@ -41,7 +43,7 @@ public:
 
   void AnswerSaveWith(std::string path);
   void AnswerSaveWithCancel();
-  // The next question is answered by its button `index`, or closed without one (nothing).
+  // The next question is answered by its button `index`, or closed by Escape (nothing).
   void AnswerChoiceWith(std::optional<int> index);
   // The next text box is answered with text, or cancelled (nothing).
   void AnswerTextWith(std::optional<std::string> text);
@@ -55,15 +57,16 @@ public:
   // Forgets what was recorded so far (not the scripted answers).
   void ClearRecords();
 
-  void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
-                  unsigned style) override;
-  void FieldPrompt(CWnd* owner, const std::string& text) override;
-  std::optional<int> AskChoice(CWnd* owner, const std::string& text, const std::string& caption,
-                               const std::vector<std::string>& buttons) override;
-  std::optional<std::string> EnterText(CWnd* owner, const std::string& prompt,
-                                       const std::string& caption,
-                                       const std::string& text) override;
-  std::optional<std::string> ChooseSaveFile(CWnd* owner, const SaveFileRequest& request) override;
+protected:
+  void ShowMessage(CWnd* owner, const std::string& text, const std::string& caption,
+                   unsigned style) override;
+  void ShowFieldPrompt(CWnd* owner, const std::string& text) override;
+  int ShowChoice(CWnd* owner, const std::string& text, const std::string& caption,
+                 const std::vector<std::string>& buttons, int cancel) override;
+  std::optional<std::string> ShowTextEntry(CWnd* owner, const std::string& prompt,
+                                           const std::string& caption,
+                                           const std::string& text) override;
+  std::optional<std::string> ShowSaveFile(CWnd* owner, const SaveFileRequest& request) override;
 
 private:
   std::deque<std::optional<int>> m_choiceAnswers;

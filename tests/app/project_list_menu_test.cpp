@@ -1,0 +1,100 @@
+// The list's context menu acts on the row under the pointer, made current first; on empty space
+// it offers only the commands that need no calculation.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/project_view/calculation_list.h"
+#include "app/project_view/project_document.h"
+#include "app/project_view/project_view.h"
+#include "app/project_view/project_workspace.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/single_doc_template.h"
+#include "res/shell_resource_ids.h"
+#include "tests/app/project_session.h"
+
+namespace {
+
+class ProjectListMenuTest : public ProjectSession {
+protected:
+  void SetUp() override {
+    ProjectSession::SetUp();
+    Document()->Reset(ExampleProject(), {}, false);
+    Frame().resize(900, 600);
+    Frame().show();
+    List().SelectRow(0);
+  }
+
+  CalculationList& List() const {
+    return *app->DocTemplate().Workspace().View().List();
+  }
+
+  // Right-clicks at pos of the list's viewport; then, with the menu shown, records its
+  // commands and triggers the one with id (0: none).
+  std::vector<QAction*> RightClickAt(QPoint pos, int id) {
+    std::vector<QAction*> offered;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr) << "no context menu";
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) offered.push_back(action);
+      }
+      menu->close();
+      if (id != 0) Frame().CommandAction(id)->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, List().viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(List().viewport(), &event);
+    return offered;
+  }
+
+  QPoint RowCentre(int row) const {
+    return List().visualItemRect(List().topLevelItem(row)).center();
+  }
+};
+
+TEST_F(ProjectListMenuTest, DeleteFromTheMenuRemovesTheRowUnderThePointer) {
+  const int count = static_cast<int>(Shown().calculations.size());
+  ASSERT_GE(count, 4);
+  for (const int row : {count - 1, 1, 0}) {
+    SCOPED_TRACE(row);
+    const std::string name = Shown().calculations[row].name;
+    const std::string below = row + 1 < static_cast<int>(Shown().calculations.size())
+                                  ? Shown().calculations[row + 1].name
+                                  : std::string();
+    const std::size_t before = Shown().calculations.size();
+    RightClickAt(RowCentre(row), ID_PROJECT_DELETE);
+    ASSERT_EQ(Shown().calculations.size(), before - 1);
+    for (const Calculation& kept : Shown().calculations) EXPECT_NE(kept.name, name);
+    if (!below.empty()) EXPECT_EQ(Shown().calculations[row].name, below);
+  }
+}
+
+TEST_F(ProjectListMenuTest, TheMenuMakesTheRowUnderThePointerCurrentFirst) {
+  RightClickAt(RowCentre(2), 0);
+  EXPECT_EQ(List().CurrentRow(), 2);
+  EXPECT_EQ(Document()->SelectedRow(), 2);
+}
+
+TEST_F(ProjectListMenuTest, EmptySpaceOffersOnlyWhatNeedsNoRow) {
+  const QPoint below(10, List().viewport()->height() - 4);
+  ASSERT_EQ(List().itemAt(below), nullptr) << "the list fills its viewport";
+  const std::vector<QAction*> offered = RightClickAt(below, 0);
+  const std::vector<QAction*> general{Frame().CommandAction(ID_PROJECT_ADD_HOTWATER),
+                                      Frame().CommandAction(ID_PROJECT_ADD_ORIFICE)};
+  EXPECT_EQ(offered, general);
+  EXPECT_EQ(List().CurrentRow(), 0) << "the current row stays";
+
+  const std::vector<QAction*> onRow = RightClickAt(RowCentre(0), 0);
+  EXPECT_GT(onRow.size(), general.size());
+  EXPECT_NE(std::find(onRow.begin(), onRow.end(), Frame().CommandAction(ID_PROJECT_DELETE)),
+            onRow.end());
+}
+
+}  // namespace
