@@ -111,3 +111,7 @@ bool SaveProjectFile(const std::string& path, const Project& project, std::strin
   message = file.ErrorText();
   return false;
 }
+
+bool HoldsAsFileName(const std::string& name) {
+  return !name.empty() && name.find_first_of("/\\:*?\"<>|") == std::string::npos;
+}

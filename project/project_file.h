@@ -36,3 +36,7 @@ std::optional<Project> ParseProjectJson(std::string_view text, ProjectReadError&
 // bytes as the system gives them.
 std::optional<Project> ReadProjectFile(const std::string& path, std::string& message);
 bool SaveProjectFile(const std::string& path, const Project& project, std::string& message);
+
+// Whether a name (a project's, a calculation's) can stand as a file's name on every system:
+// not empty and without the characters a folder path or a wildcard uses.
+bool HoldsAsFileName(const std::string& name);

@@ -83,10 +83,9 @@ inline constexpr int IDS_FILE_TOO_LARGE = 202;
 inline constexpr int IDS_FILE_NOT_GBK_TEXT = 203;
 inline constexpr int IDS_FILE_NOT_REGULAR = 215;
 
-// The open dialog's caption and file filter, a printer that would not start, and printing
+// The open dialog's caption, a printer that would not start, and printing
 // code that could not be loaded.
 inline constexpr int IDS_OPEN_CAPTION = 204;
-inline constexpr int IDS_OPEN_FILTER = 205;
 inline constexpr int IDS_PRINT_NOT_STARTED = 206;
 inline constexpr int IDS_PRINT_MODULE_MISSING = 207;
 
@@ -98,10 +97,9 @@ inline constexpr int IDS_START_NO_RECENT = 210;
 inline constexpr int IDS_START_OPEN = 211;
 inline constexpr int IDS_START_PAGE = 212;
 
-// Projects: the file type in the open and save dialogs, the unsaved-changes question with its
+// Projects: the unsaved-changes question with its
 // answers, a project that cannot be saved, the recovery offer with its answers, the names of
 // the two tools in the list, renaming, the undo texts and the project view's own names.
-inline constexpr int IDS_PROJECT_FILTER = 220;
 inline constexpr int IDS_SAVE_CHANGES = 221;
 inline constexpr int IDS_ANSWER_SAVE = 222;
 inline constexpr int IDS_ANSWER_DISCARD = 223;
@@ -133,6 +131,10 @@ inline constexpr int IDS_COLUMN_RESULT = 246;
 // and fields.
 inline constexpr int IDS_ANSWER_LATER = 400;
 inline constexpr int IDS_RENAME_CAPTION = 401;
+inline constexpr int IDS_TYPE_PROJECT = 410;
+inline constexpr int IDS_TYPE_REPORT = 411;
+inline constexpr int IDS_TYPE_ALL_FILES = 412;
+inline constexpr int IDS_EXPORT_CAPTION = 413;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 118> StringTable{{
+inline constexpr std::array<StringResource, 120> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -103,7 +103,6 @@ inline constexpr std::array<StringResource, 118> StringTable{{
     {IDS_FILE_NOT_REGULAR,
      TAVO_TRANSLATE_NOOP("Shell", "It is not a regular file but a pipe, a socket or a device.")},
     {IDS_OPEN_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Open")},
-    {IDS_OPEN_FILTER, TAVO_TRANSLATE_NOOP("Shell", "All Files (*)")},
     {IDS_PRINT_NOT_STARTED, TAVO_TRANSLATE_NOOP("Shell", "Printing could not be started.")},
     {IDS_PRINT_MODULE_MISSING,
      TAVO_TRANSLATE_NOOP("Shell",
@@ -139,7 +138,6 @@ inline constexpr std::array<StringResource, 118> StringTable{{
      TAVO_TRANSLATE_NOOP("Shell",
                          "Write the project's calculation book as a PDF or Word file\nExport "
                          "Calculation Book")},
-    {IDS_PROJECT_FILTER, TAVO_TRANSLATE_NOOP("Shell", "tavo Projects (*.tavo)")},
     {IDS_SAVE_CHANGES, TAVO_TRANSLATE_NOOP("Shell", "Save the changes to the project \"%1\"?")},
     {IDS_ANSWER_SAVE, TAVO_TRANSLATE_NOOP("Shell", "&Save")},
     {IDS_ANSWER_DISCARD, TAVO_TRANSLATE_NOOP("Shell", "Do&n't Save")},
@@ -171,6 +169,10 @@ inline constexpr std::array<StringResource, 118> StringTable{{
     {IDS_COLUMN_RESULT, TAVO_TRANSLATE_NOOP("Shell", "Result")},
     {IDS_ANSWER_LATER, TAVO_TRANSLATE_NOOP("Shell", "Decide &Later")},
     {IDS_RENAME_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Rename Calculation")},
+    {IDS_TYPE_PROJECT, TAVO_TRANSLATE_NOOP("Shell", "tavo Project")},
+    {IDS_TYPE_REPORT, TAVO_TRANSLATE_NOOP("Shell", "Calculation Report")},
+    {IDS_TYPE_ALL_FILES, TAVO_TRANSLATE_NOOP("Shell", "All Files")},
+    {IDS_EXPORT_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Export Calculation Book")},
 }};
 
 // The string with this id; empty when the table has none.

@@ -4,11 +4,15 @@
 // QPrinter stays incomplete here: the printing module, loaded on demand, holds Qt's print support.
 class QPrinter;
 
+#include <QFileInfo>
+
 #include "app/book/book_export.h"
 #include "app/report_view/printer_settings.h"
 #include "app/report_view/report_printing.h"
 #include "app/shell/shell_translation.h"
+#include "app/system/file_name_bytes.h"
 #include "book/book_composer.h"
+#include "project/project_file.h"
 #include "platform/gui/cwnd.h"
 #include "res/shell_resource_ids.h"
 
@@ -28,11 +32,15 @@ BookCommands::BookCommands(UiService& ui, PrinterSettings& printer)
 SaveFileRequest BookCommands::ExportRequest(const Book& book, const std::string& projectPath) {
   // A project name may hold what a file name cannot; the file's own name always can.
   std::string name = projectPath.empty() ? book.projectName : ProjectFileStem(projectPath);
-  if (name.empty() || name.find_first_of("/\\:*?\"<>|") != std::string::npos) name = book.title;
+  if (!HoldsAsFileName(name)) name = book.title;
   SaveFileRequest request;
   request.defaultExtension = "pdf";
   request.initialName = name + ".pdf";
   request.types = {{"PDF 文件", "pdf"}, {"Word 文档", "docx"}};
+  request.caption = ShellResString(IDS_EXPORT_CAPTION).toStdString();
+  // Beside the project, where its book belongs.
+  if (!projectPath.empty())
+    request.folder = QFileInfo(ShownPath(projectPath)).absolutePath().toStdString();
   return request;
 }
 

@@ -3,6 +3,7 @@
 #include "app/project_view/project_workspace.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <array>
 #include <chrono>
 
@@ -12,6 +13,7 @@
 #include "app/report_view/tavo_view.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_translation.h"
+#include "app/system/document_file_types.h"
 #include "app/system/file_name_bytes.h"
 #include "platform/gui/ui_service.h"
 #include "project/project_file.h"
@@ -30,6 +32,20 @@ constexpr std::array kRowCommands{
 };
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// The name the save dialog proposes: the project's name, else its file's, else its first
+// calculation's; one that cannot stand as a file's name gives way to the next.
+std::string ProposedName(const ProjectDocument& document) {
+  const Project& project = document.GetProject();
+  std::vector<std::string> names{project.info.projectName};
+  if (!document.PathBytes().empty())
+    names.push_back(Utf8(QFileInfo(ShownPath(document.PathBytes())).completeBaseName()));
+  if (!project.calculations.empty()) names.push_back(project.calculations.front().name);
+  for (const std::string& name : names) {
+    if (HoldsAsFileName(name)) return name;
+  }
+  return Utf8(document.Title());
+}
 
 }  // namespace
 
@@ -159,8 +175,8 @@ bool ProjectWorkspace::Save(bool askName) {
   if (askName || path.empty()) {
     SaveFileRequest request;
     request.defaultExtension = std::string(kProjectExtension.substr(1));
-    request.initialName = path.empty() ? Utf8(m_document.Title()) + std::string(kProjectExtension)
-                                       : Utf8(m_document.Title());
+    request.initialName = ProposedName(m_document) + std::string(kProjectExtension);
+    request.types = ProjectFileTypes();
     const std::optional<std::string> chosen = m_ui.ChooseSaveFile(&m_owner, request);
     if (!chosen) return false;
     path = *chosen;

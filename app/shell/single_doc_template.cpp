@@ -8,6 +8,7 @@
 #include "app/report_view/tavo_view.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/tavo_app.h"
+#include "app/system/document_file_types.h"
 #include "platform/gui/ui_service.h"
 #include "res/shell_resource_ids.h"
 
@@ -123,6 +124,7 @@ bool CSingleDocTemplate::DoSave(bool askName) {
   if (askName || path.empty()) {
     SaveFileRequest request;
     request.initialName = m_doc.GetTitle().toStdString();
+    request.types = ReportFileTypes();
     const std::optional<std::string> chosen = m_ui.ChooseSaveFile(Owner(), request);
     if (!chosen) return false;
     path = *chosen;
@@ -148,6 +150,9 @@ void CSingleDocTemplate::UpdateFrameTitle() {
   }
   m_frame->setWindowTitle(caption);
   m_frame->setWindowModified(modified);
+  // Nothing is saved from nothing: the start page has no document to write.
+  const bool open = m_workspace->OpenProject() != nullptr || !m_doc.PathBytes().empty();
+  for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS}) m_frame->CommandAction(id)->setEnabled(open);
 }
 
 void CSingleDocTemplate::ReportFailure() {

@@ -366,10 +366,6 @@ Cancel Preview</source>
         <translation>打开</translation>
     </message>
     <message>
-        <source>All Files (*)</source>
-        <translation>所有文件 (*)</translation>
-    </message>
-    <message>
         <source>Printing could not be started.</source>
         <translation>无法开始打印。</translation>
     </message>
@@ -520,10 +516,6 @@ Export Calculation Book</source>
 导出计算书</translation>
     </message>
     <message>
-        <source>tavo Projects (*.tavo)</source>
-        <translation>tavo 工程 (*.tavo)</translation>
-    </message>
-    <message>
         <source>Save the changes to the project &quot;%1&quot;?</source>
         <translation>是否保存对工程“%1”的更改？</translation>
     </message>
@@ -642,6 +634,22 @@ Recover its last changes?</source>
     <message>
         <source>Rename Calculation</source>
         <translation>重命名计算</translation>
+    </message>
+    <message>
+        <source>tavo Project</source>
+        <translation>tavo 工程</translation>
+    </message>
+    <message>
+        <source>Calculation Report</source>
+        <translation>计算报告</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <source>Export Calculation Book</source>
+        <translation>导出计算书</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,17 @@
 #include "platform/gui/wildcard_file_dialog.h"
 #include "res/dialog_template.h"
 
+QStringList FileTypeFilters(const std::vector<SaveFileType>& types) {
+  QStringList filters;
+  for (const SaveFileType& type : types) {
+    const QString pattern = type.extension.empty()
+                                ? QStringLiteral("*")
+                                : QStringLiteral("*.") + QString::fromStdString(type.extension);
+    filters << QStringLiteral("%1 (%2)").arg(QString::fromStdString(type.name), pattern);
+  }
+  return filters;
+}
+
 CFileDialog::CFileDialog(const SaveFileRequest& request, CWnd* owner)
     : m_request(request), m_owner(owner), m_folder(QDir::currentPath()) {}
 
@@ -20,6 +31,8 @@ int CFileDialog::DoModal() {
   chooser->setDirectory(m_folder);
   chooser->setDefaultSuffix(QString::fromStdString(m_request.defaultExtension));
   chooser->setOption(QFileDialog::DontConfirmOverwrite, !m_request.overwritePrompt);
+  if (!m_request.caption.empty())
+    chooser->setWindowTitle(QString::fromStdString(m_request.caption));
   ShowTypes(*chooser);
   chooser->SetFileName(QString::fromStdString(m_request.initialName));
   const bool chosen =
@@ -39,11 +52,7 @@ std::string CFileDialog::GetPathName() const { return m_path; }
 void CFileDialog::ShowTypes(WildcardFileDialog& chooser) const {
   const std::vector<SaveFileType>& types = m_request.types;
   if (types.empty()) return;
-  QStringList filters;
-  for (const SaveFileType& type : types) {
-    filters << QStringLiteral("%1 (*.%2)")
-                   .arg(QString::fromStdString(type.name), QString::fromStdString(type.extension));
-  }
+  const QStringList filters = FileTypeFilters(types);
   chooser.ShowFileTypes(filters);
   chooser.setDefaultSuffix(QString::fromStdString(types.front().extension));
   QObject::connect(&chooser, &QFileDialog::filterSelected, &chooser,

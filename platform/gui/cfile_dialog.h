@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
+#include <vector>
 
 #include "platform/gui/ui_service.h"
 
@@ -15,6 +17,9 @@ class WildcardFileDialog;
 // stays open. An existing file is overwritten only after the dialog's own confirmation. The list
 // of file types shows only when the request offers types, and a name without extension then gets
 // the chosen type's; neither Qt's dialog nor Windows' has a read-only box to hide.
+// The file types as a file dialog's filters: "name (*.extension)", "name (*)" for every file.
+QStringList FileTypeFilters(const std::vector<SaveFileType>& types);
+
 class CFileDialog {
 public:
   CFileDialog(const SaveFileRequest& request, CWnd* owner);

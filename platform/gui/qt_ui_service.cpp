@@ -76,9 +76,13 @@ std::optional<std::string> QtUiService::ShowTextEntry(CWnd* owner, const std::st
 std::optional<std::string> QtUiService::ShowSaveFile(CWnd* owner,
                                                        const SaveFileRequest& request) {
   CFileDialog chooser(request, owner);
-  chooser.SetInitialFolder(m_saveFolder.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+  if (!request.folder.empty()) {
+    chooser.SetInitialFolder(QString::fromStdString(request.folder));
+  } else {
+    chooser.SetInitialFolder(
+        m_saveFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                : m_saveFolder);
+  }
   if (chooser.DoModal() != IDOK) return std::nullopt;
   m_saveFolder = QFileInfo(QString::fromStdString(chooser.GetPathName())).absolutePath();
   return chooser.GetPathName();

@@ -14,7 +14,8 @@ enum MessageBoxStyle : unsigned {
   MB_ICONINFORMATION = 0x40,
 };
 
-// A kind of file a save dialog offers: its name and extension ("PDF 文件", "pdf").
+// A kind of file a save dialog offers: its name and extension ("PDF 文件", "pdf"); an empty
+// extension stands for every file.
 struct SaveFileType {
   std::string name;
   std::string extension;
@@ -29,6 +30,11 @@ struct SaveFileRequest {
   // The dialog's list of types, the first chosen at first; the chosen type's extension then
   // stands for defaultExtension. Empty: no list, as for the report.
   std::vector<SaveFileType> types = {};
+  // The dialog's title; empty: the platform's own (另存为).
+  std::string caption = {};
+  // The folder it starts in (UTF-8); empty: the folder of the file last chosen, at first the
+  // user's documents.
+  std::string folder = {};
 };
 
 // Every box has an owner: the window given, or the main window where none is given (nullptr).

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 
 #include "app/project_view/project_workspace.h"
 #include "app/report_view/printer_settings.h"
 #include "app/shell/main_frame.h"
+#include "app/shell/shell_translation.h"
 #include "app/shell/single_doc_template.h"
 #include "book/book_composer.h"
 #include "project/project_file.h"
@@ -30,6 +32,10 @@ TEST(BookCommands, OffersBothTypesUnderTheProjectsName) {
   ASSERT_EQ(saved.types.size(), 2u);
   EXPECT_EQ(saved.types[0].extension, "pdf");
   EXPECT_EQ(saved.types[1].extension, "docx");
+  // Titled for what it does, and started beside the project's file.
+  EXPECT_EQ(saved.caption, ShellResString(IDS_EXPORT_CAPTION).toStdString());
+  EXPECT_EQ(QString::fromStdString(saved.folder), QFileInfo(QStringLiteral("/工程/x")).absolutePath());
+  EXPECT_EQ(request("").folder, "") << "unsaved: where the last file was chosen";
   EXPECT_EQ(request("").initialName, "学生宿舍.pdf");  // unsaved: the project's name
   project.info.projectName = "A/B 楼";
   EXPECT_EQ(request("").initialName, std::string(kDefaultBookTitle) + ".pdf");

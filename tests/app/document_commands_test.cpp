@@ -306,25 +306,26 @@ TEST_F(DocumentCommandsTest, RecentFileThatIsGoneIsReportedAndDropped) {
   EXPECT_TRUE(StoredRecentFiles().isEmpty());
 }
 
-TEST_F(DocumentCommandsTest, SaveWritesAnEmptyFileAskingForANameOnlyOnce) {
+// The start page holds no document: Save and Save As are disabled there, at the start and after
+// Close, and write nothing. A report or a project is saved as its own tests show.
+TEST_F(DocumentCommandsTest, NothingIsSavedFromTheStartPage) {
+  const QString opened = File("opened.txt");
+  ASSERT_TRUE(WriteFile(opened, "a report"));
   ASSERT_TRUE(Start());
-  const QString path = File("saved.tavo");
-  ui.AnswerSaveWith(path.toStdString());
-  Command(ID_FILE_SAVE);
-  ASSERT_EQ(ui.SaveRequests().size(), 1u);
-  EXPECT_EQ(ui.SaveRequests()[0].request.initialName, "Untitled");
-  ASSERT_TRUE(QFileInfo::exists(path));
-  EXPECT_EQ(Contents(path), "");
-  EXPECT_EQ(Frame().windowTitle().toStdString(),
-            "欢迎使用Vemar给排水计算软件  http://www.vemar.example - saved.tavo");
-  EXPECT_EQ(app.RecentFiles().Entries(), QStringList{path});
-
-  // With a name, Save writes without asking, replacing whatever the file held.
-  ASSERT_TRUE(WriteFile(path, "changed meanwhile"));
-  Command(ID_FILE_SAVE);
-  EXPECT_EQ(ui.SaveRequests().size(), 1u);
-  EXPECT_EQ(Contents(path), "");
-  EXPECT_TRUE(ui.Messages().empty());
+  for (const char* when : {"at the start", "after Close"}) {
+    SCOPED_TRACE(when);
+    for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS}) {
+      EXPECT_FALSE(Frame().CommandAction(id)->isEnabled()) << id;
+      Frame().CommandAction(id)->trigger();
+    }
+    EXPECT_TRUE(ui.SaveRequests().empty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"opened.txt"});
+    // A report opened makes them available; Close takes them away again.
+    ASSERT_TRUE(app.DocTemplate().OpenDocumentFile(opened.toStdString()));
+    for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS})
+      EXPECT_TRUE(Frame().CommandAction(id)->isEnabled()) << id;
+    Frame().CommandAction(ID_FILE_CLOSE)->trigger();
+  }
 }
 
 TEST_F(DocumentCommandsTest, SaveAsAlwaysAsksAndCancelWritesNothing) {
@@ -350,15 +351,17 @@ TEST_F(DocumentCommandsTest, SaveAsAlwaysAsksAndCancelWritesNothing) {
 }
 
 TEST_F(DocumentCommandsTest, FailedSaveIsReportedAndKeepsTheEarlierFile) {
-  ASSERT_TRUE(Start());
+  const QString opened = File("opened.txt");
+  ASSERT_TRUE(WriteFile(opened, "a report"));
+  ASSERT_TRUE(Start({opened}));
   const QString intoMissingFolder = File("no folder/file");
   ui.AnswerSaveWith(intoMissingFolder.toStdString());
   Command(ID_FILE_SAVE_AS);
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_NE(ui.Messages()[0].text.find(QDir::toNativeSeparators("no folder/file").toStdString()),
             std::string::npos);
-  EXPECT_TRUE(app.DocTemplate().Document().GetPathName().isEmpty());
-  EXPECT_TRUE(app.RecentFiles().Entries().isEmpty());
+  EXPECT_EQ(app.DocTemplate().Document().GetPathName(), QDir::toNativeSeparators(opened));
+  EXPECT_EQ(app.RecentFiles().Entries(), QStringList{QDir::toNativeSeparators(opened)});
 
   // A folder in the way of the name: refused, and the folder is still there.
   const QString folderInTheWay = File("a folder");
@@ -372,7 +375,9 @@ TEST_F(DocumentCommandsTest, FailedSaveIsReportedAndKeepsTheEarlierFile) {
 // Windows has no named pipes among its files' names.
 #if !defined(_WIN32)
 TEST_F(DocumentCommandsTest, SaveToAFileThatIsNotRegularWritesToItInPlace) {
-  ASSERT_TRUE(Start());
+  const QString opened = File("opened.txt");
+  ASSERT_TRUE(WriteFile(opened, "a report"));
+  ASSERT_TRUE(Start({opened}));
   // A named pipe with a reader stands for a device: it must stay what it is, not be replaced
   // by a regular file renamed over it.
   const QString pipe = File("pipe");
@@ -390,9 +395,11 @@ TEST_F(DocumentCommandsTest, SaveToAFileThatIsNotRegularWritesToItInPlace) {
 #endif
 
 TEST_F(DocumentCommandsTest, ClosingNeverAsksToSave) {
-  ASSERT_TRUE(Start());
+  const QString opened = File("opened.txt");
+  ASSERT_TRUE(WriteFile(opened, "a report"));
+  ASSERT_TRUE(Start({opened}));
   ui.AnswerSaveWith(File("a").toStdString());
-  Command(ID_FILE_SAVE);
+  Command(ID_FILE_SAVE_AS);
   EXPECT_TRUE(Frame().close());
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_EQ(ui.SaveRequests().size(), 1u);

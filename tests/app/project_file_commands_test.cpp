@@ -156,6 +156,47 @@ TEST_F(ProjectFileCommandsTest, SaveNamesTheProjectAndClearsItsMark) {
   EXPECT_TRUE(ui.Messages().empty());
 }
 
+// The save dialog proposes the project's name, else its file's, else its first calculation's,
+// passing over one a file name cannot hold, and offers the project's type and every file.
+TEST_F(ProjectFileCommandsTest, TheSaveDialogProposesTheProjectsOwnName) {
+  struct Proposal {
+    const char* projectName;
+    bool saved;  // as 一号楼.tavo
+    const char* firstCalculation;
+    std::string proposed;
+  };
+  const Proposal kProposals[] = {
+      {"学生宿舍", true, "热水", "学生宿舍.tavo"},
+      {"A/B 楼", true, "热水", "一号楼.tavo"},
+      {"", false, "1#楼 热水系统", "1#楼 热水系统.tavo"},
+      {"*", false, "", Utf8(IDS_UNTITLED) + ".tavo"},
+  };
+  for (const Proposal& c : kProposals) {
+    SCOPED_TRACE(c.proposed);
+    Project project;
+    project.info.projectName = c.projectName;
+    if (*c.firstCalculation != '\0') {
+      project.calculations.push_back(ExampleProject().calculations.front());
+      project.calculations.back().name = c.firstCalculation;
+    }
+    const QString path = File(QStringLiteral("一号楼.tavo"));
+    std::string message;
+    ASSERT_TRUE(SaveProjectFile(path.toStdString(), project, message)) << message;
+    ASSERT_TRUE(app->DocTemplate().OpenDocumentFile(path.toStdString()));
+    if (!c.saved) Document()->Reset(project, {}, false);
+    ui.ClearRecords();
+    ui.AnswerSaveWithCancel();
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(ui.SaveRequests().size(), 1u);
+    const SaveFileRequest& request = ui.SaveRequests()[0].request;
+    EXPECT_EQ(request.initialName, c.proposed);
+    ASSERT_EQ(request.types.size(), 2u);
+    EXPECT_EQ(request.types[0].name, Utf8(IDS_TYPE_PROJECT));
+    EXPECT_EQ(request.types[0].extension, "tavo");
+    EXPECT_EQ(request.types[1].extension, "") << "every file";
+  }
+}
+
 // A save that fails says so, naming the file, and the project keeps its changes and its name.
 TEST_F(ProjectFileCommandsTest, AFailedSaveIsReportedAndChangesNothing) {
   Change();

@@ -120,7 +120,7 @@ struct ShellTexts {
   std::string cancelButton;
   std::string openCaption;
   QStringList openFilters;
-  std::string untitled;  // the name the save dialog offers for the empty document
+  std::string untitled;  // the name of a new project, which the save dialog offers
   std::string printNotStarted;
   // The two tools' tooltip and prompt, on the toolbar, the menu and the start page alike.
   std::vector<std::pair<std::string, std::string>> tools;
@@ -150,7 +150,7 @@ const ShellTexts kChinese{
     "保存(&S)",
     "取消",
     "打开",
-    {"所有文件 (*)"},
+    {"tavo 工程 (*.tavo)", "计算报告 (*.txt)", "所有文件 (*)"},
     "无标题",
     "无法开始打印。",
     {{"热水计算", "计算热水系统的耗热量、热媒耗量、传热面积、循环流量和燃料消耗量"},
@@ -179,7 +179,7 @@ const ShellTexts kEnglish{
     "&Save",
     "Cancel",
     "Open",
-    {"All Files (*)"},
+    {"tavo Project (*.tavo)", "Calculation Report (*.txt)", "All Files (*)"},
     "Untitled",
     "Printing could not be started.",
     {{"Hot-Water Calculation",
@@ -308,9 +308,11 @@ protected:
     EXPECT_EQ(filters, expected.openFilters);
 
     ui.AnswerSaveWithCancel();
+    app.MainFrame()->CommandAction(ID_FILE_NEW)->trigger();
     app.MainFrame()->CommandAction(ID_FILE_SAVE_AS)->trigger();
     ASSERT_EQ(ui.SaveRequests().size(), 1u);
-    EXPECT_EQ(ui.SaveRequests().front().request.initialName, expected.untitled);
+    EXPECT_EQ(ui.SaveRequests().front().request.initialName, expected.untitled + ".tavo");
+    app.MainFrame()->CommandAction(ID_FILE_CLOSE)->trigger();
 
     WhenModalAppears([](QWidget* window) {
       auto* dialog = qobject_cast<QPrintDialog*>(window);

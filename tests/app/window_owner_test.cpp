@@ -121,6 +121,7 @@ TEST_F(WindowOwnerTest, TheDocumentsMessagesAreOwnedByTheMainWindow) {
 TEST_F(WindowOwnerTest, TheFileDialogsAreOwnedByTheMainWindowAndOfOneKind) {
   if (QGuiApplication::platformName() == QLatin1String("windows"))
     GTEST_SKIP() << "the system's own dialogs have no widget to ask";
+  Command(ID_FILE_NEW)();  // a project to save
   std::optional<bool> native[2];
   int i = 0;
   for (const int command : {ID_FILE_SAVE_AS, ID_FILE_OPEN}) {
