@@ -135,6 +135,14 @@ inline constexpr int IDS_TYPE_PROJECT = 410;
 inline constexpr int IDS_TYPE_REPORT = 411;
 inline constexpr int IDS_TYPE_ALL_FILES = 412;
 inline constexpr int IDS_EXPORT_CAPTION = 413;
+inline constexpr int IDS_STATUS_SAVED = 420;
+inline constexpr int IDS_STATUS_EXPORTED = 421;
+inline constexpr int IDS_STATUS_DELETED = 422;
+inline constexpr int IDS_OPEN_EXPORTED = 423;
+inline constexpr int IDS_UNDO_STEP = 424;
+inline constexpr int IDS_REDO_STEP = 425;
+inline constexpr int IDS_UNDO_TIP = 426;
+inline constexpr int IDS_REDO_TIP = 427;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 120> StringTable{{
+inline constexpr std::array<StringResource, 128> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -173,6 +173,14 @@ inline constexpr std::array<StringResource, 120> StringTable{{
     {IDS_TYPE_REPORT, TAVO_TRANSLATE_NOOP("Shell", "Calculation Report")},
     {IDS_TYPE_ALL_FILES, TAVO_TRANSLATE_NOOP("Shell", "All Files")},
     {IDS_EXPORT_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Export Calculation Book")},
+    {IDS_STATUS_SAVED, TAVO_TRANSLATE_NOOP("Shell", "Saved \"%1\"")},
+    {IDS_STATUS_EXPORTED, TAVO_TRANSLATE_NOOP("Shell", "Calculation book exported to \"%1\"")},
+    {IDS_STATUS_DELETED, TAVO_TRANSLATE_NOOP("Shell", "Deleted \"%1\"")},
+    {IDS_OPEN_EXPORTED, TAVO_TRANSLATE_NOOP("Shell", "<a href=\"file\">Open</a>  <a href=\"folder\">Open Folder</a>")},
+    {IDS_UNDO_STEP, TAVO_TRANSLATE_NOOP("Shell", "&Undo %1\tCtrl+Z")},
+    {IDS_REDO_STEP, TAVO_TRANSLATE_NOOP("Shell", "&Redo %1\tCtrl+Y")},
+    {IDS_UNDO_TIP, TAVO_TRANSLATE_NOOP("Shell", "Undo %1")},
+    {IDS_REDO_TIP, TAVO_TRANSLATE_NOOP("Shell", "Redo %1")},
 }};
 
 // The string with this id; empty when the table has none.

@@ -44,14 +44,19 @@ SaveFileRequest BookCommands::ExportRequest(const Book& book, const std::string&
   return request;
 }
 
-void BookCommands::Export(QWidget* parent, const Project& project, const std::string& projectPath) {
+std::optional<std::string> BookCommands::Export(QWidget* parent, const Project& project,
+                                                const std::string& projectPath) {
   CWnd owner(parent, 0);
   const Book book = ProjectBook(project, projectPath);
   const std::optional<std::string> path =
       m_ui.ChooseSaveFile(&owner, ExportRequest(book, projectPath));
-  if (!path) return;
+  if (!path) return std::nullopt;
   std::string message;
-  if (!WriteBook(book, *path, message)) m_ui.MessageBox(&owner, message, "", MB_OK);
+  if (!WriteBook(book, *path, message)) {
+    m_ui.MessageBox(&owner, message, "", MB_OK);
+    return std::nullopt;
+  }
+  return path;
 }
 
 void BookCommands::Print(QWidget* parent, const Project& project, const std::string& projectPath) {

@@ -2,6 +2,7 @@
 // the type chosen in the save dialog) and its printing and print preview.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "book/book.h"
@@ -17,8 +18,9 @@ public:
 
   // The book of every calculation of project, whose file is projectPath (bytes; empty while it
   // has none): the name it is offered under is the file's, or the project's. The dialogs and
-  // messages are owned by parent.
-  void Export(QWidget* parent, const Project& project, const std::string& projectPath);
+  // messages are owned by parent. Gives the path of the book written, or nothing.
+  std::optional<std::string> Export(QWidget* parent, const Project& project,
+                                    const std::string& projectPath);
   void Print(QWidget* parent, const Project& project, const std::string& projectPath);
   void Preview(QWidget* parent, const Project& project, const std::string& projectPath);
 

@@ -114,7 +114,9 @@ void ProjectEditor::OnDelete() {
   Project after = m_document.GetProject();
   after.calculations.erase(after.calculations.begin() + row);
   const int shown = std::min(row, static_cast<int>(after.calculations.size()) - 1);
+  const QString told = Named(IDS_STATUS_DELETED, *selected);
   m_document.Change(std::move(after), shown, text);
+  if (m_told) m_told(told);
 }
 
 void ProjectEditor::OnMoveUp() {

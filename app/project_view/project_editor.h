@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <span>
 
 #include "project/project.h"
@@ -33,6 +34,9 @@ public:
   void OnMoveDown();
   void OnProjectInfo();
 
+  // Told what a command did, in words for the status bar.
+  void SetTold(std::function<void(const QString&)> told) { m_told = std::move(told); }
+
   // Whether the commands on the selected calculation have one to act on, and where it may move.
   bool HasSelection() const;
   bool CanMoveUp() const;
@@ -49,4 +53,5 @@ private:
   ProjectDocument& m_document;
   std::span<KeptCase> m_keptCases;
   CWnd& m_owner;
+  std::function<void(const QString&)> m_told;
 };

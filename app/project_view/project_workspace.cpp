@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <array>
 #include <chrono>
 
 #include "app/project_view/calculation_list.h"
+#include "app/project_view/exported_file_notice.h"
 #include "app/project_view/project_view.h"
 #include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
@@ -58,6 +60,9 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
       m_owner(&frame, 0),
       m_recovery(recoveryFolder) {
   m_editor = std::make_unique<ProjectEditor>(ui, m_document, frame.KeptCases(), m_owner);
+  m_editor->SetTold([this](const QString& what) { m_frame.StatusBar()->showMessage(what); });
+  m_undoText = frame.CommandAction(ID_EDIT_UNDO)->text();
+  m_redoText = frame.CommandAction(ID_EDIT_REDO)->text();
   frame.SetProjectAccess([this] { return OpenProject(); });
   m_document.SetChanged([this](int selected) { Shown(selected); });
   m_document.SetModifiedChanged([this] {
@@ -132,8 +137,19 @@ void ProjectWorkspace::UpdateCommands() {
   m_frame.CommandAction(ID_PROJECT_MOVE_UP)->setEnabled(m_open && m_editor->CanMoveUp());
   m_frame.CommandAction(ID_PROJECT_MOVE_DOWN)->setEnabled(m_open && m_editor->CanMoveDown());
   const QUndoStack& undo = m_document.UndoStack();
-  m_frame.CommandAction(ID_EDIT_UNDO)->setEnabled(m_open && undo.canUndo());
-  m_frame.CommandAction(ID_EDIT_REDO)->setEnabled(m_open && undo.canRedo());
+  NameStep(*m_frame.CommandAction(ID_EDIT_UNDO), m_open && undo.canUndo(), m_undoText,
+           ShellResString(IDS_UNDO_STEP), ShellResString(IDS_UNDO_TIP), undo.undoText());
+  NameStep(*m_frame.CommandAction(ID_EDIT_REDO), m_open && undo.canRedo(), m_redoText,
+           ShellResString(IDS_REDO_STEP), ShellResString(IDS_REDO_TIP), undo.redoText());
+}
+
+// 撤消 and 重做 say which step they take back or again, in the menu and the tooltip; with no step,
+// the command's own text.
+void ProjectWorkspace::NameStep(QAction& command, bool available, const QString& plain,
+                                const QString& named, const QString& tip, const QString& step) {
+  command.setEnabled(available);
+  command.setText(available ? named.arg(step) : plain);
+  command.setToolTip(available ? tip.arg(step) : QString());
 }
 
 void ProjectWorkspace::Shown(int selected) {
@@ -190,6 +206,7 @@ bool ProjectWorkspace::Save(bool askName) {
   }
   if (m_addToRecent) m_addToRecent(m_document.PathBytes());
   CaptionChanged();
+  m_frame.StatusBar()->showMessage(ShellResString(IDS_STATUS_SAVED).arg(m_document.Title()));
   return true;
 }
 
@@ -267,7 +284,13 @@ void ProjectWorkspace::OnFilePrintPreview() {
 }
 
 void ProjectWorkspace::OnExportBook() {
-  if (m_open) m_book.Export(&m_frame, m_document.GetProject(), m_document.PathBytes());
+  if (!m_open) return;
+  const std::optional<std::string> written =
+      m_book.Export(&m_frame, m_document.GetProject(), m_document.PathBytes());
+  if (!written) return;
+  if (m_exported == nullptr) m_exported = new ExportedFileNotice(*m_frame.StatusBar());
+  const QString path = QString::fromStdString(*written);
+  m_exported->Show(ShellResString(IDS_STATUS_EXPORTED).arg(path), path);
 }
 
 void ProjectWorkspace::CaptionChanged() {

@@ -14,6 +14,8 @@
 #include "platform/gui/cwnd.h"
 
 class CMainFrame;
+class ExportedFileNotice;
+class QAction;
 class PrinterSettings;
 class ProjectView;
 class UiService;
@@ -72,6 +74,8 @@ private:
   void Show(Project project, const std::string& path, bool modified);
   void Shown(int selected);
   void UpdateCommands();
+  static void NameStep(QAction& command, bool available, const QString& plain,
+                       const QString& named, const QString& tip, const QString& step);
   void ScheduleRecovery();
   void WriteRecovery();
   void CaptionChanged();
@@ -87,6 +91,9 @@ private:
   RecoveryFile m_recovery;
   QTimer m_recoveryTimer;
   bool m_open = false;
+  ExportedFileNotice* m_exported = nullptr;  // in the frame's status bar; made by the first export
+  QString m_undoText;                        // 撤消 and 重做 as the menu has them with no step
+  QString m_redoText;
   std::function<void(const std::string&)> m_addToRecent;
   std::function<void()> m_captionChanged;
 };

@@ -651,5 +651,37 @@ Recover its last changes?</source>
         <source>Export Calculation Book</source>
         <translation>导出计算书</translation>
     </message>
+    <message>
+        <source>Saved &quot;%1&quot;</source>
+        <translation>已保存 “%1”</translation>
+    </message>
+    <message>
+        <source>Calculation book exported to &quot;%1&quot;</source>
+        <translation>计算书已导出到 “%1”</translation>
+    </message>
+    <message>
+        <source>Deleted &quot;%1&quot;</source>
+        <translation>已删除 “%1”</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;file&quot;&gt;Open&lt;/a&gt;  &lt;a href=&quot;folder&quot;&gt;Open Folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;file&quot;&gt;打开&lt;/a&gt;  &lt;a href=&quot;folder&quot;&gt;打开所在文件夹&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1	Ctrl+Z</source>
+        <translation>撤消 %1(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1	Ctrl+Y</source>
+        <translation>重做 %1(&amp;R)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤消 %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做 %1</translation>
+    </message>
 </context>
 </TS>
