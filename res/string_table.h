@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 128> StringTable{{
+inline constexpr std::array<StringResource, 130> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -181,6 +181,8 @@ inline constexpr std::array<StringResource, 128> StringTable{{
     {IDS_REDO_STEP, TAVO_TRANSLATE_NOOP("Shell", "&Redo %1\tCtrl+Y")},
     {IDS_UNDO_TIP, TAVO_TRANSLATE_NOOP("Shell", "Undo %1")},
     {IDS_REDO_TIP, TAVO_TRANSLATE_NOOP("Shell", "Redo %1")},
+    {IDS_KEEP_DIALOG_INPUTS, TAVO_TRANSLATE_NOOP("Shell", "The inputs in \"%1\" were changed.\\nKeep them?")},
+    {IDS_ANSWER_KEEP_INPUTS, TAVO_TRANSLATE_NOOP("Shell", "&Keep Them")},
 }};
 
 // The string with this id; empty when the table has none.

@@ -2,6 +2,7 @@
 // warnings, and the dialog that computes it.
 #include "app/project_view/hot_water_view_tool.h"
 
+#include "app/project_view/dialog_closing.h"
 #include "dialogs/hot_water_dlg.h"
 #include "platform/core/format.h"
 #include "report/calculation_report.h"
@@ -40,14 +41,18 @@ std::string Calculate(UiService& ui, KeptCase& kept, CWnd* owner) {
   return dlg.WrittenReportPath();
 }
 
-std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner) {
-  CHotWaterDlg dlg(ui, kept, owner);
-  if (dlg.DoModal() != IDOK) return std::nullopt;
+ToolInputs Holds(const CHotWaterDlg& dlg) {
   return HotWaterInputs{dlg.ClosedRecord(), dlg.ClosedFuel()};
 }
 
-ToolInputs Edit(UiService& ui, const Calculation& calculation, const CalculationRun& run,
-                CWnd* owner) {
+std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner,
+                              DialogClosing& closing) {
+  CHotWaterDlg dlg(ui, kept, owner);
+  return closing.Run(dlg, [&dlg] { return Holds(dlg); });
+}
+
+std::optional<ToolInputs> Edit(UiService& ui, const Calculation& calculation,
+                               const CalculationRun& run, CWnd* owner, DialogClosing& closing) {
   const HotWaterInputs& inputs = calculation.As<HotWaterInputs>();
   HotWaterDesign shown = inputs.design;
   for (float HotWaterDesign::*result :
@@ -56,8 +61,7 @@ ToolInputs Edit(UiService& ui, const Calculation& calculation, const Calculation
         &HotWaterDesign::m_fuelConsumption})
     shown.*result = std::get<HotWaterRun>(run).design.*result;
   CHotWaterDlg dlg(ui, shown, inputs.fuel, owner);
-  dlg.DoModal();
-  return HotWaterInputs{dlg.ClosedRecord(), dlg.ClosedFuel()};
+  return closing.Run(dlg, [&dlg] { return Holds(dlg); }, calculation.inputs);
 }
 
 }  // namespace

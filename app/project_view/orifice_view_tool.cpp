@@ -2,6 +2,7 @@
 // dialog, and the dialog that computes it.
 #include "app/project_view/orifice_view_tool.h"
 
+#include "app/project_view/dialog_closing.h"
 #include "dialogs/orifice_plate_dlg.h"
 #include "orifice/calculate_orifice.h"
 #include "platform/core/format.h"
@@ -59,17 +60,17 @@ std::string Calculate(UiService& ui, KeptCase& kept, CWnd* owner) {
   return {};
 }
 
-std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner) {
+std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner,
+                              DialogClosing& closing) {
   COrificePlateDlg dlg(ui, kept, owner);
-  if (dlg.DoModal() != IDOK) return std::nullopt;
-  return dlg.ClosedRecord();
+  return closing.Run(dlg, [&dlg] { return ToolInputs(dlg.ClosedRecord()); });
 }
 
 // A failed run changes nothing of the record, so its result field shows as the file has it.
-ToolInputs Edit(UiService& ui, const Calculation&, const CalculationRun& run, CWnd* owner) {
+std::optional<ToolInputs> Edit(UiService& ui, const Calculation& calculation,
+                               const CalculationRun& run, CWnd* owner, DialogClosing& closing) {
   COrificePlateDlg dlg(ui, std::get<OrificeRun>(run).design, owner);
-  dlg.DoModal();
-  return dlg.ClosedRecord();
+  return closing.Run(dlg, [&dlg] { return ToolInputs(dlg.ClosedRecord()); }, calculation.inputs);
 }
 
 }  // namespace

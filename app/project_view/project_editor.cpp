@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "app/project_view/dialog_closing.h"
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_info_dlg.h"
 #include "app/project_view/view_tool.h"
@@ -14,17 +15,6 @@
 #include "res/dialog_template.h"
 #include "res/string_table.h"
 
-namespace {
-
-// The calculation as its tool's dialog, opened on it with its results, closed with it.
-Calculation EditedInDialog(UiService& ui, const Calculation& calculation, CWnd& owner) {
-  Calculation edited = calculation;
-  edited.inputs =
-      ViewToolOf(calculation).edit(ui, calculation, RunCalculation(calculation), &owner);
-  return edited;
-}
-
-}  // namespace
 
 ProjectEditor::ProjectEditor(UiService& ui, ProjectDocument& document,
                              std::span<KeptCase> keptCases, CWnd& owner)
@@ -51,7 +41,9 @@ QString ProjectEditor::Named(int textId, const Calculation& calculation) const {
 }
 
 void ProjectEditor::OnAdd(std::size_t tool) {
-  std::optional<ToolInputs> inputs = ViewTools()[tool].add(m_ui, m_keptCases[tool], &m_owner);
+  DialogClosing closing(m_ui);
+  std::optional<ToolInputs> inputs =
+      ViewTools()[tool].add(m_ui, m_keptCases[tool], &m_owner, closing);
   if (!inputs) return;
   Calculation calculation;
   calculation.inputs = std::move(*inputs);
@@ -73,7 +65,12 @@ void ProjectEditor::OnEdit() {
   const Calculation* selected = Selected();
   if (selected == nullptr) return;
   const int row = m_document.SelectedRow();
-  const Calculation edited = EditedInDialog(m_ui, *selected, m_owner);
+  DialogClosing closing(m_ui);
+  std::optional<ToolInputs> inputs = ViewToolOf(*selected).edit(
+      m_ui, *selected, RunCalculation(*selected), &m_owner, closing);
+  if (!inputs) return;
+  Calculation edited = *selected;
+  edited.inputs = std::move(*inputs);
   if (SameInputs(edited, m_document.GetProject().calculations[row])) return;
   Project after = m_document.GetProject();
   after.calculations[row] = edited;

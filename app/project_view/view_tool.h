@@ -13,6 +13,7 @@
 #include "project/project.h"
 
 class CWnd;
+class DialogClosing;
 class KeptCase;
 class UiService;
 
@@ -30,12 +31,15 @@ struct ViewTool {
   // The dialog on its own, on the kept case, until it is closed; gives the path of a report it
   // wrote, or "".
   std::string (*calculate)(UiService& ui, KeptCase& kept, CWnd* owner);
-  // The dialog on the kept case for a new calculation: its inputs when closed by 退出.
-  std::optional<ToolInputs> (*add)(UiService& ui, KeptCase& kept, CWnd* owner);
-  // The calculation in its dialog, opened on it with its results: the inputs it holds when it
-  // closes, either way. Only the results are taken from the run.
-  ToolInputs (*edit)(UiService& ui, const Calculation& calculation, const CalculationRun& run,
-                     CWnd* owner);
+  // The dialog on the kept case for a new calculation, closed by closing's rule: the inputs of
+  // the new calculation, or nothing.
+  std::optional<ToolInputs> (*add)(UiService& ui, KeptCase& kept, CWnd* owner,
+                                   DialogClosing& closing);
+  // The calculation in its dialog, opened on it with its results and closed by closing's rule:
+  // the inputs it is to have, or nothing for no change. Only the results are taken from the run.
+  std::optional<ToolInputs> (*edit)(UiService& ui, const Calculation& calculation,
+                                    const CalculationRun& run, CWnd* owner,
+                                    DialogClosing& closing);
 };
 
 std::span<const ViewTool> ViewTools();

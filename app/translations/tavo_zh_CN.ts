@@ -683,5 +683,13 @@ Recover its last changes?</source>
         <source>Redo %1</source>
         <translation>重做 %1</translation>
     </message>
+    <message>
+        <source>The inputs in &quot;%1&quot; were changed.\nKeep them?</source>
+        <translation>“%1”中的输入已更改。\n是否保留？</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Them</source>
+        <translation>保留(&amp;K)</translation>
+    </message>
 </context>
 </TS>

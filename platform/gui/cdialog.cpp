@@ -48,7 +48,15 @@ void CDialog::OnOK() {
   if (UpdateData(true)) EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+  if (m_mayCancel && !m_mayCancel()) return;
+  EndDialog(IDCANCEL);
+}
+
+void CDialog::SetClosingWatch(std::function<void()> opened, std::function<bool()> mayCancel) {
+  m_opened = std::move(opened);
+  m_mayCancel = std::move(mayCancel);
+}
 
 bool CDialog::UpdateData(bool saveAndValidate) {
   CDataExchange exchange(this, saveAndValidate);
@@ -132,6 +140,7 @@ void CDialog::Build() {
   }
 
   if (OnInitDialog()) FocusFirstTabStop();
+  if (m_opened) m_opened();
 }
 
 // The identifier's wrapper for GetDlgItem, and its notifications into the message map.

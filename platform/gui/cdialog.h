@@ -60,6 +60,11 @@ public:
   void MessageBox(const std::string& text, const std::string& caption = {}, unsigned style = MB_OK);
   UiService& Ui() const;
 
+  // A watch on the dialog's closing, for a caller with a rule of its own: opened is told once
+  // OnInitDialog has filled the form; mayCancel is asked after OnCancel's own work, before
+  // Escape or the close box closes the dialog, and false keeps it open.
+  void SetClosingWatch(std::function<void()> opened, std::function<bool()> mayCancel);
+
   // The radio group that starts at this button (see DDX_Radio), nullptr when none does.
   QButtonGroup* RadioGroup(int firstButtonId) const;
 
@@ -100,4 +105,6 @@ private:
   std::map<int, std::unique_ptr<CWnd>> m_items;
   std::map<int, QButtonGroup*> m_radioGroups;  // by first button id; owned by the window
   std::vector<Binding> m_messageMap;
+  std::function<void()> m_opened;
+  std::function<bool()> m_mayCancel;
 };

@@ -32,7 +32,7 @@ enum class Step {
   AddHotWater,  // 退出 at once: the kept case
   AddOrifice,   // the flow typed first
   EditHotTemp,  // the selected hot-water calculation's hot temperature typed, closed by 退出
-  EditByClose,  // the selected calculation's first field typed, closed by the close box
+  EditByClose,  // the selected calculation's first field typed, closed by the close box, kept
   Rename,       // a new name entered
   Duplicate,
   MoveUp,
@@ -79,6 +79,7 @@ protected:
         });
         return true;
       case Step::EditByClose:
+        ui.AnswerChoiceWith(0);  // 保留
         CommandWithDialog(ID_PROJECT_EDIT, [](QWidget* modal) {
           SetField(modal, IDC_ORIFICE_UPSTREAM_DN, "80");
           modal->close();
