@@ -127,7 +127,8 @@ class ManualTest(unittest.TestCase):
                 with self.subTest(page=page):
                     run = subprocess.run(
                         [CMAKE, f'-DPANDOC={PANDOC}', f'-DPAGE={os.path.join(MANUAL, page)}',
-                         f'-DOUT={os.path.join(out, page[:-3] + ".html")}', '-P',
+                         f'-DOUT={os.path.join(out, page[:-3] + ".html")}', '-DCSS=manual.css',
+                         '-DCONTENTS=ON', '-P',
                          os.path.join(MANUAL, 'make_page.cmake')],
                         capture_output=True, text=True)
                     self.assertEqual(run.returncode, 0, run.stderr)
