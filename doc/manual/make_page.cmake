@@ -9,7 +9,7 @@ if(CONTENTS)
   set(contents --include-before-body=${here}/contents.html)
 endif()
 execute_process(
-  COMMAND ${PANDOC} --fail-if-warnings --from=markdown --to=html5 --standalone
+  COMMAND ${PANDOC} --fail-if-warnings --from=markdown+east_asian_line_breaks --to=html5 --standalone
           --shift-heading-level-by=-1 --variable lang=zh-CN --css=${CSS}
           --lua-filter=${here}/page_links.lua ${contents} --output=${OUT} ${PAGE}
   RESULT_VARIABLE failed ERROR_VARIABLE messages)

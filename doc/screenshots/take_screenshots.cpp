@@ -66,11 +66,13 @@ bool Project(const char* project, const QDir& folder) {
   if (!app.InitInstance({"tavo", project})) return false;
   CMainFrame& frame = *app.MainFrame();
   frame.resize(kFrameWidth, kFrameHeight);
-  // The first calculation selected, as a click on it leaves the list.
+  // The first calculation selected as a user selects it, by the arrow keys.
   if (auto* list = frame.findChild<QTreeWidget*>()) {
     list->setFocus();
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(list, &down);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(list, &press);
+    }
   }
   bool ok = Save(&frame, folder, "main-window.png");
   ok = SaveModal(frame, ID_PROJECT_EDIT, IDC_HOTWATER_CALCULATE, folder, "hot-water-dialog.png") && ok;
