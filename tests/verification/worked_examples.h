@@ -6,6 +6,7 @@
 
 #include "hotwater/hot_water_design.h"
 #include "orifice/orifice_plate_design.h"
+#include "tests/support/example_design.h"
 
 // A hot-water case: the opening values with Qmax = 10 m3/h and the fuel's presets, changed by
 // `setup`; for steam, the saturated-steam table's row at its absolute pressure as one reads it.
@@ -46,20 +47,7 @@ inline const HotWaterExample kHotWaterExamples[] = {
      },
      4, 0, 0, {581.94446f, 28750.0f, 47.334606f, 6.5f, 785.35016f}},
     {"非整数输入：高温热水 102/75 °C，容积式，天然气", "逐项改动的算例",
-     [](HotWaterDesign& d) {
-       d.m_maxHourlyFlow = 11.52f;
-       d.m_hotTemp = 55;
-       d.m_coldTemp = 13;
-       d.m_lossFactor = 1.18f;
-       d.m_scaleFactor = 0.78f;
-       d.m_transferCoeff = 1144;
-       d.m_pipeLossPercent = 6;
-       d.m_pipeTempDrop = 9;
-       d.m_extraFlowPercent = 20;
-       d.m_mediumKind = 1;
-       d.m_mediumInTemp = 102;
-       d.m_mediumOutTemp = 75;
-     },
+     SetNonRoundInputs,
      3, 0, 0, {563.13605f, 20608.002f, 13.664011f, 5.5296006f, 72.86957f}},
 };
 
