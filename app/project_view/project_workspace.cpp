@@ -3,6 +3,8 @@
 #include "app/project_view/project_workspace.h"
 
 #include <QAction>
+#include <QDir>
+#include <QStatusBar>
 #include <array>
 #include <chrono>
 
@@ -194,6 +196,7 @@ void ProjectWorkspace::Close() {
 
 void ProjectWorkspace::OfferRecovery() {
   std::optional<RecoveryFile::Copy> recovered = m_recovery.Read();
+  AskAboutUnreadableCopies();
   if (!recovered) return;
   // Named as the user knows it: by its file, else by its project name.
   const std::string& path = recovered->path;
@@ -203,8 +206,10 @@ void ProjectWorkspace::OfferRecovery() {
   } else if (!recovered->project.info.projectName.empty()) {
     name = QString::fromStdString(recovered->project.info.projectName);
   }
+  // A copy whose later changes could not be written is offered as what it is.
+  const int question = recovered->current ? IDS_RECOVER_PROJECT : IDS_RECOVER_OLDER_COPY;
   const std::optional<int> answer = m_ui.AskChoice(
-      nullptr, Utf8(ShellResString(IDS_RECOVER_PROJECT).arg(name)), "",
+      nullptr, Utf8(ShellResString(question).arg(name)), "",
       {Utf8(ShellResString(IDS_ANSWER_RECOVER)), Utf8(ShellResString(IDS_ANSWER_ABANDON))});
   if (answer != 0) {
     m_recovery.Discard();
@@ -218,16 +223,46 @@ void ProjectWorkspace::OfferRecovery() {
   CaptionChanged();
 }
 
+// Each copy set aside, at every start until the user deletes it.
+void ProjectWorkspace::AskAboutUnreadableCopies() {
+  for (const RecoveryFile::Unreadable& copy : m_recovery.UnreadableCopies()) {
+    const QString text = ShellResString(IDS_RECOVERY_UNREADABLE)
+                             .arg(QString::fromStdString(copy.reason),
+                                  QDir::toNativeSeparators(ShownPath(copy.path)));
+    const std::optional<int> answer = m_ui.AskChoice(
+        nullptr, Utf8(text), "",
+        {Utf8(ShellResString(IDS_ANSWER_KEEP)), Utf8(ShellResString(IDS_ANSWER_DELETE))});
+    if (answer == 1) m_recovery.DeleteUnreadable(copy.path);
+  }
+}
+
 void ProjectWorkspace::ScheduleRecovery() {
   if (m_open) m_recoveryTimer.start();
 }
 
 void ProjectWorkspace::WriteRecovery() {
   if (m_open && m_document.IsModified()) {
-    m_recovery.Write(m_document.GetProject(), m_document.PathBytes());
+    TellRecoveryWritten(m_recovery.Write(m_document.GetProject(), m_document.PathBytes()));
   } else {
     m_recovery.Release();
   }
+}
+
+// A copy that cannot be written is said in the status bar, and once a session in a notice that
+// names the folder; the status bar says so again when a copy is written after that.
+void ProjectWorkspace::TellRecoveryWritten(const RecoveryFile::Failure& failure) {
+  const QString folder = QDir::toNativeSeparators(ShownPath(m_recovery.Folder()));
+  if (failure) {
+    const QString reason = QString::fromStdString(*failure);
+    m_frame.StatusBar()->showMessage(ShellResString(IDS_RECOVERY_NOT_WRITTEN).arg(folder, reason));
+    if (!m_recoveryNoticeShown) {
+      m_ui.Notice(nullptr, Utf8(ShellResString(IDS_RECOVERY_NOTICE).arg(folder, reason)), "");
+      m_recoveryNoticeShown = true;
+    }
+  } else if (m_recoveryFailing) {
+    m_frame.StatusBar()->showMessage(ShellResString(IDS_RECOVERY_WRITTEN_AGAIN).arg(folder));
+  }
+  m_recoveryFailing = failure.has_value();
 }
 
 void ProjectWorkspace::OnFilePrint() {

@@ -73,6 +73,8 @@ private:
   void UpdateCommands();
   void ScheduleRecovery();
   void WriteRecovery();
+  void TellRecoveryWritten(const RecoveryFile::Failure& failure);
+  void AskAboutUnreadableCopies();
   void CaptionChanged();
 
   UiService& m_ui;
@@ -85,6 +87,8 @@ private:
   RecoveryFile m_recovery;
   QTimer m_recoveryTimer;
   bool m_open = false;
+  bool m_recoveryFailing = false;    // the last write of the copy failed
+  bool m_recoveryNoticeShown = false;  // the notice of a failed write, shown once a session
   std::function<void(const std::string&)> m_addToRecent;
   std::function<void()> m_captionChanged;
 };

@@ -1,7 +1,9 @@
 // QtUiService: the user's answers through real Qt dialogs.
 #include "platform/gui/qt_ui_service.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,6 +59,31 @@ std::optional<int> QtUiService::AskChoice(CWnd* owner, const std::string& text,
     if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
   }
   return std::nullopt;
+}
+
+namespace {
+
+// The main window, which owns a notice given no owner of its own.
+QWidget* MainWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(window) != nullptr) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Stands beside its owner until closed, and goes with it.
+void QtUiService::Notice(CWnd* owner, const std::string& text, const std::string& caption) {
+  QWidget* window = owner != nullptr ? WindowOf(owner) : MainWindow();
+  auto* box =
+      new QMessageBox(QMessageBox::Warning,
+                      QString::fromStdString(caption.empty() ? kApplicationTitle : caption),
+                      QString::fromStdString(text), QMessageBox::Ok, window);
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }
 
 std::optional<std::string> QtUiService::EnterText(CWnd* owner, const std::string& prompt,

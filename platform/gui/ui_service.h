@@ -70,6 +70,11 @@ public:
     return std::nullopt;
   }
 
+  // A notice that does not wait for an answer (a non-modal box with the warning icon, owned by
+  // owner): the program goes on while it stands. A service without such boxes shows nothing.
+  virtual void Notice(CWnd* owner, const std::string& text, const std::string& caption) {
+    (void)owner, (void)text, (void)caption;
+  }
   // Shows a modal save dialog; gives the full path of the chosen file, or nothing on Cancel.
   virtual std::optional<std::string> ChooseSaveFile(CWnd* owner,
                                                     const SaveFileRequest& request) = 0;
