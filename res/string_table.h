@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 123> StringTable{{
+inline constexpr std::array<StringResource, 127> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -190,6 +190,16 @@ inline constexpr std::array<StringResource, 123> StringTable{{
                          "make room in that folder.")},
     {IDS_RECOVERY_WRITTEN_AGAIN,
      TAVO_TRANSLATE_NOOP("Shell", "The recovery copy is written again in %1.")},
+    {IDS_FILE_CHANGED_ON_DISK,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "The file \"%1\" has been changed on disk since it was opened or saved "
+                         "here, by another program or another tavo window.\n"
+                         "Overwrite those changes with this project?")},
+    {IDS_ANSWER_OVERWRITE, TAVO_TRANSLATE_NOOP("Shell", "&Overwrite")},
+    {IDS_ANSWER_SAVE_AS, TAVO_TRANSLATE_NOOP("Shell", "Save &As")},
+    {IDS_FILE_CHANGED_STATUS,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "The file \"%1\" has been changed on disk by another program.")},
 }};
 
 // The string with this id; empty when the table has none.

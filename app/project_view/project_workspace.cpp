@@ -22,6 +22,8 @@ namespace {
 
 // Long enough to gather a burst of changes into one write, short enough to lose nothing.
 constexpr std::chrono::milliseconds kRecoveryDelay{1000};
+// How often the project's file is looked at for a change made by another program.
+constexpr std::chrono::milliseconds kFileLookInterval{2000};
 
 // The project's commands on its toolbar and the list's context menu; 0 for a separator.
 constexpr std::array kViewCommands{
@@ -51,6 +53,10 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
   m_recoveryTimer.setSingleShot(true);
   m_recoveryTimer.setInterval(kRecoveryDelay);
   QObject::connect(&m_recoveryTimer, &QTimer::timeout, [this] { WriteRecovery(); });
+  m_owner.Attach(&frame, 0);
+  m_fileTimer.setInterval(kFileLookInterval);
+  QObject::connect(&m_fileTimer, &QTimer::timeout, [this] { LookAtFile(); });
+  m_fileTimer.start();
   ConnectCommands();
   UpdateCommands();
 }
@@ -146,12 +152,35 @@ void ProjectWorkspace::Show(Project project, const std::string& path, bool modif
   m_recovery.Release();
   m_open = true;
   m_document.Reset(std::move(project), path, modified);
+  WatchFile();
   m_frame.ShowClient(&View());
   CaptionChanged();
 }
 
+// The file as it stands now is the one the project came from or went to.
+void ProjectWorkspace::WatchFile() {
+  m_fileWatch.Take(m_document.PathBytes());
+  m_fileChangeTold = false;
+}
+
+// Said once for each change another program makes, until the project is saved or reopened.
+void ProjectWorkspace::LookAtFile() {
+  if (!m_open || m_fileChangeTold || !m_fileWatch.LooksChanged() || !m_fileWatch.Changed()) return;
+  m_frame.StatusBar()->showMessage(ShellResString(IDS_FILE_CHANGED_STATUS).arg(m_document.Title()));
+  m_fileChangeTold = true;
+}
+
 bool ProjectWorkspace::Save(bool askName) {
   std::string path = m_document.PathBytes();
+  // Another window or program wrote the file since: its work is not overwritten unasked.
+  if (!askName && !path.empty() && m_fileWatch.Changed()) {
+    const std::optional<int> answer = m_ui.AskChoice(
+        &m_owner, Utf8(ShellResString(IDS_FILE_CHANGED_ON_DISK).arg(m_document.Title())), "",
+        {Utf8(ShellResString(IDS_ANSWER_OVERWRITE)), Utf8(ShellResString(IDS_ANSWER_SAVE_AS)),
+         Utf8(ShellResString(IDS_ANSWER_CANCEL))});
+    if (answer == 1) return Save(true);
+    if (answer != 0) return false;
+  }
   if (askName || path.empty()) {
     SaveFileRequest request;
     request.defaultExtension = std::string(kProjectExtension.substr(1));
@@ -168,6 +197,7 @@ bool ProjectWorkspace::Save(bool askName) {
         "", MB_OK);
     return false;
   }
+  WatchFile();
   if (m_addToRecent) m_addToRecent(m_document.PathBytes());
   CaptionChanged();
   return true;
@@ -190,6 +220,7 @@ void ProjectWorkspace::Close() {
   m_recovery.Release();
   m_open = false;
   m_document.Reset(Project{}, {}, false);
+  WatchFile();
   UpdateCommands();
   CaptionChanged();
 }
@@ -219,6 +250,7 @@ void ProjectWorkspace::OfferRecovery() {
   m_recovery.Take();
   m_open = true;
   m_document.Reset(std::move(recovered->project), recovered->path, true);
+  WatchFile();
   m_frame.ShowClient(&View());
   CaptionChanged();
 }

@@ -670,6 +670,24 @@ Until it can, a crash loses them: save the project, or make room in that folder.
         <translation>恢复副本又能写入 %1 了。</translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; has been changed on disk since it was opened or saved here, by another program or another tavo window.
+Overwrite those changes with this project?</source>
+        <translation>文件“%1”在这里打开或保存之后已在磁盘上被其他程序或另一个 tavo 窗口更改。
+是否用这个工程覆盖那些更改？</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>覆盖(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>另存为(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has been changed on disk by another program.</source>
+        <translation>文件“%1”已在磁盘上被其他程序更改。</translation>
+    </message>
+    <message>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
     </message>
