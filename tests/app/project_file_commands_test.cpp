@@ -187,7 +187,9 @@ TEST_F(ProjectFileCommandsTest, AFileChangedOnDiskIsNotOverwrittenUnasked) {
                                                 : QByteArray("{\"format\": \"theirs\"}");
     QFile file(path);
     const QDateTime time = QFileInfo(path).lastModified();
-    if (!c.touchedOnly) ASSERT_TRUE(WriteFile(path, theirs));
+    if (!c.touchedOnly) {
+      ASSERT_TRUE(WriteFile(path, theirs));
+    }
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(c.touchedOnly ? time.addSecs(5) : time,
                                  QFileDevice::FileModificationTime));
