@@ -13,3 +13,4 @@ inline constexpr const char* kSymlinkReason = "这是一个符号链接";
 inline constexpr const char* kNotRegularReason = "这不是普通文件";
 inline constexpr const char* kLinkedReason = "文件有多个链接";
 inline constexpr const char* kDeviceReason = "这是一个设备名";
+inline constexpr const char* kInputFileReason = "这是计算读取的输入文件";
