@@ -28,8 +28,11 @@ void ShowBox(CWnd* owner, const std::string& text, const std::string& caption,
 
 void QtUiService::MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
                              unsigned style) {
-  ShowBox(owner, text, caption,
-          (style & MB_ICONINFORMATION) != 0 ? QMessageBox::Information : QMessageBox::NoIcon);
+  const QMessageBox::Icon icon = (style & MB_ICONINFORMATION) == MB_ICONINFORMATION
+                                     ? QMessageBox::Information
+                                 : (style & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning
+                                                                              : QMessageBox::NoIcon;
+  ShowBox(owner, text, caption, icon);
 }
 
 void QtUiService::ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,

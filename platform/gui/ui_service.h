@@ -11,6 +11,7 @@ class CWnd;  // a window of the windowing layer; code here only passes it on
 // Message box styles, with the values the program has always used.
 enum MessageBoxStyle : unsigned {
   MB_OK = 0x0,
+  MB_ICONWARNING = 0x30,
   MB_ICONINFORMATION = 0x40,
 };
 
