@@ -3,6 +3,7 @@
 #include "app/project_view/project_workspace.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
 #include <array>
@@ -25,6 +26,8 @@ namespace {
 
 // Long enough to gather a burst of changes into one write, short enough to lose nothing.
 constexpr std::chrono::milliseconds kRecoveryDelay{1000};
+// How often the project's file is looked at for a change made by another program.
+constexpr std::chrono::milliseconds kFileLookInterval{2000};
 
 // The commands on the selected calculation, on the project's toolbar and the list's context menu
 // after each tool's 添加; 0 for a separator.
@@ -72,6 +75,9 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
   m_recoveryTimer.setSingleShot(true);
   m_recoveryTimer.setInterval(kRecoveryDelay);
   QObject::connect(&m_recoveryTimer, &QTimer::timeout, [this] { WriteRecovery(); });
+  m_fileTimer.setInterval(kFileLookInterval);
+  QObject::connect(&m_fileTimer, &QTimer::timeout, [this] { LookAtFile(); });
+  m_fileTimer.start();
   ConnectCommands();
   UpdateCommands();
 }
@@ -182,12 +188,36 @@ void ProjectWorkspace::Show(Project project, const std::string& path, bool modif
   m_recovery.Release();
   m_open = true;
   m_document.Reset(std::move(project), path, modified);
+  WatchFile();
   m_frame.ShowClient(&View());
   CaptionChanged();
 }
 
+// The file as it stands now is the one the project came from or went to.
+void ProjectWorkspace::WatchFile() {
+  m_fileWatch.Take(m_document.PathBytes());
+  m_fileChangeTold = false;
+}
+
+// Said once for each change another program makes, until the project is saved or reopened.
+void ProjectWorkspace::LookAtFile() {
+  if (!m_open || m_fileChangeTold || !m_fileWatch.LooksChanged() || !m_fileWatch.Changed()) return;
+  m_frame.StatusBar()->showMessage(ShellResString(IDS_FILE_CHANGED_STATUS).arg(m_document.Title()));
+  m_fileChangeTold = true;
+}
+
 bool ProjectWorkspace::Save(bool askName) {
   std::string path = m_document.PathBytes();
+  // Another window or program wrote the file since: its work is not overwritten unasked.
+  if (!askName && !path.empty() && m_fileWatch.Changed()) {
+    const int answer = m_ui.AskChoice(
+        &m_owner, Utf8(ShellResString(IDS_FILE_CHANGED_ON_DISK).arg(m_document.Title())), "",
+        {Utf8(ShellResString(IDS_ANSWER_OVERWRITE)), Utf8(ShellResString(IDS_ANSWER_SAVE_AS)),
+         Utf8(ShellResString(IDS_ANSWER_CANCEL))},
+        2);
+    if (answer == 1) return Save(true);
+    if (answer != 0) return false;
+  }
   if (askName || path.empty()) {
     SaveFileRequest request;
     request.defaultExtension = std::string(kProjectExtension.substr(1));
@@ -204,6 +234,7 @@ bool ProjectWorkspace::Save(bool askName) {
         "", MB_OK);
     return false;
   }
+  WatchFile();
   if (m_addToRecent) m_addToRecent(m_document.PathBytes());
   CaptionChanged();
   m_frame.StatusBar()->showMessage(ShellResString(IDS_STATUS_SAVED).arg(m_document.Title()));
@@ -228,12 +259,14 @@ void ProjectWorkspace::Close() {
   m_recovery.Release();
   m_open = false;
   m_document.Reset(Project{}, {}, false);
+  WatchFile();
   UpdateCommands();
   CaptionChanged();
 }
 
 void ProjectWorkspace::OfferRecovery() {
   std::optional<RecoveryFile::Copy> recovered = m_recovery.Read();
+  AskAboutUnreadableCopies();
   if (!recovered) return;
   // Named as the user knows it: by its file, else by its project name.
   const std::string& path = recovered->path;
@@ -243,9 +276,11 @@ void ProjectWorkspace::OfferRecovery() {
   } else if (!recovered->project.info.projectName.empty()) {
     name = QString::fromStdString(recovered->project.info.projectName);
   }
+  // A copy whose later changes could not be written is offered as what it is.
+  const int question = recovered->current ? IDS_RECOVER_PROJECT : IDS_RECOVER_OLDER_COPY;
   enum Answer { kRecover, kAbandon, kLater };
   const int answer = m_ui.AskChoice(
-      &m_owner, Utf8(ShellResString(IDS_RECOVER_PROJECT).arg(name)), "",
+      &m_owner, Utf8(ShellResString(question).arg(name)), "",
       {Utf8(ShellResString(IDS_ANSWER_RECOVER)), Utf8(ShellResString(IDS_ANSWER_ABANDON)),
        Utf8(ShellResString(IDS_ANSWER_LATER))},
       kLater);
@@ -259,8 +294,23 @@ void ProjectWorkspace::OfferRecovery() {
   m_recovery.Take();
   m_open = true;
   m_document.Reset(std::move(recovered->project), recovered->path, true);
+  WatchFile();
   m_frame.ShowClient(&View());
   CaptionChanged();
+}
+
+// Each copy set aside, at every start until the user deletes it.
+void ProjectWorkspace::AskAboutUnreadableCopies() {
+  for (const RecoveryFile::Unreadable& copy : m_recovery.UnreadableCopies()) {
+    const QString text = ShellResString(IDS_RECOVERY_UNREADABLE)
+                             .arg(QString::fromStdString(copy.reason),
+                                  QDir::toNativeSeparators(ShownPath(copy.path)));
+    // Escape keeps it: nothing is deleted unasked.
+    const int answer = m_ui.AskChoice(
+        &m_owner, Utf8(text), "",
+        {Utf8(ShellResString(IDS_ANSWER_KEEP)), Utf8(ShellResString(IDS_ANSWER_DELETE))}, 0);
+    if (answer == 1) m_recovery.DeleteUnreadable(copy.path);
+  }
 }
 
 void ProjectWorkspace::ScheduleRecovery() {
@@ -269,10 +319,27 @@ void ProjectWorkspace::ScheduleRecovery() {
 
 void ProjectWorkspace::WriteRecovery() {
   if (m_open && m_document.IsModified()) {
-    m_recovery.Write(m_document.GetProject(), m_document.PathBytes());
+    TellRecoveryWritten(m_recovery.Write(m_document.GetProject(), m_document.PathBytes()));
   } else {
     m_recovery.Release();
   }
+}
+
+// A copy that cannot be written is said in the status bar, and once a session in a notice that
+// names the folder; the status bar says so again when a copy is written after that.
+void ProjectWorkspace::TellRecoveryWritten(const RecoveryFile::Failure& failure) {
+  const QString folder = QDir::toNativeSeparators(ShownPath(m_recovery.Folder()));
+  if (failure) {
+    const QString reason = QString::fromStdString(*failure);
+    m_frame.StatusBar()->showMessage(ShellResString(IDS_RECOVERY_NOT_WRITTEN).arg(folder, reason));
+    if (!m_recoveryNoticeShown) {
+      m_ui.Notice(&m_owner, Utf8(ShellResString(IDS_RECOVERY_NOTICE).arg(folder, reason)), "");
+      m_recoveryNoticeShown = true;
+    }
+  } else if (m_recoveryFailing) {
+    m_frame.StatusBar()->showMessage(ShellResString(IDS_RECOVERY_WRITTEN_AGAIN).arg(folder));
+  }
+  m_recoveryFailing = failure.has_value();
 }
 
 void ProjectWorkspace::OnFilePrint() {

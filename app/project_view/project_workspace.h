@@ -10,6 +10,7 @@
 #include "app/book/book_commands.h"
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_editor.h"
+#include "app/project_view/project_file_watch.h"
 #include "app/project_view/recovery_file.h"
 #include "platform/gui/cwnd.h"
 
@@ -78,6 +79,10 @@ private:
                        const QString& named, const QString& tip, const QString& step);
   void ScheduleRecovery();
   void WriteRecovery();
+  void WatchFile();
+  void LookAtFile();
+  void TellRecoveryWritten(const RecoveryFile::Failure& failure);
+  void AskAboutUnreadableCopies();
   void CaptionChanged();
 
   UiService& m_ui;
@@ -90,7 +95,12 @@ private:
   ProjectView* m_view = nullptr;  // owned by the frame; made by View()
   RecoveryFile m_recovery;
   QTimer m_recoveryTimer;
+  ProjectFileWatch m_fileWatch;
+  QTimer m_fileTimer;
+  bool m_fileChangeTold = false;  // the status bar has said the file changed on disk
   bool m_open = false;
+  bool m_recoveryFailing = false;    // the last write of the copy failed
+  bool m_recoveryNoticeShown = false;  // the notice of a failed write, shown once a session
   ExportedFileNotice* m_exported = nullptr;  // in the frame's status bar; made by the first export
   QString m_undoText;                        // 撤消 and 重做 as the menu has them with no step
   QString m_redoText;

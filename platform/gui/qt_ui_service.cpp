@@ -26,8 +26,11 @@ void ShowBox(CWnd* owner, const std::string& text, const std::string& caption,
 
 void QtUiService::ShowMessage(CWnd* owner, const std::string& text, const std::string& caption,
                              unsigned style) {
-  ShowBox(owner, text, caption,
-          (style & MB_ICONINFORMATION) != 0 ? QMessageBox::Information : QMessageBox::NoIcon);
+  const QMessageBox::Icon icon = (style & MB_ICONINFORMATION) == MB_ICONINFORMATION
+                                     ? QMessageBox::Information
+                                 : (style & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning
+                                                                              : QMessageBox::NoIcon;
+  ShowBox(owner, text, caption, icon);
 }
 
 void QtUiService::ShowColumnMessage(CWnd* owner, const std::string& text, const std::string& caption,
@@ -60,6 +63,18 @@ int QtUiService::ShowChoice(CWnd* owner, const std::string& text, const std::str
     if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
   }
   return cancel;
+}
+
+// Stands beside its owner until closed, and goes with it.
+void QtUiService::ShowNotice(CWnd* owner, const std::string& text, const std::string& caption) {
+  auto* box =
+      new QMessageBox(QMessageBox::Warning,
+                      QString::fromStdString(caption.empty() ? kApplicationTitle : caption),
+                      QString::fromStdString(text), QMessageBox::Ok, WindowOf(owner));
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }
 
 std::optional<std::string> QtUiService::ShowTextEntry(CWnd* owner, const std::string& prompt,

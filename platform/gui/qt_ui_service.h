@@ -18,6 +18,7 @@ protected:
   void ShowFieldPrompt(CWnd* owner, const std::string& text) override;
   int ShowChoice(CWnd* owner, const std::string& text, const std::string& caption,
                  const std::vector<std::string>& buttons, int cancel) override;
+  void ShowNotice(CWnd* owner, const std::string& text, const std::string& caption) override;
   std::optional<std::string> ShowTextEntry(CWnd* owner, const std::string& prompt,
                                            const std::string& caption,
                                            const std::string& text) override;

@@ -11,6 +11,7 @@ class CWnd;  // a window of the windowing layer; code here only passes it on
 // Message box styles, with the values the program has always used.
 enum MessageBoxStyle : unsigned {
   MB_OK = 0x0,
+  MB_ICONWARNING = 0x30,
   MB_ICONINFORMATION = 0x40,
 };
 
@@ -83,6 +84,12 @@ public:
     return ShowTextEntry(OwnerOf(owner), prompt, caption, text);
   }
 
+  // A notice that does not wait for an answer (a non-modal box with the warning icon): the
+  // program goes on while it stands. A service without such boxes shows nothing.
+  void Notice(CWnd* owner, const std::string& text, const std::string& caption) {
+    ShowNotice(OwnerOf(owner), text, caption);
+  }
+
   // A modal save dialog; gives the full path of the chosen file, or nothing on Cancel.
   std::optional<std::string> ChooseSaveFile(CWnd* owner, const SaveFileRequest& request) {
     return ShowSaveFile(OwnerOf(owner), request);
@@ -110,6 +117,10 @@ protected:
   }
   virtual std::optional<std::string> ShowSaveFile(CWnd* owner,
                                                   const SaveFileRequest& request) = 0;
+
+  virtual void ShowNotice(CWnd* owner, const std::string& text, const std::string& caption) {
+    (void)owner, (void)text, (void)caption;
+  }
 
 private:
   CWnd* m_mainWindow = nullptr;

@@ -209,7 +209,7 @@ TEST(RecoveryOwnerTest, TheRecoveryOfferIsOwnedByTheMainWindowAndEscapeKeepsTheC
   {
     // A session that ends without removing its copy frees its lock and leaves the copy.
     RecoveryFile earlier(folder.path().toStdString());
-    ASSERT_TRUE(earlier.Write(ExampleProject(), ""));
+    ASSERT_FALSE(earlier.Write(ExampleProject(), "")) << "the copy is written";
   }
   for (const bool byCloseBox : {false, true}) {
     SCOPED_TRACE(byCloseBox ? "the close box" : "Escape");

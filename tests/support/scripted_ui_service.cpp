@@ -59,6 +59,7 @@ std::vector<std::string> ScriptedUiService::PromptTexts() const {
 
 void ScriptedUiService::ClearRecords() {
   m_messages.clear();
+  m_notices.clear();
   m_prompts.clear();
   m_saveRequests.clear();
   m_questions.clear();
@@ -67,6 +68,11 @@ void ScriptedUiService::ClearRecords() {
 void ScriptedUiService::ShowMessage(CWnd* owner, const std::string& text, const std::string& caption,
                                    unsigned style) {
   m_messages.push_back({owner, text, caption, style});
+}
+
+void ScriptedUiService::ShowNotice(CWnd* owner, const std::string& text,
+                                   const std::string& caption) {
+  m_notices.push_back({owner, text, caption, 0});
 }
 
 void ScriptedUiService::ShowFieldPrompt(CWnd* owner, const std::string& text) {

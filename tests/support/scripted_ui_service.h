@@ -49,6 +49,8 @@ public:
   void AnswerTextWith(std::optional<std::string> text);
 
   const std::vector<Message>& Messages() const { return m_messages; }
+  // The non-modal notices, recorded as message boxes are.
+  const std::vector<Message>& Notices() const { return m_notices; }
   const std::vector<Prompt>& Prompts() const { return m_prompts; }
   const std::vector<SaveRequest>& SaveRequests() const { return m_saveRequests; }
   const std::vector<Question>& Questions() const { return m_questions; }
@@ -61,6 +63,7 @@ protected:
   void ShowMessage(CWnd* owner, const std::string& text, const std::string& caption,
                    unsigned style) override;
   void ShowFieldPrompt(CWnd* owner, const std::string& text) override;
+  void ShowNotice(CWnd* owner, const std::string& text, const std::string& caption) override;
   int ShowChoice(CWnd* owner, const std::string& text, const std::string& caption,
                  const std::vector<std::string>& buttons, int cancel) override;
   std::optional<std::string> ShowTextEntry(CWnd* owner, const std::string& prompt,
@@ -74,6 +77,7 @@ private:
   std::vector<Question> m_questions;
   std::deque<std::optional<std::string>> m_saveAnswers;
   std::vector<Message> m_messages;
+  std::vector<Message> m_notices;
   std::vector<Prompt> m_prompts;
   std::vector<SaveRequest> m_saveRequests;
 };
