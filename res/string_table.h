@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 143> StringTable{{
+inline constexpr std::array<StringResource, 144> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -217,6 +217,7 @@ inline constexpr std::array<StringResource, 143> StringTable{{
     {IDS_REDO_TIP, TAVO_TRANSLATE_NOOP("Shell", "Redo %1")},
     {IDS_KEEP_DIALOG_INPUTS, TAVO_TRANSLATE_NOOP("Shell", "The inputs in \"%1\" were changed.\nKeep them?")},
     {IDS_ANSWER_KEEP_INPUTS, TAVO_TRANSLATE_NOOP("Shell", "&Keep Them")},
+    {IDS_FILTER_NOTED, TAVO_TRANSLATE_NOOP("Shell", "Only Calculations with Warnings")},
 }};
 
 // The string with this id; empty when the table has none.

@@ -7,9 +7,17 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "app/shell/shell_translation.h"
 #include "res/string_table.h"
+
+namespace {
+
+constexpr int kNameColumn = 0;
+constexpr int kResultColumn = 2;
+
+}  // namespace
 
 CalculationList::CalculationList(QWidget* parent) : QTreeWidget(parent) {
   setAccessibleName(ShellResString(IDS_PROJECT_LIST));
@@ -25,18 +33,42 @@ CalculationList::CalculationList(QWidget* parent) : QTreeWidget(parent) {
   });
 }
 
-void CalculationList::ShowRows(const std::vector<QStringList>& rows, int selected) {
+void CalculationList::ShowRows(const std::vector<Row>& rows, int selected) {
   const QSignalBlocker blocker(this);
   // Rows are replaced in place, so that a screen reader keeps its place in a long list.
   const int count = static_cast<int>(rows.size());
   while (topLevelItemCount() > count) delete takeTopLevelItem(topLevelItemCount() - 1);
+  const QIcon marker = style()->standardIcon(QStyle::SP_MessageBoxWarning);
   for (int i = 0; i < count; ++i) {
     QTreeWidgetItem* row = topLevelItem(i);
     if (row == nullptr) row = new QTreeWidgetItem(this);
-    for (int column = 0; column < rows[i].size(); ++column) row->setText(column, rows[i][column]);
+    const QStringList& texts = rows[i].texts;
+    for (int column = 0; column < texts.size(); ++column) row->setText(column, texts[column]);
+    const QString notes = rows[i].notes.join(u'\n');
+    row->setIcon(kResultColumn, notes.isEmpty() ? QIcon() : marker);
+    row->setData(kResultColumn, Qt::AccessibleDescriptionRole, notes);
+    row->setData(kNameColumn, Qt::AccessibleDescriptionRole, notes);
+    row->setToolTip(kResultColumn, notes);
   }
   for (int column = 0; column + 1 < columnCount(); ++column) resizeColumnToContents(column);
+  ApplyFilter();
   SelectRow(selected);
+}
+
+bool CalculationList::IsNoted(int row) const {
+  const QTreeWidgetItem* item = topLevelItem(row);
+  return item != nullptr &&
+         !item->data(kResultColumn, Qt::AccessibleDescriptionRole).toString().isEmpty();
+}
+
+void CalculationList::ShowOnlyNoted(bool only) {
+  m_onlyNoted = only;
+  ApplyFilter();
+}
+
+void CalculationList::ApplyFilter() {
+  for (int i = 0; i < topLevelItemCount(); ++i)
+    topLevelItem(i)->setHidden(m_onlyNoted && !IsNoted(i));
 }
 
 void CalculationList::SelectRow(int row) {

@@ -15,8 +15,18 @@ class CalculationList : public QTreeWidget {
 public:
   explicit CalculationList(QWidget* parent = nullptr);
 
-  // The rows, each its calculation's name, tool and headline, with row `selected` current.
-  void ShowRows(const std::vector<QStringList>& rows, int selected);
+  // A row: its calculation's name, tool and headline, and what its run warns of.
+  struct Row {
+    QStringList texts;
+    QStringList notes;
+  };
+
+  // The rows, with row `selected` current. A row with notes is marked, and says them as its
+  // description to a screen reader and in its tooltip.
+  void ShowRows(const std::vector<Row>& rows, int selected);
+  // Shows only the rows with notes, or every row again.
+  void ShowOnlyNoted(bool only);
+  bool IsNoted(int row) const;
   void SelectRow(int row);
   int CurrentRow() const;
   int RowCount() const { return topLevelItemCount(); }
@@ -39,7 +49,10 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  void ApplyFilter();
+
   std::vector<QAction*> m_general;
+  bool m_onlyNoted = false;
   std::vector<QAction*> m_onRow;
   std::function<void()> m_edit;
 };

@@ -20,6 +20,13 @@ QString Headline(const Calculation&, const CalculationRun& run) {
   return FromUtf8(Format("Q=%.3f kW  F=%.2f m2", d.m_hourlyHeat, d.m_transferArea));
 }
 
+QStringList Notes(const CalculationRun& run) {
+  QStringList notes;
+  for (const HotWaterWarning& warning : std::get<HotWaterRun>(run).working.warnings)
+    notes << FromUtf8(WarningText(warning));
+  return notes;
+}
+
 QStringList OutputLines(const Calculation& calculation, const CalculationRun& run) {
   const HotWaterRun& hotWater = std::get<HotWaterRun>(run);
   const std::optional<std::string> report = ComposeCalculationReport(
@@ -27,11 +34,7 @@ QStringList OutputLines(const Calculation& calculation, const CalculationRun& ru
   if (!report) return {};
   QStringList lines = FromUtf8(*report).split(u'\n');
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-  if (!hotWater.working.warnings.empty()) {
-    lines << QString() << QStringLiteral("提示：");
-    for (const HotWaterWarning& warning : hotWater.working.warnings)
-      lines << FromUtf8(WarningText(warning));
-  }
+  if (!hotWater.working.warnings.empty()) lines << QString() << QStringLiteral("提示：") << Notes(run);
   return lines;
 }
 
@@ -72,6 +75,7 @@ ViewTool HotWaterViewTool() {
           .addCommand = ID_PROJECT_ADD_HOTWATER,
           .keptGroup = "HotWaterCase",
           .headline = Headline,
+          .notes = Notes,
           .outputLines = OutputLines,
           .calculate = Calculate,
           .add = Add,

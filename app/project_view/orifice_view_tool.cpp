@@ -26,6 +26,15 @@ QString Headline(const Calculation& calculation, const CalculationRun& run) {
   return FromUtf8(Format("Dj=%.2f mm", orifice.design.m_orificeDiameter));
 }
 
+QStringList Notes(const CalculationRun& run) {
+  const OrificeRun& orifice = std::get<OrificeRun>(run);
+  QStringList notes;
+  const char* failure = OrificeOutcomeMessage(orifice.outcome);
+  if (*failure != '\0') notes << QString::fromUtf8(failure);
+  for (const OrificeWarning& warning : orifice.warnings) notes << FromUtf8(WarningText(warning));
+  return notes;
+}
+
 QStringList OutputLines(const Calculation& calculation, const CalculationRun& run) {
   const OrificePlateDesign& in = calculation.As<OrificePlateDesign>();
   const OrificeRun& orifice = std::get<OrificeRun>(run);
@@ -47,10 +56,7 @@ QStringList OutputLines(const Calculation& calculation, const CalculationRun& ru
   lines << (BoreKnown(in)
                 ? FromUtf8(Format("要减压力    %.3f mH2O", orifice.design.m_headLoss))
                 : FromUtf8(Format("孔板直径Dj  %.2f mm", orifice.design.m_orificeDiameter)));
-  if (!orifice.warnings.empty()) {
-    lines << QString() << QStringLiteral("提示：");
-    for (const OrificeWarning& warning : orifice.warnings) lines << FromUtf8(WarningText(warning));
-  }
+  if (!orifice.warnings.empty()) lines << QString() << QStringLiteral("提示：") << Notes(run);
   return lines;
 }
 
@@ -81,6 +87,7 @@ ViewTool OrificeViewTool() {
           .addCommand = ID_PROJECT_ADD_ORIFICE,
           .keptGroup = "OrificeCase",
           .headline = Headline,
+          .notes = Notes,
           .outputLines = OutputLines,
           .calculate = Calculate,
           .add = Add,

@@ -13,9 +13,11 @@
 
 namespace {
 
-QStringList RowTexts(const Calculation& calculation, const CalculationRun& run) {
-  return {QString::fromStdString(calculation.name), ToolTitle(calculation),
-          ViewToolOf(calculation).headline(calculation, run)};
+CalculationList::Row RowOf(const Calculation& calculation, const CalculationRun& run) {
+  const ViewTool& tool = ViewToolOf(calculation);
+  return {{QString::fromStdString(calculation.name), ToolTitle(calculation),
+           tool.headline(calculation, run)},
+          tool.notes(run)};
 }
 
 }  // namespace
@@ -39,6 +41,9 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
       m_toolBar->addAction(command);
     }
   }
+  m_toolBar->addSeparator();
+  m_onlyNoted = m_toolBar->addAction(ShellResString(IDS_FILTER_NOTED));
+  m_onlyNoted->setCheckable(true);
   layout->addWidget(m_toolBar);
 
   auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -52,15 +57,16 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
   splitter->setStretchFactor(1, 2);
   layout->addWidget(splitter, 1);
   setFocusProxy(m_list);
+  connect(m_onlyNoted, &QAction::toggled, m_list, [this](bool only) { m_list->ShowOnlyNoted(only); });
 }
 
 void ProjectView::ShowProject(const Project& project, int selected) {
   m_calculations = project.calculations;
   m_runs.clear();
-  std::vector<QStringList> rows;
+  std::vector<CalculationList::Row> rows;
   for (const Calculation& calculation : m_calculations) {
     m_runs.push_back(RunCalculation(calculation));
-    rows.push_back(RowTexts(calculation, m_runs.back()));
+    rows.push_back(RowOf(calculation, m_runs.back()));
   }
   m_list->ShowRows(rows, selected);
   ShowCalculation(selected);

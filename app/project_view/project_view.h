@@ -33,6 +33,8 @@ public:
   // The selected calculation's output: a report as the report view shows one.
   CTavoView* Output() const { return m_output; }
   QToolBar* ToolBar() const { return m_toolBar; }
+  // The toolbar's filter: only the calculations whose run warns of something.
+  QAction* OnlyNotedFilter() const { return m_onlyNoted; }
   // The results of the rows shown, in order.
   const std::vector<CalculationRun>& Runs() const { return m_runs; }
 
@@ -40,6 +42,7 @@ private:
   CalculationList* m_list = nullptr;
   CTavoView* m_output = nullptr;
   QToolBar* m_toolBar = nullptr;
+  QAction* m_onlyNoted = nullptr;
   std::vector<Calculation> m_calculations;
   std::vector<CalculationRun> m_runs;
 };

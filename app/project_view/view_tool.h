@@ -25,6 +25,9 @@ struct ViewTool {
 
   // One short line for the list: the headline result, or why there is none.
   QString (*headline)(const Calculation& calculation, const CalculationRun& run);
+  // What the run warns of, one line each: a failure, a warning, a design rule it breaks; none
+  // for a clean run. The list marks a row that has any.
+  QStringList (*notes)(const CalculationRun& run);
   // The lines of the calculation's output, without line ends.
   QStringList (*outputLines)(const Calculation& calculation, const CalculationRun& run);
 

@@ -763,5 +763,9 @@ Keep them?</source>
         <source>&amp;Keep Them</source>
         <translation>保留(&amp;K)</translation>
     </message>
+    <message>
+        <source>Only Calculations with Warnings</source>
+        <translation>只显示有提示的计算</translation>
+    </message>
 </context>
 </TS>

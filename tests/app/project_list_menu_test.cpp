@@ -1,5 +1,6 @@
 // The list's context menu acts on the row under the pointer, made current first; on empty space
-// it offers only the commands that need no calculation.
+// it offers only the commands that need no calculation. A row whose run warns of something is
+// marked and says so to a screen reader, and a filter shows only such rows.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_view.h"
 #include "app/project_view/project_workspace.h"
+#include "orifice/orifice_plate_design.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/single_doc_template.h"
 #include "res/shell_resource_ids.h"
@@ -95,6 +97,47 @@ TEST_F(ProjectListMenuTest, EmptySpaceOffersOnlyWhatNeedsNoRow) {
   EXPECT_GT(onRow.size(), general.size());
   EXPECT_NE(std::find(onRow.begin(), onRow.end(), Frame().CommandAction(ID_PROJECT_DELETE)),
             onRow.end());
+}
+
+// Two plates: one by the opening values, one on a DN40 pipe, which GB 50974-2014 §10.3.1 rules
+// out (smaller than DN50).
+Project PlatesProject() {
+  Project project;
+  for (const int dn : {100, 40}) {
+    Calculation plate;
+    plate.name = "孔板 DN" + std::to_string(dn);
+    plate.inputs = OrificePlateDesign{};
+    ApplyOpeningValues(plate.As<OrificePlateDesign>());
+    plate.As<OrificePlateDesign>().m_upstreamDN = dn;
+    project.calculations.push_back(plate);
+  }
+  return project;
+}
+
+TEST_F(ProjectListMenuTest, ARowThatBreaksARuleIsMarkedAndTheFilterShowsOnlySuch) {
+  Document()->Reset(PlatesProject(), {}, false);
+  CalculationList& list = List();
+  ASSERT_EQ(list.RowCount(), 2);
+  const QTreeWidgetItem* clean = list.topLevelItem(0);
+  const QTreeWidgetItem* ruled = list.topLevelItem(1);
+  EXPECT_TRUE(clean->icon(2).isNull());
+  EXPECT_TRUE(clean->data(0, Qt::AccessibleDescriptionRole).toString().isEmpty());
+  EXPECT_FALSE(ruled->icon(2).isNull());
+  const QString description = ruled->data(0, Qt::AccessibleDescriptionRole).toString();
+  EXPECT_TRUE(description.contains(QStringLiteral("GB 50974-2014"))) << description.toStdString();
+  EXPECT_TRUE(description.contains(QStringLiteral("DN50"))) << description.toStdString();
+  EXPECT_EQ(ruled->toolTip(2), description);
+
+  QAction* filter = app->DocTemplate().Workspace().View().OnlyNotedFilter();
+  filter->setChecked(true);
+  EXPECT_TRUE(clean->isHidden());
+  EXPECT_FALSE(ruled->isHidden());
+  // The filter holds over a change of the project, and lets go when unchecked.
+  Command(ID_PROJECT_DUPLICATE);
+  ASSERT_EQ(list.RowCount(), 3);
+  EXPECT_TRUE(list.topLevelItem(0)->isHidden());
+  filter->setChecked(false);
+  for (int row = 0; row < list.RowCount(); ++row) EXPECT_FALSE(list.topLevelItem(row)->isHidden());
 }
 
 }  // namespace
