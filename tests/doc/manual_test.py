@@ -18,6 +18,11 @@ SOURCE, BUILT, PANDOC, CMAKE = sys.argv[1:5]
 MANUAL = os.path.join(SOURCE, 'doc', 'manual')
 RES = os.path.join(SOURCE, 'res')
 ARROW = ' → '
+# The page of the manual that describes each dialog, as F1 in the dialog opens it.
+PAGES_BY_TEMPLATE = {'hot_water_template.h': 'hotwater.md', 'orifice_template.h': 'orifice.md',
+                     'project_info_template.h': 'projects.md'}
+# The About box has nothing to describe; dialog_template.h is the templates' own format.
+TEMPLATES_WITHOUT_A_PAGE = {'about_template.h', 'dialog_template.h'}
 
 
 def pages():
@@ -170,10 +175,10 @@ class ManualTest(unittest.TestCase):
         self.assertGreater(count, 100, 'the manual names hardly any of the program\'s texts')
 
     def test_every_field_choice_and_button_of_the_dialogs_is_named(self):
-        pages_by_template = {'hot_water_template.h': 'hotwater.md',
-                             'orifice_template.h': 'orifice.md',
-                             'project_info_template.h': 'projects.md'}
-        for header, page in pages_by_template.items():
+        templates = sorted(name for name in os.listdir(RES) if name.endswith('_template.h')
+                           and name not in TEMPLATES_WITHOUT_A_PAGE)
+        self.assertEqual(templates, sorted(PAGES_BY_TEMPLATE), 'a dialog without its page')
+        for header, page in PAGES_BY_TEMPLATE.items():
             names = set()
             for part in named(read(os.path.join(MANUAL, page))):
                 names.update(part.split('／'))
