@@ -92,19 +92,25 @@ def menus():
 
 
 def template_names(header):
-    """What a dialog template shows the user by name: each field's label (the last text before it
-    that is not a bracketed hint or a unit after a field), each choice and each button."""
+    """What a dialog template shows the user by name: each field's label (the last text before
+    it that is neither a hint in brackets nor the unit that follows the field before), each
+    choice and each button."""
     names = []
     label = None
+    after_field = False
     for kind, text in re.findall(r'\{ControlKind::(\w+),\s*\w+,\s*"([^"]*)"', read(header)):
-        if kind == 'Static' and text and not text.startswith('('):
-            label = text
+        if kind == 'Static':
+            if text and not after_field and not text.startswith('('):
+                label = text
+            after_field = False
         elif kind == 'Edit':
             if label:
                 names.append(shown(label))
             label = None
+            after_field = True
         elif kind in ('RadioButton', 'PushButton', 'DefPushButton'):
             names.append(shown(text))
+            after_field = False
     return names
 
 
@@ -190,6 +196,10 @@ class ManualTest(unittest.TestCase):
         self.assertEqual(shown('打开(&O)...\tCtrl+O'), '打开')
         self.assertEqual(shown('热水温差[5-15]：'), '热水温差')
         self.assertEqual(shown('水垢系数ε:'), '水垢系数ε')
+        hot_water = template_names(os.path.join(RES, 'hot_water_template.h'))
+        self.assertIn('蒸汽压力', hot_water)
+        self.assertIn('热损占小时耗热', hot_water)
+        self.assertNotIn('m3/h', hot_water)
         self.assertIn('使用手册', menus()['帮助'])
         self.assertIn('计算', menus()['热水计算'])
 
