@@ -17,6 +17,10 @@ namespace {
 constexpr std::array<int, 20> kStepOfQuantity{1, 1, 1, 3, 3, 3, 4, 4, 4, 2,
                                               2, 2, 5, 5, 2, 1, 2, 3, 4, 5};
 
+// The legend of G's formula for both media: the 1.15 is the calculation's fixed allowance.
+constexpr const char kMediumLegend[] =
+    "其中 1.15 为热媒耗量的固定附加系数（不随系统热损失系数 C 变化）；Q 为小时耗热量 [kW]；";
+
 // A difference as the working writes it: a minus sign between its two terms.
 std::string Difference(const char* format, double a, double b) {
   return Format(format, a) + " − " + Format(format, b);
@@ -44,9 +48,7 @@ void SteamConsumption(std::vector<BookBlock>& b, const HotWaterDesign& d,
                           "%.1f kJ/kg",
                           steam.saturationTemp, steam.latentHeat)));
   b.push_back(FormulaBlock("G = 1.15×3600·Q/Δi [kg/h]"));
-  b.push_back(
-      FormulaBlock("其中 1.15 为热媒耗量的固定附加系数（不随系统热损失系数 C 变化）；"
-                   "Q 为小时耗热量 [kW]；Δi 为汽化潜热 [kJ/kg]"));
+  b.push_back(FormulaBlock(std::string(kMediumLegend) + "Δi 为汽化潜热 [kJ/kg]"));
   b.push_back(FormulaBlock(Format("G = 1.15×3600×%.2f/%.1f = %.2f kg/h", d.m_hourlyHeat,
                                   steam.latentHeat, d.m_mediumConsumption)));
 }
@@ -58,8 +60,7 @@ void WaterConsumption(std::vector<BookBlock>& b, const HotWaterDesign& d) {
                           d.m_mediumInTemp, d.m_mediumOutTemp)));
   b.push_back(FormulaBlock("G = 1.15×3600·Q/(c·Δt) [L/h]"));
   b.push_back(
-      FormulaBlock("其中 1.15 为热媒耗量的固定附加系数（不随系统热损失系数 C 变化）；"
-                   "Q 为小时耗热量 [kW]；c = 4.19 kJ/(kg·°C)；Δt = tin − tout [°C]"));
+      FormulaBlock(std::string(kMediumLegend) + "c = 4.19 kJ/(kg·°C)；Δt = tin − tout [°C]"));
   b.push_back(FormulaBlock(Format("G = 1.15×3600×%.2f/(4.19×%.1f) = %.2f L/h", d.m_hourlyHeat,
                                   double{d.m_mediumInTemp} - double{d.m_mediumOutTemp},
                                   d.m_mediumConsumption)));
