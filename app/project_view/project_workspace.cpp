@@ -99,6 +99,9 @@ ProjectView& ProjectWorkspace::View() {
     UpdateCommands();
   });
   m_view->List()->SetEditRequested([this] { m_editor->OnEdit(); });
+  m_view->Output()->SetSelectionChanged([this](bool selected) {
+    if (m_outputSelectionChanged) m_outputSelectionChanged(selected);
+  });
   return *m_view;
 }
 

@@ -69,6 +69,10 @@ public:
     m_addToRecent = std::move(add);
   }
   void SetCaptionChanged(std::function<void()> changed) { m_captionChanged = std::move(changed); }
+  // Told whether the project's output has a selection, whenever that may have changed.
+  void SetOutputSelectionChanged(std::function<void(bool)> changed) {
+    m_outputSelectionChanged = std::move(changed);
+  }
 
 private:
   void ConnectCommands();
@@ -106,4 +110,5 @@ private:
   QString m_redoText;
   std::function<void(const std::string&)> m_addToRecent;
   std::function<void()> m_captionChanged;
+  std::function<void(bool)> m_outputSelectionChanged;
 };

@@ -4,6 +4,7 @@
 
 #include <QAction>
 
+#include "app/project_view/project_view.h"
 #include "app/project_view/project_workspace.h"
 #include "app/report_view/tavo_view.h"
 #include "app/shell/main_frame.h"
@@ -91,9 +92,11 @@ void CSingleDocTemplate::CreateFrame() {
                    [this] { OnFileSave(); });
   QObject::connect(m_frame->CommandAction(ID_FILE_SAVE_AS), &QAction::triggered, m_frame.get(),
                    [this] { OnFileSaveAs(); });
-  QAction* copy = m_frame->CommandAction(ID_EDIT_COPY);
-  QObject::connect(copy, &QAction::triggered, m_view, &CTavoView::OnEditCopy);
-  m_view->SetSelectionChanged([copy](bool selected) { copy->setEnabled(selected); });
+  // 复制 copies from the text shown: the report's, or the open project's output.
+  QObject::connect(m_frame->CommandAction(ID_EDIT_COPY), &QAction::triggered, m_frame.get(),
+                   [this] { ShownText().OnEditCopy(); });
+  m_view->SetSelectionChanged([this](bool) { UpdateCopyCommand(); });
+  m_workspace->SetOutputSelectionChanged([this](bool) { UpdateCopyCommand(); });
   m_frame->SetDocumentOpener([this](const std::string& path) { OpenDocumentFile(path); });
   QObject::connect(m_frame->CommandAction(ID_FILE_PRINT), &QAction::triggered, m_frame.get(),
                    [this] { OnFilePrint(); });
@@ -150,9 +153,18 @@ void CSingleDocTemplate::UpdateFrameTitle() {
   }
   m_frame->setWindowTitle(caption);
   m_frame->setWindowModified(modified);
+  UpdateCopyCommand();
   // Nothing is saved from nothing: the start page has no document to write.
   const bool open = m_workspace->OpenProject() != nullptr || !m_doc.PathBytes().empty();
   for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS}) m_frame->CommandAction(id)->setEnabled(open);
+}
+
+CTavoView& CSingleDocTemplate::ShownText() {
+  return m_workspace->OpenProject() != nullptr ? *m_workspace->View().Output() : *m_view;
+}
+
+void CSingleDocTemplate::UpdateCopyCommand() {
+  m_frame->CommandAction(ID_EDIT_COPY)->setEnabled(ShownText().HasSelection());
 }
 
 void CSingleDocTemplate::ReportFailure() {

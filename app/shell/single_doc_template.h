@@ -58,6 +58,9 @@ private:
   void OnFilePrintPreview();
   void ReportFailure();
   // The owner of the boxes and dialogs the document's commands open: the frame once shown.
+  // The text 复制 copies from, and its command enabled while that text has a selection.
+  CTavoView& ShownText();
+  void UpdateCopyCommand();
   CWnd* Owner();
 
   UiService& m_ui;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
@@ -10,6 +12,10 @@
 
 #include "app/project_view/exported_file_notice.h"
 #include "app/project_view/project_document.h"
+#include "app/project_view/project_view.h"
+#include "app/project_view/project_workspace.h"
+#include "app/report_view/tavo_view.h"
+#include "app/shell/single_doc_template.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_translation.h"
 #include "res/shell_resource_ids.h"
@@ -70,6 +76,24 @@ TEST_F(ProjectFeedbackTest, UndoAndRedoNameTheirStep) {
   EXPECT_EQ(undo->text(), plainUndo);
   EXPECT_EQ(redo->text(), ShellResString(IDS_REDO_STEP).arg(step));
   EXPECT_EQ(redo->toolTip(), ShellResString(IDS_REDO_TIP).arg(step));
+}
+
+// The selected calculation's output copies as a report does: 复制 is enabled by a selection.
+TEST_F(ProjectFeedbackTest, TheOutputPanesSelectionCopies) {
+  QAction* copy = Frame().CommandAction(ID_EDIT_COPY);
+  CTavoView& output = *app->DocTemplate().Workspace().View().Output();
+  app->DocTemplate().Workspace().View().ShowCalculation(0);
+  EXPECT_FALSE(copy->isEnabled());
+  output.OnEditSelectAll();
+  ASSERT_TRUE(copy->isEnabled());
+  QGuiApplication::clipboard()->clear();
+  Command(ID_EDIT_COPY);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_FALSE(copied.isEmpty());
+  EXPECT_EQ(copied, output.SelectedText());
+  // Closed, the project takes its selection with it: nothing is left to copy.
+  Command(ID_FILE_CLOSE);
+  EXPECT_FALSE(copy->isEnabled());
 }
 
 }  // namespace
