@@ -1,6 +1,7 @@
 // The project view: its toolbar over the list and the output, side by side in a splitter.
 #include "app/project_view/project_view.h"
 
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -18,6 +19,12 @@ CalculationList::Row RowOf(const Calculation& calculation, const CalculationRun&
   return {{QString::fromStdString(calculation.name), ToolTitle(calculation),
            tool.headline(calculation, run)},
           tool.notes(run)};
+}
+
+// A menu text's name alone: without its access key, whether "(&X)" after it or "&" within it.
+QString WithoutAccessKey(QString text) {
+  static const QRegularExpression kBracketed(QStringLiteral("\\(&.\\)"));
+  return text.remove(kBracketed).remove(u'&');
 }
 
 }  // namespace
@@ -38,6 +45,8 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
     if (command == nullptr) {
       m_toolBar->addSeparator();
     } else {
+      // The menus own the access keys: a button shows its command's name without one.
+      command->setIconText(WithoutAccessKey(command->text()));
       m_toolBar->addAction(command);
     }
   }

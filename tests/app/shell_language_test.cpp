@@ -19,7 +19,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QRegularExpression>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <iterator>
 #include <optional>
@@ -28,6 +30,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/project_view/project_view.h"
+#include "app/project_view/project_workspace.h"
 #include "app/report_view/tavo_view.h"
 #include "app/shell/about_dlg.h"
 #include "app/shell/main_frame.h"
@@ -338,6 +342,24 @@ TEST_F(ChineseShell, MenusPromptsAboutBoxAndQtDialogsAreInChinese) {
   ExpectShell(kChinese);
   ExpectSaveDialogButtons(kChinese);
   ExpectDocumentTexts(kChinese);
+}
+
+// The project toolbar's buttons show their commands' names without the "(&X)" of the menus:
+// Alt with a letter belongs to the menus alone.
+TEST_F(ChineseShell, TheProjectToolbarsButtonsHaveNoAccessKeys) {
+  app.MainFrame()->CommandAction(ID_FILE_NEW)->trigger();
+  const QRegularExpression bracketed(QStringLiteral("\\(.\\)$"));
+  int buttons = 0;
+  for (QToolButton* button :
+       app.DocTemplate().Workspace().View().ToolBar()->findChildren<QToolButton*>()) {
+    if (button->defaultAction() == nullptr) continue;
+    SCOPED_TRACE(button->text().toStdString());
+    ++buttons;
+    EXPECT_FALSE(button->text().contains(u'&'));
+    EXPECT_FALSE(bracketed.match(button->text()).hasMatch());
+    EXPECT_FALSE(button->text().isEmpty());
+  }
+  EXPECT_GE(buttons, 8);
 }
 
 class EnglishShell : public ShellLanguageTest {};
