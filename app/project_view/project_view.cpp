@@ -21,10 +21,13 @@ CalculationList::Row RowOf(const Calculation& calculation, const CalculationRun&
           tool.notes(run)};
 }
 
-// A menu text's name alone: without its access key, whether "(&X)" after it or "&" within it.
-QString WithoutAccessKey(QString text) {
+// A menu text's name alone, as Qt's buttons show one: without its access key, whether "(&X)"
+// after it or "&" within it, and without the ellipsis of a command that asks more.
+QString ButtonText(QString text) {
   static const QRegularExpression kBracketed(QStringLiteral("\\(&.\\)"));
-  return text.remove(kBracketed).remove(u'&');
+  text.remove(kBracketed).remove(u'&');
+  if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+  return text;
 }
 
 }  // namespace
@@ -46,7 +49,7 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
       m_toolBar->addSeparator();
     } else {
       // The menus own the access keys: a button shows its command's name without one.
-      command->setIconText(WithoutAccessKey(command->text()));
+      command->setIconText(ButtonText(command->text()));
       m_toolBar->addAction(command);
     }
   }
