@@ -146,6 +146,9 @@ inline constexpr int IDS_ANSWER_OVERWRITE = 268;
 inline constexpr int IDS_ANSWER_SAVE_AS = 269;
 inline constexpr int IDS_FILE_CHANGED_STATUS = 270;
 
+// Printing on a system without a printer.
+inline constexpr int IDS_NO_PRINTER = 271;
+
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;
 inline constexpr int IDS_SC_MOVE = 61185;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,6 +21,9 @@
 #include "app/report_view/printer_settings.h"
 #include "app/report_view/report_printing.h"
 #include "app/report_view/tavo_view.h"
+#include "app/shell/shell_translation.h"
+#include "platform/gui/cwnd.h"
+#include "res/string_table.h"
 #include "book/book_composer.h"
 #include "tests/support/project_cases.h"
 #include "tests/support/dialog_driver.h"
@@ -179,6 +183,30 @@ TEST_F(PrintingTest, PrinterThatWillNotStartIsReported) {
   paper.setOutputFormat(QPrinter::PdfFormat);
   paper.setOutputFileName(QDir::temp().filePath("no such folder/x/printed.pdf"));
   EXPECT_FALSE(view.PrintPages(paper));
+}
+
+// 打印 without a printer installed says so, under the warning icon, and opens no dialog; with
+// one, the print dialog opens. Which the system has is its own: Windows under Wine has none.
+TEST_F(PrintingTest, PrintingWithoutAPrinterSaysSo) {
+  const bool installed = printer.Printing()->HasPrinter();
+  bool dialogShown = false;
+  if (installed) {
+    WhenModalAppears([&](QWidget* modal) {
+      dialogShown = true;
+      static_cast<QDialog*>(modal)->reject();
+    });
+  }
+  view.OnFilePrint();
+  EXPECT_EQ(dialogShown, installed);
+  if (installed) {
+    EXPECT_TRUE(ui.Messages().empty());
+  } else {
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, ShellResString(IDS_NO_PRINTER).toStdString());
+    EXPECT_EQ(ui.Messages()[0].style, MB_OK | MB_ICONWARNING);
+  }
+  CWnd owner;
+  EXPECT_EQ(printer.PrinterOrMessage(ui, &owner) != nullptr, installed);
 }
 
 // The preview opens readable, fitted to its width, with every command of its toolbar on it (none
