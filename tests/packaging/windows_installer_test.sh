@@ -187,8 +187,11 @@ fi
 wineserver -w
 
 # The settings went to the registry, the recent file among them.
-wine reg query "$settings_key\\Recent File List" 2>/dev/null | grep -q 'REPORT.txt' ||
-  fail "no recent file under $settings_key"
+recent=$(wine reg query "$settings_key\\Recent File List" 2>/dev/null | grep 'REPORT.txt')
+[ -n "$recent" ] || fail "no recent file under $settings_key"
+# A string a user can read in the registry, not Qt's "@ByteArray(…)".
+grep -q 'REG_SZ' <<<"$recent" && ! grep -q '@ByteArray' <<<"$recent" ||
+  fail "the recent file is not stored as a plain string: $recent"
 
 # --- the uninstaller as Apps & features starts it: titled with the product's name, as the
 # shortcut and the entry are; closed on its first page, it removes nothing
