@@ -4,12 +4,12 @@
 #include <QGuiApplication>
 #include <QString>
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/book/book_export.h"
 #include "app/system/process_start.h"
+#include "app/system/program_output.h"
 
 namespace {
 constexpr const char kOption[] = "--export-book";
@@ -24,8 +24,7 @@ int RunBookExport(int argc, char* argv[]) {
   std::string message = kUsage;
   const bool written = arguments.end() - option == 3 && ExportBook(option[1], option[2], message);
   if (written) return 0;
-  const QByteArray text =
-      (QStringLiteral("tavo: ") + QString::fromUtf8(message) + '\n').toLocal8Bit();
-  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+  ProgramOutput().Write(ProgramOutput::Stream::Error,
+                        QStringLiteral("tavo: ") + QString::fromUtf8(message) + '\n');
   return 1;
 }
