@@ -61,7 +61,7 @@ std::optional<std::string> BookCommands::Export(QWidget* parent, const Project& 
 
 void BookCommands::Print(QWidget* parent, const Project& project, const std::string& projectPath) {
   CWnd owner(parent, 0);
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &owner);
+  ReportPrinting* printing = m_printer.PrinterOrMessage(m_ui, &owner);
   if (!printing) return;
   QPrinter& printer = printing->Printer();
   if (!printing->ExecPrintDialog(printer, parent)) return;

@@ -123,7 +123,7 @@ void CTavoApp::OnOpenRecentFile(int index) {
 }
 
 void CTavoApp::OnFilePrintSetup() {
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &m_mainWindow);
+  ReportPrinting* printing = m_printer.PrinterOrMessage(m_ui, &m_mainWindow);
   if (printing) printing->ExecPageSetup(printing->Printer(), MainFrame());
 }
 

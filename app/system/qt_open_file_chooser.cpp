@@ -10,9 +10,11 @@
 #include "app/system/document_file_types.h"
 #include "platform/gui/cfile_dialog.h"
 #include "platform/gui/file_dialog_kind.h"
+#include "platform/gui/focus_return.h"
 #include "res/shell_resource_ids.h"
 
 std::optional<QString> QtOpenFileChooser::ChooseOpenFile(QWidget* owner) {
+  const FocusReturn focus(owner);
   const QString folder = m_folder.isEmpty()
                              ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                              : m_folder;
