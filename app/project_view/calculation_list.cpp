@@ -64,6 +64,14 @@ bool CalculationList::IsNoted(int row) const {
 void CalculationList::ShowOnlyNoted(bool only) {
   m_onlyNoted = only;
   ApplyFilter();
+  // What is shown beside the list is a row the list shows: a hidden current row gives way to
+  // the first one shown, as the user's own choice would.
+  if (currentItem() == nullptr || !currentItem()->isHidden()) return;
+  QTreeWidgetItem* first = nullptr;
+  for (int i = 0; i < topLevelItemCount() && first == nullptr; ++i) {
+    if (!topLevelItem(i)->isHidden()) first = topLevelItem(i);
+  }
+  setCurrentItem(first);
 }
 
 void CalculationList::ApplyFilter() {

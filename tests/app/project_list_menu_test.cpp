@@ -129,9 +129,12 @@ TEST_F(ProjectListMenuTest, ARowThatBreaksARuleIsMarkedAndTheFilterShowsOnlySuch
   EXPECT_EQ(ruled->toolTip(2), description);
 
   QAction* filter = app->DocTemplate().Workspace().View().OnlyNotedFilter();
+  list.SelectRow(0);
+  Document()->SetSelectedRow(0);
   filter->setChecked(true);
   EXPECT_TRUE(clean->isHidden());
   EXPECT_FALSE(ruled->isHidden());
+  EXPECT_EQ(Document()->SelectedRow(), 1) << "the hidden row gave way to the one shown";
   // The filter holds over a change of the project, and lets go when unchecked.
   Command(ID_PROJECT_DUPLICATE);
   ASSERT_EQ(list.RowCount(), 3);
