@@ -170,6 +170,7 @@ inline constexpr int IDS_REDO_TIP = 427;
 inline constexpr int IDS_KEEP_DIALOG_INPUTS = 430;
 inline constexpr int IDS_ANSWER_KEEP_INPUTS = 431;
 inline constexpr int IDS_FILTER_NOTED = 440;
+inline constexpr int IDS_EXPORTING = 441;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

@@ -6,6 +6,7 @@ class QPrinter;
 
 #include <QFileInfo>
 
+#include "app/book/background_work.h"
 #include "app/book/book_export.h"
 #include "app/report_view/printer_settings.h"
 #include "app/report_view/report_printing.h"
@@ -47,12 +48,22 @@ SaveFileRequest BookCommands::ExportRequest(const Book& book, const std::string&
 std::optional<std::string> BookCommands::Export(QWidget* parent, const Project& project,
                                                 const std::string& projectPath) {
   CWnd owner(parent, 0);
-  const Book book = ProjectBook(project, projectPath);
+  // The name the book is offered under needs its cover alone, not its chapters.
+  Project cover;
+  cover.info = project.info;
   const std::optional<std::string> path =
-      m_ui.ChooseSaveFile(&owner, ExportRequest(book, projectPath));
+      m_ui.ChooseSaveFile(&owner, ExportRequest(ProjectBook(cover, projectPath), projectPath));
   if (!path) return std::nullopt;
+  // The book is composed and drawn off the GUI thread, and written by it only when whole.
   std::string message;
-  if (!WriteBook(book, *path, message)) {
+  std::optional<std::string> bytes;
+  const bool finished = BackgroundWork(parent, ShellResString(IDS_EXPORTING))
+                            .Run([&, copy = project](const PageProgress& progress) {
+                              bytes = BookBytes(ProjectBook(copy, projectPath), *path, message,
+                                                progress);
+                            });
+  if (!finished) return std::nullopt;  // stopped: no file is written
+  if (!bytes || !SaveBookBytes(*path, *bytes, message)) {
     m_ui.MessageBox(&owner, message, "", MB_OK);
     return std::nullopt;
   }

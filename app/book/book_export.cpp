@@ -34,21 +34,39 @@ bool IsBookFileName(const std::string& path) {
   return EndsWithNoCase(path, ".pdf") || EndsWithNoCase(path, ".docx");
 }
 
-bool WriteBook(const Book& book, const std::string& path, std::string& message) {
-  std::optional<std::string> bytes;
+std::optional<std::string> BookBytes(const Book& book, const std::string& path,
+                                     std::string& message, const PageProgress& progress) {
   if (EndsWithNoCase(path, ".docx")) {
-    bytes = DocxPackage(book);
-    if (!bytes) return Fail(message, "Word 文件未能打包。");
-  } else if (EndsWithNoCase(path, ".pdf")) {
-    const std::optional<QByteArray> pdf = BookPdf(book);
-    if (!pdf) return Fail(message, "PDF 未能绘制。");
-    bytes.emplace(pdf->constData(), static_cast<std::size_t>(pdf->size()));
-  } else {
-    return Fail(message, kWrongName + path);
+    std::optional<std::string> bytes = DocxPackage(book);
+    if (!bytes) Fail(message, "Word 文件未能打包。");
+    return bytes;
   }
+  if (!EndsWithNoCase(path, ".pdf")) {
+    Fail(message, kWrongName + path);
+    return std::nullopt;
+  }
+  bool stopped = false;
+  const std::optional<QByteArray> pdf =
+      BookPdf(book, [&](std::size_t drawn, std::size_t pages) {
+        stopped = progress && !progress(drawn, pages);
+        return !stopped;
+      });
+  if (!pdf) {
+    if (!stopped) Fail(message, "PDF 未能绘制。");
+    return std::nullopt;
+  }
+  return std::string(pdf->constData(), static_cast<std::size_t>(pdf->size()));
+}
+
+bool SaveBookBytes(const std::string& path, const std::string& bytes, std::string& message) {
   std::string reason;
-  if (SaveBookFile(path, *bytes, reason)) return true;
+  if (SaveBookFile(path, bytes, reason)) return true;
   return Fail(message, reason);
+}
+
+bool WriteBook(const Book& book, const std::string& path, std::string& message) {
+  const std::optional<std::string> bytes = BookBytes(book, path, message);
+  return bytes && SaveBookBytes(path, *bytes, message);
 }
 
 bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message,

@@ -9,24 +9,26 @@
 
 #include "app/book/book_layout.h"
 
-bool PaintBook(QPagedPaintDevice& device, const Book& book) {
+bool PaintBook(QPagedPaintDevice& device, const Book& book, const PageProgress& progress) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const BookLayout layout(book);
   painter.scale(device.logicalDpiX() / double{BookLayout::kDotsPerInch},
                 device.logicalDpiY() / double{BookLayout::kDotsPerInch});
-  for (std::size_t i = 0; i < layout.Pages().size(); ++i) {
-    if (i > 0 && !device.newPage()) {
+  const std::size_t pages = layout.Pages().size();
+  const auto goOn = [&](std::size_t drawn) { return !progress || progress(drawn, pages); };
+  for (std::size_t i = 0; i < pages; ++i) {
+    if (!goOn(i) || (i > 0 && !device.newPage())) {
       painter.end();
       return false;
     }
     DrawBookPage(painter, layout, book, i);
   }
-  return painter.end();
+  return painter.end() && goOn(pages);
 }
 
-std::optional<QByteArray> BookPdf(const Book& book) {
+std::optional<QByteArray> BookPdf(const Book& book, const PageProgress& progress) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -35,7 +37,7 @@ std::optional<QByteArray> BookPdf(const Book& book) {
     writer.setResolution(BookLayout::kDotsPerInch);
     writer.setCreator(QStringLiteral("tavo"));
     writer.setTitle(QString::fromUtf8(book.projectName + " " + book.title));
-    if (!PaintBook(writer, book)) return std::nullopt;
+    if (!PaintBook(writer, book, progress)) return std::nullopt;
   }
   return bytes;
 }

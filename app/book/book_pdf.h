@@ -3,15 +3,21 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "book/book.h"
 
 class QPagedPaintDevice;
 
-// Sets device to A4 without margins and draws every page. False when the painter would not
-// start or a page could not be begun.
-bool PaintBook(QPagedPaintDevice& device, const Book& book);
+// Told how many of the book's pages are drawn, of how many, before each page and after the
+// last; false stops the drawing.
+using PageProgress = std::function<bool(std::size_t drawn, std::size_t pages)>;
 
-// The PDF's bytes; nothing when it could not be drawn.
-std::optional<QByteArray> BookPdf(const Book& book);
+// Sets device to A4 without margins and draws every page. False when the painter would not
+// start, a page could not be begun or progress stopped it.
+bool PaintBook(QPagedPaintDevice& device, const Book& book, const PageProgress& progress = {});
+
+// The PDF's bytes; nothing when it could not be drawn or was stopped.
+std::optional<QByteArray> BookPdf(const Book& book, const PageProgress& progress = {});

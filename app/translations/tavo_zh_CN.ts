@@ -771,5 +771,9 @@ Keep them?</source>
         <source>Only Calculations with Warnings</source>
         <translation>只显示有提示的计算</translation>
     </message>
+    <message>
+        <source>Exporting the calculation book...</source>
+        <translation>正在导出计算书…</translation>
+    </message>
 </context>
 </TS>
