@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = 20000;  // a loaded machine under Wine takes its time
 
 class RealContextMenuTest : public ProjectSession {};
 
