@@ -26,7 +26,6 @@ constexpr std::array<std::pair<const char*, const char*>, 7> kBookWording{{
 }};
 
 constexpr const char kFirstStep[] = "1、";
-constexpr const char kContinuationIndent[] = "　　";
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos;
@@ -57,7 +56,9 @@ BookBlock WorkingLine(std::string line) {
     const bool continuation = start != std::string::npos && line[start] == ' ';
     std::string text = OneBlank(line.substr(std::min(start, line.size())));
     if (text.starts_with(' ')) text.erase(0, 1);
-    return FormulaBlock(continuation ? kContinuationIndent + text : text);
+    BookBlock formula = FormulaBlock(std::move(text));
+    formula.continuation = continuation;
+    return formula;
   }
   // "1、小时耗热量计算" is a step; "(1)、系统循环流量" a part of one, unless it gives a value.
   if (!line.starts_with('(')) return SubheadingBlock(std::move(line));

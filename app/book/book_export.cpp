@@ -5,7 +5,10 @@
 #include <cctype>
 #include <optional>
 
+#include "app/book/book_glyphs.h"
+#include "app/book/book_layout.h"
 #include "app/book/book_pdf.h"
+#include "book/book_characters.h"
 #include "book/book_composer.h"
 #include "book/book_file.h"
 #include "book/docx_writer.h"
@@ -34,24 +37,30 @@ bool IsBookFileName(const std::string& path) {
   return EndsWithNoCase(path, ".pdf") || EndsWithNoCase(path, ".docx");
 }
 
-bool WriteBook(const Book& book, const std::string& path, std::string& message) {
+bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice) {
   std::optional<std::string> bytes;
-  if (EndsWithNoCase(path, ".docx")) {
-    bytes = DocxPackage(book);
+  const bool docx = EndsWithNoCase(path, ".docx");
+  if (!docx && !EndsWithNoCase(path, ".pdf")) return Fail(message, kWrongName + path);
+  notice = ReplacedCharactersNotice(RepairBookText(book));
+  // The contents' page numbers in Word are the PDF's pages until Word lays the document out.
+  const BookLayout layout(book);
+  if (docx) {
+    bytes = DocxPackage(book, layout.ChapterPages());
     if (!bytes) return Fail(message, "Word 文件未能打包。");
-  } else if (EndsWithNoCase(path, ".pdf")) {
-    const std::optional<QByteArray> pdf = BookPdf(book);
+  } else {
+    const std::string undrawable = UndrawableCharactersNotice(UndrawableCharacters(layout, book));
+    notice += notice.empty() || undrawable.empty() ? undrawable : "\n" + undrawable;
+    const std::optional<QByteArray> pdf = BookPdf(book, layout);
     if (!pdf) return Fail(message, "PDF 未能绘制。");
     bytes.emplace(pdf->constData(), static_cast<std::size_t>(pdf->size()));
-  } else {
-    return Fail(message, kWrongName + path);
   }
   std::string reason;
   if (SaveBookFile(path, *bytes, reason)) return true;
   return Fail(message, reason);
 }
 
-bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message) {
+bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message,
+                std::string& notice) {
   // The name is checked first, so that a wrong one costs no reading.
   if (!IsBookFileName(bookPath)) return Fail(message, kWrongName + bookPath);
   std::string reason;
@@ -59,5 +68,5 @@ bool ExportBook(const std::string& projectPath, const std::string& bookPath, std
   if (!project) return Fail(message, reason);
   BookRequest request;
   request.projectFile = projectPath;
-  return WriteBook(ComposeBook(*project, request), bookPath, message);
+  return WriteBook(ComposeBook(*project, request), bookPath, message, notice);
 }
