@@ -80,6 +80,7 @@ std::size_t RepairBookText(Book& book) {
   RepairTable(book.cover.information, count);
   RepairTable(book.cover.signOff, count);
   RepairChapter(book.program, count);
+  RepairChapter(book.summary, count);
   for (BookChapter& chapter : book.chapters) RepairChapter(chapter, count);
   return count;
 }
