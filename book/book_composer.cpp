@@ -1,8 +1,7 @@
 // The cover, the page on the program and one chapter per calculation.
 #include "book/book_composer.h"
 
-#include "book/hot_water_chapter.h"
-#include "book/orifice_chapter.h"
+#include "book/book_tool.h"
 #include "book/program_page.h"
 #include "platform/core/format.h"
 #include "project/calculation_run.h"
@@ -31,9 +30,7 @@ BookCover Cover(const ProjectInfo& info, const std::string& projectName) {
 }
 
 BookChapter Chapter(const Calculation& calculation) {
-  const CalculationRun run = RunCalculation(calculation);
-  if (calculation.tool == CalculationTool::HotWater) return HotWaterChapter(calculation, run);
-  return OrificeChapter(calculation, run);
+  return BookToolOf(calculation).chapter(calculation, RunCalculation(calculation));
 }
 
 }  // namespace

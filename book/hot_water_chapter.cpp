@@ -145,23 +145,25 @@ std::vector<BookBlock> HotWaterWorkingBlocks(const std::string& report, int fuel
 
 BookChapter HotWaterChapter(const Calculation& calculation, const CalculationRun& run) {
   BookChapter chapter = ChapterStart(calculation.name, calculation.note);
-  const HotWaterDesign& d = run.hotWater;
-  const FuelEntry* fuel = LookupFuel(calculation.fuel);
+  const HotWaterRun& hotWater = std::get<HotWaterRun>(run);
+  const HotWaterDesign& d = hotWater.design;
+  const int fuelIndex = calculation.As<HotWaterInputs>().fuel;
+  const FuelEntry* fuel = LookupFuel(fuelIndex);
   chapter.blocks.push_back(HeadingBlock("计算参数"));
   chapter.blocks.push_back(TableBlock(Inputs(d, fuel)));
   const std::optional<std::string> report =
-      ComposeCalculationReport(d, run.working, calculation.fuel);
+      ComposeCalculationReport(d, hotWater.working, fuelIndex);
   if (!report || !fuel) {
     chapter.blocks.push_back(
-        ParagraphBlock(Format("燃料序号%d不在燃料表中，本计算无法列出。", calculation.fuel)));
+        ParagraphBlock(Format("燃料序号%d不在燃料表中，本计算无法列出。", fuelIndex)));
     return chapter;
   }
   chapter.blocks.push_back(HeadingBlock("计算过程"));
-  std::vector<BookBlock> working = HotWaterWorkingBlocks(*report, calculation.fuel);
+  std::vector<BookBlock> working = HotWaterWorkingBlocks(*report, fuelIndex);
   chapter.blocks.insert(chapter.blocks.end(), std::make_move_iterator(working.begin()),
                         std::make_move_iterator(working.end()));
   chapter.blocks.push_back(HeadingBlock("计算结果"));
-  chapter.blocks.push_back(TableBlock(Results(d, run.working, *fuel)));
-  AppendRunNotes(chapter, run.working.warnings);
+  chapter.blocks.push_back(TableBlock(Results(d, hotWater.working, *fuel)));
+  AppendRunNotes(chapter, hotWater.working.warnings);
   return chapter;
 }

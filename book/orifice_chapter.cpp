@@ -107,12 +107,13 @@ void AppendStraightLengths(BookChapter& chapter, float innerD1, float innerD2) {
 
 BookChapter OrificeChapter(const Calculation& calculation, const CalculationRun& run) {
   BookChapter chapter = ChapterStart(calculation.name, calculation.note);
-  const OrificePlateDesign& d = run.orifice;
+  const OrificeRun& orifice = std::get<OrificeRun>(run);
+  const OrificePlateDesign& d = orifice.design;
   const NominalDiameter* d1 = FindNominalDiameter(d.m_upstreamDN);
   const NominalDiameter* d2 = FindNominalDiameter(d.m_downstreamDN);
   chapter.blocks.push_back(HeadingBlock("计算参数"));
   chapter.blocks.push_back(TableBlock(Inputs(d, d1, d2)));
-  const OrificeOutcome outcome = run.orificeOutcome;
+  const OrificeOutcome outcome = orifice.outcome;
   if (outcome != OrificeOutcome::Calculated || !d1 || !d2) {
     chapter.blocks.push_back(HeadingBlock("计算结果"));
     chapter.blocks.push_back(
@@ -124,6 +125,6 @@ BookChapter OrificeChapter(const Calculation& calculation, const CalculationRun&
   chapter.blocks.push_back(HeadingBlock("计算结果"));
   chapter.blocks.push_back(TableBlock(Results(d)));
   AppendStraightLengths(chapter, d1->inner, d2->inner);
-  AppendRunNotes(chapter, run.orificeWarnings);
+  AppendRunNotes(chapter, orifice.warnings);
   return chapter;
 }

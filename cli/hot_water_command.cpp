@@ -3,7 +3,9 @@
 
 #include "cli/batch_run.h"
 #include "cli/json_writer.h"
+#include "cli/report_names.h"
 #include "cli/run_warnings.h"
+#include "cli/tool_main.h"
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
 #include "hotwater/input_ranges.h"
@@ -433,19 +435,18 @@ int RunSingleHotWater(const HotWaterRequest& request, JsonWriter json, std::stri
 }
 
 HotWaterRequest HotWaterRequestOf(const Calculation& calculation) {
+  const HotWaterInputs& inputs = calculation.As<HotWaterInputs>();
   HotWaterRequest request;
-  request.design = calculation.hotWater;
+  request.design = inputs.design;
   request.design.m_saveReport = 0;
-  request.fuel = calculation.fuel;
+  request.fuel = inputs.fuel;
   return request;
 }
 
 Calculation CalculationOf(const HotWaterRequest& request, std::string name) {
   Calculation calculation;
   calculation.name = std::move(name);
-  calculation.tool = CalculationTool::HotWater;
-  calculation.hotWater = request.design;
-  calculation.fuel = request.fuel;
+  calculation.inputs = HotWaterInputs{request.design, request.fuel};
   return calculation;
 }
 
@@ -459,4 +460,31 @@ std::string HotWaterHelp() {
          "opening value.\n\n"
          "options (--name VALUE or --name=VALUE):\n" +
          FieldHelp<HotWaterRequest>(kFields, opening) + "\nfuels:" + FuelList() + "\n";
+}
+
+namespace {
+
+int HotWaterMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+  return RunToolMain<HotWaterRequest>("hotwater", args, out, err, ParseHotWaterCommand,
+                                      RunHotWaterCommand, HotWaterHelp);
+}
+
+// Its report, when the project's run has a folder, named after the calculation (its number from
+// 1 where the name cannot be a file's).
+int RunInProject(const Calculation& c, const ProjectCase& project, JsonWriter json,
+                 std::string_view prefix, std::ostream& out, std::ostream& err) {
+  HotWaterRequest request = HotWaterRequestOf(c);
+  request.json = project.json;
+  if (project.reportFolder != nullptr) {
+    request.reportFolder = project.reportFolder;
+    request.reportPath = project.reportNames->Take(c.name, static_cast<long long>(project.index) + 1);
+  }
+  return RunSingleHotWater(request, std::move(json), prefix, out, err);
+}
+
+}  // namespace
+
+CliTool HotWaterCliTool() {
+  return {.summary = "the hot-water system calculation", .main = HotWaterMain,
+          .runInProject = RunInProject};
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/batch_options.h"
+#include "cli/cli_tool.h"
 #include "cli/field_table.h"
 #include "cli/option_parser.h"
 #include "hotwater/hot_water_design.h"
@@ -73,3 +74,5 @@ HotWaterRequest HotWaterRequestOf(const Calculation& calculation);
 Calculation CalculationOf(const HotWaterRequest& request, std::string name);
 
 std::string HotWaterHelp();
+
+CliTool HotWaterCliTool();

@@ -4,6 +4,7 @@
 #include "cli/batch_run.h"
 #include "cli/json_writer.h"
 #include "cli/run_warnings.h"
+#include "cli/tool_main.h"
 #include "orifice/calculate_orifice.h"
 #include "report/warning_text.h"
 
@@ -201,15 +202,14 @@ int RunSingleOrifice(const OrificeRequest& request, JsonWriter json, std::string
 
 OrificeRequest OrificeRequestOf(const Calculation& calculation) {
   OrificeRequest request;
-  request.design = calculation.orifice;
+  request.design = calculation.As<OrificePlateDesign>();
   return request;
 }
 
 Calculation CalculationOf(const OrificeRequest& request, std::string name) {
   Calculation calculation;
   calculation.name = std::move(name);
-  calculation.tool = CalculationTool::Orifice;
-  calculation.orifice = request.design;
+  calculation.inputs = request.design;
   return calculation;
 }
 
@@ -221,4 +221,25 @@ std::string OrificeHelp() {
          "bore. A missing option keeps the dialog's opening value.\n\n"
          "options (--name VALUE or --name=VALUE):\n" +
          FieldHelp<OrificeRequest>(kFields, opening);
+}
+
+namespace {
+
+int OrificeMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+  return RunToolMain<OrificeRequest>("orifice", args, out, err, ParseOrificeCommand,
+                                     RunOrificeCommand, OrificeHelp);
+}
+
+int RunInProject(const Calculation& c, const ProjectCase& project, JsonWriter json,
+                 std::string_view prefix, std::ostream& out, std::ostream& err) {
+  OrificeRequest request = OrificeRequestOf(c);
+  request.json = project.json;
+  return RunSingleOrifice(request, std::move(json), prefix, out, err);
+}
+
+}  // namespace
+
+CliTool OrificeCliTool() {
+  return {.summary = "the pressure-reducing orifice plate", .main = OrificeMain,
+          .runInProject = RunInProject};
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/batch_options.h"
+#include "cli/cli_tool.h"
 #include "cli/field_table.h"
 #include "cli/option_parser.h"
 #include "orifice/orifice_plate_design.h"
@@ -40,3 +41,5 @@ OrificeRequest OrificeRequestOf(const Calculation& calculation);
 Calculation CalculationOf(const OrificeRequest& request, std::string name);
 
 std::string OrificeHelp();
+
+CliTool OrificeCliTool();

@@ -1,13 +1,12 @@
-// The project tool of tavo-calc over the project file and the two tools' single runs.
+// The project command of tavo-calc over the project file and its tools' single runs.
 #include "cli/project_command.h"
 
 #include "cli/batch_run.h"
+#include "cli/cli_tool.h"
 #include "cli/field_table.h"
-#include "cli/hot_water_command.h"
-#include "cli/orifice_command.h"
 #include "cli/report_names.h"
 #include "platform/core/save_folder.h"
-#include "project/file_keys.h"
+#include "project/project_tool.h"
 #include "project/project_file.h"
 
 namespace {
@@ -28,30 +27,18 @@ std::string CalculationPrefix(std::size_t index, const Calculation& c) {
   return std::string(kPrefix) + "calculations[" + std::to_string(index) + "] " + c.name + ": ";
 }
 
-// Runs one calculation as its tool's single run does; its report, when a folder is held, named
-// after the calculation (its number from 1 where the name cannot be a file's).
-int RunOne(const ProjectRequest& request, std::size_t index, const Calculation& c,
-           const SaveFolder& folder, ReportNames& names, std::ostream& out, std::ostream& err) {
+// Runs one calculation as its tool's single run does, under its number and name.
+int RunOne(const ProjectRequest& request, const ProjectCase& place, const Calculation& c,
+           std::ostream& out, std::ostream& err) {
   JsonWriter json;
   if (request.json) {
     json.AddText("name", c.name);
-    json.Add("tool", ToolName(c.tool));
+    json.Add("tool", ProjectToolOf(c).name);
   } else {
-    out << (index == 0 ? "" : "\n") << "第" << index + 1 << "项：" << c.name << '\n';
+    out << (place.index == 0 ? "" : "\n") << "第" << place.index + 1 << "项：" << c.name << '\n';
   }
-  const std::string prefix = CalculationPrefix(index, c);
-  if (c.tool == CalculationTool::Orifice) {
-    OrificeRequest orifice = OrificeRequestOf(c);
-    orifice.json = request.json;
-    return RunSingleOrifice(orifice, std::move(json), prefix, out, err);
-  }
-  HotWaterRequest hotWater = HotWaterRequestOf(c);
-  hotWater.json = request.json;
-  if (folder.IsOpen()) {
-    hotWater.reportFolder = &folder;
-    hotWater.reportPath = names.Take(c.name, static_cast<long long>(index) + 1);
-  }
-  return RunSingleHotWater(hotWater, std::move(json), prefix, out, err);
+  return CliToolOf(c).runInProject(c, place, std::move(json), CalculationPrefix(place.index, c),
+                                   out, err);
 }
 
 }  // namespace
@@ -89,7 +76,11 @@ int RunProjectCommand(const ProjectRequest& request, std::ostream& out, std::ost
   ReportNames names;
   int status = kStatusDone;
   for (std::size_t i = 0; i < project->calculations.size() && out; ++i) {
-    if (RunOne(request, i, project->calculations[i], folder, names, out, err) != kStatusDone) {
+    const ProjectCase place{.index = i,
+                            .json = request.json,
+                            .reportFolder = folder.IsOpen() ? &folder : nullptr,
+                            .reportNames = &names};
+    if (RunOne(request, place, project->calculations[i], out, err) != kStatusDone) {
       status = kStatusFailed;
     }
   }

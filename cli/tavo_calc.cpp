@@ -1,39 +1,31 @@
-// The dispatch of tavo-calc to its two tools.
+// The dispatch of tavo-calc to its tools and the project command.
 #include "cli/tavo_calc.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "cli/hot_water_command.h"
-#include "cli/orifice_command.h"
+#include "cli/cli_tool.h"
 #include "cli/project_command.h"
+#include "cli/tool_main.h"
+#include "project/project_tool.h"
 
 namespace {
 
-// Parses a tool's options and runs it; the help and a wrong command line stop before any run.
-template <class Request>
-int RunTool(std::string_view tool, std::span<const std::string_view> args, std::ostream& out,
-            std::ostream& err,
-            ParseStatus (*parse)(std::span<const std::string_view>, Request&, std::string&),
-            int (*run)(const Request&, std::ostream&, std::ostream&), std::string (*help)()) {
-  Request request;
-  std::string error;
-  switch (parse(args, request, error)) {
-    case ParseStatus::Help:
-      out << help();
-      return kStatusDone;
-    case ParseStatus::Invalid:
-      err << "tavo-calc " << tool << ": " << error << "\n"
-          << "see tavo-calc " << tool << " --help\n";
-      return kStatusBadCommand;
-    case ParseStatus::Run:
-      break;
-  }
-  return run(request, out, err);
+// The names tavo-calc takes for its tools, for a message: "hotwater or orifice".
+std::string AcceptedTools() { return ToolNameList("", "", ", ", " or "); }
+
+// One line of the help's usage, its text from the column where the others' begin.
+std::string UsageLine(bool first, std::string_view command, std::string_view text,
+                      std::size_t column) {
+  std::string line = first ? "usage: tavo-calc " : "       tavo-calc ";
+  line += command;
+  line.append(column > command.size() ? column - command.size() : 1, ' ');
+  return line.append(text).append("\n");
 }
 
 int NoTool(std::ostream& err) {
-  err << "tavo-calc: no tool given; accepts hotwater or orifice\n" << TavoCalcHelp();
+  err << "tavo-calc: no tool given; accepts " << AcceptedTools() << '\n' << TavoCalcHelp();
   return kStatusBadCommand;
 }
 
@@ -73,11 +65,23 @@ int RunTavoCalcProcess(std::span<const std::string_view> args, std::ostream& out
 std::string TavoCalcVersion() { return "tavo-calc " TAVO_VERSION "\n"; }
 
 std::string TavoCalcHelp() {
-  return "usage: tavo-calc hotwater [options]     the hot-water system calculation\n"
-         "       tavo-calc orifice  [options]     the pressure-reducing orifice plate\n"
-         "       tavo-calc project FILE [options] every calculation of a project file (.tavo)\n"
-         "       tavo-calc -h | --help            this help (and hotwater --help, orifice --help)\n"
-         "       tavo-calc --version              the version\n"
+  const std::span<const ProjectTool> tools = ProjectTools();
+  std::size_t nameWidth = 0;
+  for (const ProjectTool& tool : tools) nameWidth = std::max(nameWidth, tool.name.size());
+  constexpr std::string_view kProject = "project FILE [options]";
+  const std::size_t column = std::max(kProject.size(), nameWidth + 10) + 1;
+  std::string usage;
+  std::string toolHelps;
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    std::string command(tools[i].name);
+    command.resize(nameWidth, ' ');
+    usage += UsageLine(i == 0, command + " [options]", CliTools()[i].summary, column);
+    toolHelps += (i == 0 ? "" : ", ") + std::string(tools[i].name) + " --help";
+  }
+  usage += UsageLine(false, kProject, "every calculation of a project file (.tavo)", column);
+  usage += UsageLine(false, "-h | --help", "this help (and " + toolHelps + ")", column);
+  usage += UsageLine(false, "--version", "the version", column);
+  return usage +
          "\n"
          "Options take their value as --name VALUE or --name=VALUE; numbers are read with a\n"
          "full stop as decimal mark, whatever the locale. A missing option keeps the dialog's\n"
@@ -107,19 +111,15 @@ int RunTavoCalc(std::span<const std::string_view> args, std::ostream& out, std::
     pastTheEnd.insert(pastTheEnd.end(), options.begin() + 1, options.end());
     options = pastTheEnd;
   }
-  if (tool == "hotwater") {
-    return RunTool<HotWaterRequest>(tool, options, out, err, ParseHotWaterCommand,
-                                    RunHotWaterCommand, HotWaterHelp);
-  }
-  if (tool == "orifice") {
-    return RunTool<OrificeRequest>(tool, options, out, err, ParseOrificeCommand, RunOrificeCommand,
-                                   OrificeHelp);
+  const std::span<const ProjectTool> tools = ProjectTools();
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    if (tools[i].name == tool) return CliTools()[i].main(options, out, err);
   }
   if (tool == "project") {
-    return RunTool<ProjectRequest>(tool, options, out, err, ParseProjectCommand, RunProjectCommand,
-                                   ProjectHelp);
+    return RunToolMain<ProjectRequest>(tool, options, out, err, ParseProjectCommand,
+                                       RunProjectCommand, ProjectHelp);
   }
   err << "tavo-calc: unknown tool \"" << tool
-      << "\"; accepts hotwater or orifice (see tavo-calc --help)\n";
+      << "\"; accepts " << AcceptedTools() << " (see tavo-calc --help)\n";
   return kStatusBadCommand;
 }

@@ -3,6 +3,7 @@
 #include "hotwater/hot_water_run.h"
 
 #include "hotwater/hot_water_design_rules.h"
+#include "hotwater/hot_water_inputs.h"
 
 HotWaterWorking RunHotWaterCalculation(HotWaterDesign& d, int fuel) {
   HotWaterWorking w;
@@ -15,4 +16,11 @@ HotWaterWorking RunHotWaterCalculation(HotWaterDesign& d, int fuel) {
   if (conditions.Any()) w.warnings = HotWaterRunWarnings(d, w.steam, conditions);
   if (AnyHotWaterRuleBroken(d, fuel)) AddHotWaterDesignNotes(d, fuel, w.warnings);
   return w;
+}
+
+HotWaterRun RunHotWater(const HotWaterInputs& inputs) {
+  HotWaterRun run{inputs.design};
+  run.design.m_saveReport = 0;  // a request of the form's, never one of a kept calculation
+  run.working = RunHotWaterCalculation(run.design, inputs.fuel);
+  return run;
 }

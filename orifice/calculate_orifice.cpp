@@ -73,6 +73,12 @@ OrificeOutcome CalculateOrifice(OrificePlateDesign& d, std::vector<OrificeWarnin
   return outcome;
 }
 
+OrificeRun RunOrifice(const OrificePlateDesign& design) {
+  OrificeRun run{design};
+  run.outcome = CalculateOrifice(run.design, run.warnings);
+  return run;
+}
+
 const char* OrificeOutcomeMessage(OrificeOutcome o) {
   switch (o) {
     case OrificeOutcome::BadUpstreamDiameter:

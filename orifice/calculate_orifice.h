@@ -22,5 +22,16 @@ float FlowVelocity(float flowLitresPerSecond, float downstreamInnerMm);
 // A′ = √ξ + 1 for the required head (mH2O) at velocity v (mode 0), before any rounding.
 double BoreFactor(float headLoss, float velocity);
 
+// What one run of an orifice calculation gives.
+struct OrificeRun {
+  // The record after CalculateOrifice: on a failure as it was given.
+  OrificePlateDesign design;
+  std::vector<OrificeWarning> warnings;
+  // Calculated, or the diameter that is not in the table.
+  OrificeOutcome outcome = OrificeOutcome::Calculated;
+};
+// CalculateOrifice on a copy of the record.
+OrificeRun RunOrifice(const OrificePlateDesign& design);
+
 // The message a caller shows for a failure; "" for Calculated.
 const char* OrificeOutcomeMessage(OrificeOutcome o);

@@ -1,5 +1,6 @@
-// The keys of the project file: the project information's, the tools' names, and per tool the
-// keys of a calculation's "inputs" with where each value lives and the rules its field reads it by.
+// The keys of the project file: the project information's, and the shape of a tool's keys of a
+// calculation's "inputs" with where each value lives and the rules its field reads it by (each
+// tool's table is its own, in its project tool).
 #pragma once
 
 #include <optional>
@@ -19,7 +20,8 @@ struct InputKey {
   int& (*setWhole)(Calculation& c) = nullptr;
   std::optional<InputRange> range = std::nullopt;  // a number the form checks
   int choices = 0;  // a selection: 0 to choices - 1; 0 for any 32-bit whole number
-  // The orifice's known quantity: an input only while m_solveFor is this mode; -1 always.
+  // A quantity that is an input only in one mode of its tool (the orifice's known quantity):
+  // an input only while the tool's mode is this one; -1 always.
   int mode = -1;
 };
 
@@ -29,12 +31,38 @@ struct InfoKey {
 };
 std::span<const InfoKey> InfoKeys();  // in the order of the cover
 
-std::string_view ToolName(CalculationTool tool);  // "hotwater", "orifice"
-std::optional<CalculationTool> ToolNamed(std::string_view name);
+namespace input_keys {
 
-// In the order the file writes them: the record's, the fuel list's selection last (hot water);
-// the mode first (orifice), as the other keys' meaning follows it.
-std::span<const InputKey> InputKeys(CalculationTool tool);
+// The value at a path of members from the record of the calculation's tool.
+template <class Record, auto... Path>
+auto Value(const Calculation& c) {
+  return (c.As<Record>().*....*Path);
+}
 
-// The mode of an orifice calculation as the file keeps it: 0 or 1.
-int OrificeMode(const Calculation& c);
+template <class Record, auto... Path>
+auto& Reference(Calculation& c) {
+  return (c.As<Record>().*....*Path);
+}
+
+template <class Record, auto... Path>
+constexpr InputKey Number(std::string_view key, std::optional<InputRange> range = std::nullopt,
+                          int mode = -1) {
+  return {.key = key,
+          .number = Value<Record, Path...>,
+          .setNumber = Reference<Record, Path...>,
+          .range = range,
+          .mode = mode};
+}
+
+template <class Record, auto... Path>
+constexpr InputKey Whole(std::string_view key, int choices) {
+  return {.key = key,
+          .whole = Value<Record, Path...>,
+          .setWhole = Reference<Record, Path...>,
+          .choices = choices};
+}
+
+constexpr int kTwoWay = 2;  // a pair of radio buttons: 0 or 1
+constexpr int kAnyWhole = 0;
+
+}  // namespace input_keys

@@ -4,44 +4,31 @@
 #include <bit>
 #include <cstdint>
 
+#include "project/project_tool.h"
+
 namespace {
 
-bool SameBits(float a, float b) {
-  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-bool SameHotWaterInputs(const HotWaterDesign& a, const HotWaterDesign& b) {
-  constexpr float HotWaterDesign::*kInputs[] = {
-      &HotWaterDesign::m_maxHourlyFlow,    &HotWaterDesign::m_hotTemp,
-      &HotWaterDesign::m_coldTemp,         &HotWaterDesign::m_lossFactor,
-      &HotWaterDesign::m_scaleFactor,      &HotWaterDesign::m_transferCoeff,
-      &HotWaterDesign::m_pipeLossPercent,  &HotWaterDesign::m_pipeTempDrop,
-      &HotWaterDesign::m_extraFlowPercent, &HotWaterDesign::m_mediumOutTemp,
-      &HotWaterDesign::m_mediumInTemp,     &HotWaterDesign::m_steamPressure,
-      &HotWaterDesign::m_heaterEfficiency, &HotWaterDesign::m_calorificValue};
-  for (const auto member : kInputs) {
-    if (!SameBits(a.*member, b.*member)) return false;
+bool SameKey(const InputKey& key, const Calculation& a, const Calculation& b) {
+  if (key.number) {
+    return std::bit_cast<std::uint32_t>(key.number(a)) ==
+           std::bit_cast<std::uint32_t>(key.number(b));
   }
-  return a.m_mediumKind == b.m_mediumKind && a.m_heaterKind == b.m_heaterKind;
-}
-
-bool SameOrificeInputs(const OrificePlateDesign& a, const OrificePlateDesign& b) {
-  // The known quantity of the mode is an input; the other one is the result.
-  const bool boreKnown = a.m_solveFor != 0;
-  const bool sameKnown = boreKnown ? SameBits(a.m_orificeDiameter, b.m_orificeDiameter)
-                                   : SameBits(a.m_headLoss, b.m_headLoss);
-  return a.m_solveFor == b.m_solveFor && sameKnown && a.m_upstreamDN == b.m_upstreamDN &&
-         a.m_downstreamDN == b.m_downstreamDN && SameBits(a.m_flow, b.m_flow);
+  return key.whole(a) == key.whole(b);
 }
 
 }  // namespace
 
 bool SameInputs(const Calculation& a, const Calculation& b) {
-  if (a.tool != b.tool) return false;
-  if (a.tool == CalculationTool::HotWater) {
-    return a.fuel == b.fuel && SameHotWaterInputs(a.hotWater, b.hotWater);
+  if (ToolIndex(a) != ToolIndex(b)) return false;
+  const ProjectTool& tool = ProjectToolOf(a);
+  const int mode = tool.mode(a);
+  if (mode != tool.mode(b)) return false;
+  for (const InputKey& key : tool.inputKeys()) {
+    // A quantity of another mode is the result there, not an input.
+    if (key.mode >= 0 && key.mode != mode) continue;
+    if (!SameKey(key, a, b)) return false;
   }
-  return SameOrificeInputs(a.orifice, b.orifice);
+  return true;
 }
 
 bool operator==(const Calculation& a, const Calculation& b) {

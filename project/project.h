@@ -3,9 +3,10 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "hotwater/hot_water_design.h"
+#include "hotwater/hot_water_inputs.h"
 #include "orifice/orifice_plate_design.h"
 
 // The project information of the cover and the file; every entry optional text (UTF-8).
@@ -22,19 +23,27 @@ struct ProjectInfo {
   bool operator==(const ProjectInfo&) const = default;
 };
 
-enum class CalculationTool : unsigned char { HotWater = 0, Orifice = 1 };
+// The inputs of one calculation: its tool's record. The alternatives' order is the order of the
+// tools everywhere (the tables of project_tools.h and of each layer that knows tools).
+using ToolInputs = std::variant<HotWaterInputs, OrificePlateDesign>;
 
-// One calculation: its tool and the inputs and selections of that tool's form as the form held
-// them when it closed. Only the record of its tool means anything; the other stays at its
-// creation values. The records' result members are not part of a calculation: whoever shows or
-// saves one computes them anew.
+// One calculation: the inputs and selections of its tool's form as the form held them when it
+// closed. The records' result members are not part of a calculation: whoever shows or saves one
+// computes them anew.
 struct Calculation {
   std::string name;  // e.g. "1#楼 热水系统"
-  CalculationTool tool = CalculationTool::HotWater;
-  std::string note;            // optional
-  HotWaterDesign hotWater;     // inputs, medium and heater kinds, H and E; m_saveReport is 0
-  int fuel = 0;                // the fuel list's selection (FuelCatalogue index), hot water only
-  OrificePlateDesign orifice;  // inputs and m_solveFor; the known quantity per mode
+  std::string note;  // optional
+  ToolInputs inputs;
+
+  // The record of the calculation's tool, which must be Record.
+  template <class Record>
+  Record& As() {
+    return std::get<Record>(inputs);
+  }
+  template <class Record>
+  const Record& As() const {
+    return std::get<Record>(inputs);
+  }
 };
 
 struct Project {
@@ -42,8 +51,8 @@ struct Project {
   std::vector<Calculation> calculations;
 };
 
-// The two records' inputs compared bit for bit (results and m_saveReport ignored), so that a
-// value read back from a file is known to be the one written, -0 and every NaN included.
+// The tool and its record's inputs compared bit for bit (results and m_saveReport ignored), so
+// that a value read back from a file is known to be the one written, -0 and every NaN included.
 bool SameInputs(const Calculation& a, const Calculation& b);
-bool operator==(const Calculation& a, const Calculation& b);  // name, tool, note and SameInputs
+bool operator==(const Calculation& a, const Calculation& b);  // name, note and SameInputs
 bool operator==(const Project& a, const Project& b);

@@ -8,6 +8,7 @@
 #include "platform/core/save_reasons.h"
 #include "platform/core/text_file.h"
 #include "project/file_keys.h"
+#include "project/project_tool.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
 
@@ -15,8 +16,9 @@ namespace {
 
 void AddInputs(ProjectWriter& writer, const Calculation& c) {
   writer.BeginObject("inputs");
-  for (const InputKey& key : InputKeys(c.tool)) {
-    if (key.mode >= 0 && key.mode != OrificeMode(c)) continue;  // the mode's result
+  const ProjectTool& tool = ProjectToolOf(c);
+  for (const InputKey& key : tool.inputKeys()) {
+    if (key.mode >= 0 && key.mode != tool.mode(c)) continue;  // the mode's result
     if (key.number) {
       writer.Add(key.key, key.number(c));
     } else {
@@ -61,7 +63,7 @@ std::string ProjectJson(const Project& project) {
   for (const Calculation& c : project.calculations) {
     writer.BeginObject({});
     writer.Add("name", c.name);
-    writer.Add("tool", ToolName(c.tool));
+    writer.Add("tool", ProjectToolOf(c).name);
     writer.Add("note", c.note);
     AddInputs(writer, c);
     writer.EndObject();

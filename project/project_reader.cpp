@@ -10,6 +10,7 @@
 
 #include "platform/core/field_text.h"
 #include "project/file_keys.h"
+#include "project/project_tool.h"
 
 namespace {
 
@@ -310,7 +311,8 @@ ProjectReader::Frame ProjectReader::RootMember(const Scalar& value, std::optiona
 
 ProjectReader::Frame ProjectReader::StartCalculation() {
   m_calculation = Calculation{};
-  m_hasName = m_hasTool = m_hasInputs = false;
+  m_hasName = m_hasInputs = false;
+  m_tool = nullptr;
   m_inputs.clear();
   return Frame::Calculation;
 }
@@ -333,12 +335,11 @@ ProjectReader::Frame ProjectReader::CalculationMember(Scalar& value,
       m_hasName = m_hasName || key == "name";
     }
   } else if (key == "tool") {
-    const std::optional<CalculationTool> tool = text ? ToolNamed(value.text) : std::nullopt;
+    const ProjectTool* tool = text ? ProjectToolNamed(value.text) : nullptr;
     if (!tool) {
-      Fail(Place(), "未知的工具；应为“hotwater”或“orifice”");
+      Fail(Place(), "未知的工具；应为" + ToolNameList("“", "”", "、", "或"));
     } else {
-      m_calculation.tool = *tool;
-      m_hasTool = true;
+      m_tool = tool;
     }
   } else {
     Fail(Place(), kUnknownKey);
@@ -348,12 +349,11 @@ ProjectReader::Frame ProjectReader::CalculationMember(Scalar& value,
 
 void ProjectReader::FinishCalculation() {
   const std::string place = CalculationPlace();
-  for (const auto& [has, key] : {std::pair{m_hasName, "name"}, std::pair{m_hasTool, "tool"},
+  for (const auto& [has, key] : {std::pair{m_hasName, "name"}, std::pair{m_tool != nullptr, "tool"},
                                  std::pair{m_hasInputs, "inputs"}}) {
     if (!has) return Fail(place + "." + key, kMissing);
   }
-  // The orifice's result of the mode is no input: it starts where the form opens it.
-  if (m_calculation.tool == CalculationTool::Orifice) ApplyOpeningValues(m_calculation.orifice);
+  m_calculation.inputs = m_tool->readStart();
   CheckInputs(place + ".inputs.");
   if (!m_error) m_project.calculations.push_back(std::move(m_calculation));
 }
@@ -361,17 +361,19 @@ void ProjectReader::FinishCalculation() {
 // The inputs in the file's order, the orifice's mode first, as it decides which of the bore and
 // the head loss is an input; then any input that is missing.
 void ProjectReader::CheckInputs(const std::string& place) {
-  const std::span<const InputKey> keys = InputKeys(m_calculation.tool);
+  const std::span<const InputKey> keys = m_tool->inputKeys();
+  // The mode as the inputs read so far set it.
+  const auto mode = [&] { return m_tool->mode(m_calculation); };
   std::stable_partition(m_inputs.begin(), m_inputs.end(),
                         [&](const RawInput& input) { return input.key == keys.front().key; });
   for (const RawInput& input : m_inputs) {
     const InputKey* key = FindInput(keys, input.key);
     std::string problem;
     if (!key) {
-      problem = "不是" + std::string(ToolName(m_calculation.tool)) + "的输入";
-    } else if (key->mode >= 0 && key->mode != OrificeMode(m_calculation)) {
-      problem =
-          "solveFor为" + std::to_string(OrificeMode(m_calculation)) + "时它是计算结果，不是输入";
+      problem = "不是" + std::string(m_tool->name) + "的输入";
+    } else if (key->mode >= 0 && key->mode != mode()) {
+      problem = std::string(keys.front().key) + "为" + std::to_string(mode()) +
+                "时它是计算结果，不是输入";
     } else if (key->setNumber) {
       const std::optional<float> value = FloatOf(input.value, problem);
       if (value && key->range && !(*value >= key->range->min && *value <= key->range->max)) {
@@ -386,7 +388,7 @@ void ProjectReader::CheckInputs(const std::string& place) {
     if (!problem.empty()) return Fail(place + input.key, problem);
   }
   for (const InputKey& key : keys) {
-    const bool needed = key.mode < 0 || key.mode == OrificeMode(m_calculation);
+    const bool needed = key.mode < 0 || key.mode == mode();
     const bool given = std::any_of(m_inputs.begin(), m_inputs.end(),
                                    [&](const RawInput& input) { return input.key == key.key; });
     if (needed && !given) return Fail(place + std::string(key.key), kMissing);

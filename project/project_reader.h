@@ -14,6 +14,8 @@
 #include "project/project.h"
 #include "project/project_file.h"
 
+struct ProjectTool;
+
 class ProjectReader {
 public:
   explicit ProjectReader(std::string_view text) : m_text(text) {}
@@ -87,7 +89,7 @@ private:
   // The calculation being read: its members, and its inputs as they come.
   Calculation m_calculation;
   bool m_hasName = false;
-  bool m_hasTool = false;
+  const ProjectTool* m_tool = nullptr;
   bool m_hasInputs = false;
   std::vector<RawInput> m_inputs;
   std::optional<ProjectReadError> m_error;  // the first fault

@@ -4,12 +4,11 @@
 
 #include <utility>
 
-#include "app/project_view/calculation_summary.h"
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_info_dlg.h"
+#include "app/project_view/view_tool.h"
 #include "app/shell/shell_translation.h"
-#include "dialogs/hot_water_dlg.h"
-#include "dialogs/orifice_plate_dlg.h"
+#include "dialogs/kept_case.h"
 #include "platform/gui/ui_service.h"
 #include "project/calculation_run.h"
 #include "res/dialog_template.h"
@@ -17,36 +16,19 @@
 
 namespace {
 
-// The calculation as its tool's dialog, opened on it with its results, closed with it. Only the
-// results are taken from the run: its inputs are the calculation's own bits.
+// The calculation as its tool's dialog, opened on it with its results, closed with it.
 Calculation EditedInDialog(UiService& ui, const Calculation& calculation) {
   Calculation edited = calculation;
-  const CalculationRun run = RunCalculation(calculation);
-  if (calculation.tool == CalculationTool::HotWater) {
-    HotWaterDesign shown = calculation.hotWater;
-    for (float HotWaterDesign::*result :
-         {&HotWaterDesign::m_transferArea, &HotWaterDesign::m_hourlyHeat,
-          &HotWaterDesign::m_circulationFlow, &HotWaterDesign::m_mediumConsumption,
-          &HotWaterDesign::m_fuelConsumption})
-      shown.*result = run.hotWater.*result;
-    CHotWaterDlg dlg(ui, shown, calculation.fuel);
-    dlg.DoModal();
-    edited.hotWater = dlg.ClosedRecord();
-    edited.fuel = dlg.ClosedFuel();
-  } else {
-    // A failed run changes nothing of the record, so its result field shows as the file has it.
-    COrificePlateDlg dlg(ui, run.orifice);
-    dlg.DoModal();
-    edited.orifice = dlg.ClosedRecord();
-  }
+  edited.inputs =
+      ViewToolOf(calculation).edit(ui, calculation, RunCalculation(calculation), nullptr);
   return edited;
 }
 
 }  // namespace
 
-ProjectEditor::ProjectEditor(UiService& ui, ProjectDocument& document, KeptCase& hotWaterCase,
-                             KeptCase& orificeCase)
-    : m_ui(ui), m_document(document), m_hotWaterCase(hotWaterCase), m_orificeCase(orificeCase) {}
+ProjectEditor::ProjectEditor(UiService& ui, ProjectDocument& document,
+                             std::span<KeptCase> keptCases)
+    : m_ui(ui), m_document(document), m_keptCases(keptCases) {}
 
 const Calculation* ProjectEditor::Selected() const {
   const int row = m_document.SelectedRow();
@@ -68,22 +50,11 @@ QString ProjectEditor::Named(int textId, const Calculation& calculation) const {
   return ShellResString(textId).arg(QString::fromStdString(calculation.name));
 }
 
-void ProjectEditor::OnAddHotWater() {
+void ProjectEditor::OnAdd(std::size_t tool) {
+  std::optional<ToolInputs> inputs = ViewTools()[tool].add(m_ui, m_keptCases[tool], nullptr);
+  if (!inputs) return;
   Calculation calculation;
-  calculation.tool = CalculationTool::HotWater;
-  CHotWaterDlg dlg(m_ui, m_hotWaterCase);
-  if (dlg.DoModal() != IDOK) return;
-  calculation.hotWater = dlg.ClosedRecord();
-  calculation.fuel = dlg.ClosedFuel();
-  Add(std::move(calculation));
-}
-
-void ProjectEditor::OnAddOrifice() {
-  Calculation calculation;
-  calculation.tool = CalculationTool::Orifice;
-  COrificePlateDlg dlg(m_ui, m_orificeCase);
-  if (dlg.DoModal() != IDOK) return;
-  calculation.orifice = dlg.ClosedRecord();
+  calculation.inputs = std::move(*inputs);
   Add(std::move(calculation));
 }
 
@@ -126,7 +97,7 @@ void ProjectEditor::OnRename() {
   const int row = m_document.SelectedRow();
   const std::optional<std::string> name =
       m_ui.EnterText(nullptr, ShellResString(IDS_RENAME_PROMPT).toStdString(),
-                     ToolTitle(selected->tool).toStdString(), selected->name);
+                     ToolTitle(*selected).toStdString(), selected->name);
   // A calculation keeps a name: an empty one would leave nothing to tell it by.
   if (!name || name->empty() || *name == selected->name) return;
   const QString text = Named(IDS_UNDO_RENAME, *selected);

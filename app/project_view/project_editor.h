@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <span>
 
 #include "project/project.h"
 
@@ -13,13 +15,12 @@ class UiService;
 // (a dialog closed untouched, a name left as it was) leaves no step.
 class ProjectEditor {
 public:
-  ProjectEditor(UiService& ui, ProjectDocument& document, KeptCase& hotWaterCase,
-                KeptCase& orificeCase);
+  // keptCases: each tool's, in the order of the tools.
+  ProjectEditor(UiService& ui, ProjectDocument& document, std::span<KeptCase> keptCases);
 
-  // The tool's dialog on its last kept case; closed by 退出, its case becomes a calculation
-  // after the selected one.
-  void OnAddHotWater();
-  void OnAddOrifice();
+  // The dialog of the tool (its index in the table of tools) on its last kept case; closed by
+  // 退出, its case becomes a calculation after the selected one.
+  void OnAdd(std::size_t tool);
   // The selected calculation in its tool's dialog; what the form holds when it closes, either
   // way, is the calculation's.
   void OnEdit();
@@ -44,6 +45,5 @@ private:
 
   UiService& m_ui;
   ProjectDocument& m_document;
-  KeptCase& m_hotWaterCase;
-  KeptCase& m_orificeCase;
+  std::span<KeptCase> m_keptCases;
 };

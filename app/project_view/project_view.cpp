@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/project_view/calculation_list.h"
-#include "app/project_view/calculation_summary.h"
+#include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
 #include "app/shell/shell_translation.h"
 #include "res/string_table.h"
@@ -14,8 +14,8 @@
 namespace {
 
 QStringList RowTexts(const Calculation& calculation, const CalculationRun& run) {
-  return {QString::fromStdString(calculation.name), ToolTitle(calculation.tool),
-          HeadlineResult(calculation, run)};
+  return {QString::fromStdString(calculation.name), ToolTitle(calculation),
+          ViewToolOf(calculation).headline(calculation, run)};
 }
 
 }  // namespace
@@ -70,6 +70,6 @@ void ProjectView::ShowCalculation(int row) {
     return;
   }
   const Calculation& calculation = m_calculations[row];
-  m_output->ShowLines(OutputLines(calculation, m_runs[row]),
+  m_output->ShowLines(ViewToolOf(calculation).outputLines(calculation, m_runs[row]),
                       QString::fromStdString(calculation.name));
 }

@@ -8,6 +8,7 @@
 
 #include "app/project_view/calculation_list.h"
 #include "app/project_view/project_view.h"
+#include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_translation.h"
@@ -21,10 +22,11 @@ namespace {
 // Long enough to gather a burst of changes into one write, short enough to lose nothing.
 constexpr std::chrono::milliseconds kRecoveryDelay{1000};
 
-// The project's commands on its toolbar and the list's context menu; 0 for a separator.
+// The project's commands on its toolbar and the list's context menu after each tool's 添加; 0
+// for a separator.
 constexpr std::array kViewCommands{
-    ID_PROJECT_ADD_HOTWATER, ID_PROJECT_ADD_ORIFICE, 0, ID_PROJECT_EDIT,    ID_PROJECT_DUPLICATE,
-    ID_PROJECT_RENAME,       ID_PROJECT_DELETE,      0, ID_PROJECT_MOVE_UP, ID_PROJECT_MOVE_DOWN,
+    0, ID_PROJECT_EDIT, ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME, ID_PROJECT_DELETE,
+    0, ID_PROJECT_MOVE_UP, ID_PROJECT_MOVE_DOWN,
 };
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
@@ -39,7 +41,7 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
       m_frame(frame),
       m_recovery(recoveryFolder) {
   m_editor =
-      std::make_unique<ProjectEditor>(ui, m_document, frame.HotWaterCase(), frame.OrificeCase());
+      std::make_unique<ProjectEditor>(ui, m_document, frame.KeptCases());
   frame.SetProjectAccess([this] { return OpenProject(); });
   m_document.SetChanged([this](int selected) { Shown(selected); });
   m_document.SetModifiedChanged([this] {
@@ -59,6 +61,7 @@ ProjectWorkspace::~ProjectWorkspace() = default;
 ProjectView& ProjectWorkspace::View() {
   if (m_view != nullptr) return *m_view;
   std::vector<QAction*> commands;
+  for (const ViewTool& tool : ViewTools()) commands.push_back(m_frame.CommandAction(tool.addCommand));
   for (int id : kViewCommands) commands.push_back(id == 0 ? nullptr : m_frame.CommandAction(id));
   m_view = new ProjectView(m_ui, m_printer, commands, &m_frame);
   m_frame.AddClient(m_view);
@@ -81,8 +84,10 @@ void ProjectWorkspace::ConnectCommands() {
     QObject::connect(m_frame.CommandAction(id), &QAction::triggered, &m_frame,
                      [this, handler] { (m_editor.get()->*handler)(); });
   };
-  route(ID_PROJECT_ADD_HOTWATER, &ProjectEditor::OnAddHotWater);
-  route(ID_PROJECT_ADD_ORIFICE, &ProjectEditor::OnAddOrifice);
+  for (std::size_t tool = 0; tool < ViewTools().size(); ++tool) {
+    QObject::connect(m_frame.CommandAction(ViewTools()[tool].addCommand), &QAction::triggered,
+                     &m_frame, [this, tool] { m_editor->OnAdd(tool); });
+  }
   route(ID_PROJECT_EDIT, &ProjectEditor::OnEdit);
   route(ID_PROJECT_DUPLICATE, &ProjectEditor::OnDuplicate);
   route(ID_PROJECT_RENAME, &ProjectEditor::OnRename);
@@ -102,9 +107,9 @@ void ProjectWorkspace::ConnectCommands() {
 
 void ProjectWorkspace::UpdateCommands() {
   const bool selected = m_open && m_editor->HasSelection();
-  for (int id :
-       {ID_PROJECT_ADD_HOTWATER, ID_PROJECT_ADD_ORIFICE, ID_PROJECT_INFO, ID_FILE_EXPORT_BOOK})
-    m_frame.CommandAction(id)->setEnabled(m_open);
+  for (const ViewTool& tool : ViewTools())
+    m_frame.CommandAction(tool.addCommand)->setEnabled(m_open);
+  for (int id : {ID_PROJECT_INFO, ID_FILE_EXPORT_BOOK}) m_frame.CommandAction(id)->setEnabled(m_open);
   for (int id : {ID_PROJECT_EDIT, ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME, ID_PROJECT_DELETE})
     m_frame.CommandAction(id)->setEnabled(selected);
   m_frame.CommandAction(ID_PROJECT_MOVE_UP)->setEnabled(m_open && m_editor->CanMoveUp());

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/project_view/view_tool.h"
 #include "app/shell/frame_placement.h"
 #include "app/shell/lock_key_state.h"
 #include "app/shell/recent_file_list.h"
@@ -32,8 +33,6 @@
 #include "app/shell/shell_translation.h"
 #include "app/shell/start_page.h"
 #include "app/shell/toolbar_button_accessible.h"
-#include "dialogs/hot_water_dlg.h"
-#include "dialogs/orifice_plate_dlg.h"
 #include "platform/gui/cwnd.h"
 #include "platform/gui/png_image.h"
 #include "platform/gui/ui_service.h"
@@ -116,6 +115,7 @@ QSize DefaultFrameSize() {
 }  // namespace
 
 CMainFrame::CMainFrame(UiService& ui) : m_ui(ui) {
+  for (const ViewTool& tool : ViewTools()) m_keptCases.emplace_back(std::string(tool.keptGroup));
   InitShellResources();
   setWindowIcon(ResourceIcon(QStringLiteral("128")));
   resize(DefaultFrameSize());
@@ -183,10 +183,10 @@ void CMainFrame::createActions() {
   for (int id : kDisabledCommands) CommandAction(id)->setEnabled(false);
 
   connect(CommandAction(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
-  connect(CommandAction(ID_HOTWATER_CALCULATE), &QAction::triggered, this,
-          &CMainFrame::OnHotWaterCalculate);
-  connect(CommandAction(ID_ORIFICE_CALCULATE), &QAction::triggered, this,
-          &CMainFrame::OnOrificeCalculate);
+  for (std::size_t tool = 0; tool < ViewTools().size(); ++tool) {
+    connect(CommandAction(ViewTools()[tool].calculateCommand), &QAction::triggered, this,
+            [this, tool] { OnCalculate(tool); });
+  }
   QAction* toolbar = CommandAction(ID_VIEW_TOOLBAR);
   QAction* statusBar = CommandAction(ID_VIEW_STATUS_BAR);
   toolbar->setCheckable(true);
@@ -283,9 +283,9 @@ void CMainFrame::createStatusBar() {
 
 void CMainFrame::createStartPage() {
   m_client = new QStackedWidget(this);
-  m_startPage =
-      new CStartPage({CommandAction(ID_HOTWATER_CALCULATE), CommandAction(ID_ORIFICE_CALCULATE)},
-                     CommandAction(ID_FILE_OPEN), m_client);
+  std::vector<QAction*> tools;
+  for (const ViewTool& tool : ViewTools()) tools.push_back(CommandAction(tool.calculateCommand));
+  m_startPage = new CStartPage(tools, CommandAction(ID_FILE_OPEN), m_client);
   m_client->addWidget(m_startPage);
   setCentralWidget(m_client);
 }
@@ -319,23 +319,15 @@ void CMainFrame::SetDocumentOpener(std::function<void(const std::string&)> open)
   m_openDocument = std::move(open);
 }
 
-void CMainFrame::OnHotWaterCalculate() {
+void CMainFrame::OnCalculate(std::size_t tool) {
   std::string written;
   {
     CWnd owner(this, 0);
-    CHotWaterDlg dlg(m_ui, m_hotWaterCase, &owner);
-    dlg.DoModal();
-    written = dlg.WrittenReportPath();
+    written = ViewTools()[tool].calculate(m_ui, m_keptCases[tool], &owner);
   }
   // The report the user just saved is what they will want to read next, unless it would take
   // the place of the open project.
   if (!written.empty() && m_openDocument && OpenProject() == nullptr) m_openDocument(written);
-}
-
-void CMainFrame::OnOrificeCalculate() {
-  CWnd owner(this, 0);
-  COrificePlateDlg dlg(m_ui, m_orificeCase, &owner);
-  dlg.DoModal();
 }
 
 void CMainFrame::SetRecentFiles(const QStringList& paths, std::function<void(int)> open) {

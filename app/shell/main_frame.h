@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,11 @@ public:
 
   // The two tools, each a modal dialog of its own that opens with the case it was last closed
   // with.
-  void OnHotWaterCalculate();
-  void OnOrificeCalculate();
+  // The tool of that index in the table of tools, on its own.
+  void OnCalculate(std::size_t tool);
   // The cases the two tools were last closed with, where a project's new calculation begins.
-  KeptCase& HotWaterCase() { return m_hotWaterCase; }
-  KeptCase& OrificeCase() { return m_orificeCase; }
+  // Each tool's last closed case, in the order of the tools.
+  std::span<KeptCase> KeptCases() { return m_keptCases; }
 
   // The project open in the window; nullptr while none is (the start page or a report shows).
   ProjectDocument* OpenProject() const { return m_openProject ? m_openProject() : nullptr; }
@@ -109,6 +110,5 @@ private:
   CStartPage* m_startPage = nullptr;
   QWidget* m_view = nullptr;
 
-  KeptCase m_hotWaterCase{"HotWaterCase"};
-  KeptCase m_orificeCase{"OrificeCase"};
+  std::vector<KeptCase> m_keptCases;
 };

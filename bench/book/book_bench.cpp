@@ -27,15 +27,15 @@ Project HundredCalculations() {
     Calculation c;
     c.name = "计算" + std::to_string(i + 1);
     if (i % 3 == 2) {
-      c.tool = CalculationTool::Orifice;
-      ApplyOpeningValues(c.orifice);
-      c.orifice.m_solveFor = i % 2;
-      c.orifice.m_orificeDiameter = 58.05f;
+      c.inputs = OrificePlateDesign{};
+      ApplyOpeningValues(c.As<OrificePlateDesign>());
+      c.As<OrificePlateDesign>().m_solveFor = i % 2;
+      c.As<OrificePlateDesign>().m_orificeDiameter = 58.05f;
     } else {
-      ApplyOpeningValues(c.hotWater);
-      c.hotWater.m_maxHourlyFlow = 5.0f + i;
-      c.hotWater.m_mediumKind = i % 2;
-      c.hotWater.m_heaterKind = (i / 2) % 2;
+      ApplyOpeningValues(c.As<HotWaterInputs>().design);
+      c.As<HotWaterInputs>().design.m_maxHourlyFlow = 5.0f + i;
+      c.As<HotWaterInputs>().design.m_mediumKind = i % 2;
+      c.As<HotWaterInputs>().design.m_heaterKind = (i / 2) % 2;
     }
     p.calculations.push_back(c);
   }

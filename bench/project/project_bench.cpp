@@ -26,19 +26,19 @@ const Project& Thousand() {
       c.name = std::to_string(i + 1) + "#楼 热水系统";
       c.note = i % 3 == 0 ? "复核：冷水 8 °C" : "";
       if (i % 7 < 3) {
-        c.tool = CalculationTool::HotWater;
-        ApplyOpeningValues(c.hotWater);
-        c.hotWater.m_maxHourlyFlow = 10.0f + 0.37f * static_cast<float>(i);
-        c.hotWater.m_coldTemp = 8.5f;
-        c.hotWater.m_mediumKind = i % 2;
-        c.hotWater.m_heaterKind = (i / 2) % 2;
-        c.fuel = i % 5;
+        c.inputs = HotWaterInputs{};
+        ApplyOpeningValues(c.As<HotWaterInputs>().design);
+        c.As<HotWaterInputs>().design.m_maxHourlyFlow = 10.0f + 0.37f * static_cast<float>(i);
+        c.As<HotWaterInputs>().design.m_coldTemp = 8.5f;
+        c.As<HotWaterInputs>().design.m_mediumKind = i % 2;
+        c.As<HotWaterInputs>().design.m_heaterKind = (i / 2) % 2;
+        c.As<HotWaterInputs>().fuel = i % 5;
       } else {
-        c.tool = CalculationTool::Orifice;
-        ApplyOpeningValues(c.orifice);
-        c.orifice.m_flow = 1.0f + 0.113f * static_cast<float>(i);
-        c.orifice.m_solveFor = i % 2;
-        c.orifice.m_orificeDiameter = 40.25f;
+        c.inputs = OrificePlateDesign{};
+        ApplyOpeningValues(c.As<OrificePlateDesign>());
+        c.As<OrificePlateDesign>().m_flow = 1.0f + 0.113f * static_cast<float>(i);
+        c.As<OrificePlateDesign>().m_solveFor = i % 2;
+        c.As<OrificePlateDesign>().m_orificeDiameter = 40.25f;
       }
       p.calculations.push_back(std::move(c));
     }

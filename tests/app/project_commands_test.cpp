@@ -167,8 +167,8 @@ TEST_F(ProjectEditTest, TheDialogOpensOnTheInputsAndAnUntouchedOneLeavesNoStep) 
     PressButton(modal, IDOK);
   });
   ASSERT_EQ(Shown().calculations.size(), 1u);
-  EXPECT_EQ(Shown().calculations[0].hotWater.m_maxHourlyFlow, 23.456789f);
-  EXPECT_EQ(Shown().calculations[0].tool, CalculationTool::HotWater);
+  EXPECT_EQ(Shown().calculations[0].As<HotWaterInputs>().design.m_maxHourlyFlow, 23.456789f);
+  EXPECT_TRUE(std::holds_alternative<HotWaterInputs>(Shown().calculations[0].inputs));
   // Outside the project the tool keeps its own case.
   CommandWithDialog(ID_HOTWATER_CALCULATE, [](QWidget* modal) {
     SetField(modal, IDC_HOTWATER_MAX_HOURLY_FLOW, "7");
@@ -208,16 +208,16 @@ TEST_F(ProjectEditTest, ExtremeInputsComeBackFromAnUntouchedDialogToTheBit) {
   for (float value : kValues) {
     Calculation hotWater;
     hotWater.name = "热水";
-    ApplyOpeningValues(hotWater.hotWater);
-    hotWater.hotWater.m_transferCoeff = value;
-    hotWater.hotWater.m_calorificValue = value;
-    hotWater.fuel = 3;
+    ApplyOpeningValues(hotWater.As<HotWaterInputs>().design);
+    hotWater.As<HotWaterInputs>().design.m_transferCoeff = value;
+    hotWater.As<HotWaterInputs>().design.m_calorificValue = value;
+    hotWater.As<HotWaterInputs>().fuel = 3;
     project.calculations.push_back(hotWater);
     Calculation orifice;
     orifice.name = "孔板";
-    orifice.tool = CalculationTool::Orifice;
-    ApplyOpeningValues(orifice.orifice);
-    orifice.orifice.m_flow = value;
+    orifice.inputs = OrificePlateDesign{};
+    ApplyOpeningValues(orifice.As<OrificePlateDesign>());
+    orifice.As<OrificePlateDesign>().m_flow = value;
     project.calculations.push_back(orifice);
   }
   const QString path = File(QStringLiteral("extreme.tavo"));

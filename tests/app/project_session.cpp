@@ -85,19 +85,19 @@ Project ExampleProject() {
   for (int medium : {0, 1}) {
     Calculation hotWater;
     hotWater.name = medium == 0 ? "1#楼 热水系统" : "2#楼 热水系统";
-    hotWater.tool = CalculationTool::HotWater;
-    ApplyOpeningValues(hotWater.hotWater);
-    hotWater.hotWater.m_mediumKind = medium;
-    hotWater.hotWater.m_maxHourlyFlow = 23.5f + medium;
+    hotWater.inputs = HotWaterInputs{};
+    ApplyOpeningValues(hotWater.As<HotWaterInputs>().design);
+    hotWater.As<HotWaterInputs>().design.m_mediumKind = medium;
+    hotWater.As<HotWaterInputs>().design.m_maxHourlyFlow = 23.5f + medium;
     project.calculations.push_back(hotWater);
   }
   for (int mode : {0, 1}) {
     Calculation orifice;
     orifice.name = mode == 0 ? "给水干管 减压孔板" : "支管 减压孔板";
-    orifice.tool = CalculationTool::Orifice;
-    ApplyOpeningValues(orifice.orifice);
-    orifice.orifice.m_solveFor = mode;
-    orifice.orifice.m_orificeDiameter = 20;
+    orifice.inputs = OrificePlateDesign{};
+    ApplyOpeningValues(orifice.As<OrificePlateDesign>());
+    orifice.As<OrificePlateDesign>().m_solveFor = mode;
+    orifice.As<OrificePlateDesign>().m_orificeDiameter = 20;
     project.calculations.push_back(orifice);
   }
   return project;

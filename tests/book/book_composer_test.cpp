@@ -39,10 +39,10 @@ constexpr HotWaterCase kHotWaterCases[] = {
 
 Calculation HotWater(const HotWaterCase& c) {
   Calculation calc = HotWaterCalculation(c.name, c.medium, c.heater, c.fuel);
-  calc.hotWater.m_maxHourlyFlow = c.flow;
-  calc.hotWater.m_hotTemp = c.hot;
-  calc.hotWater.m_coldTemp = c.cold;
-  calc.hotWater.m_steamPressure = c.steamPressure;
+  calc.As<HotWaterInputs>().design.m_maxHourlyFlow = c.flow;
+  calc.As<HotWaterInputs>().design.m_hotTemp = c.hot;
+  calc.As<HotWaterInputs>().design.m_coldTemp = c.cold;
+  calc.As<HotWaterInputs>().design.m_steamPressure = c.steamPressure;
   return calc;
 }
 
@@ -60,7 +60,7 @@ std::vector<std::string> ResultRow(const BookChapter& chapter, const std::string
 
 std::string Report(const Calculation& calc) {
   const CalculationRun run = RunCalculation(calc);
-  return ComposeCalculationReport(run.hotWater, run.working, calc.fuel).value();
+  return ComposeCalculationReport(std::get<HotWaterRun>(run).design, std::get<HotWaterRun>(run).working, calc.As<HotWaterInputs>().fuel).value();
 }
 
 TEST(HotWaterChapter, HoldsEveryNumberOfItsReportAndItsWarnings) {
@@ -73,7 +73,7 @@ TEST(HotWaterChapter, HoldsEveryNumberOfItsReportAndItsWarnings) {
     for (const std::string& number : NumberTokens(Report(calc))) {
       EXPECT_TRUE(bookNumbers.contains(number)) << number;
     }
-    for (const HotWaterWarning& warning : run.working.warnings) {
+    for (const HotWaterWarning& warning : std::get<HotWaterRun>(run).working.warnings) {
       EXPECT_NE(text.find(WarningText(warning)), std::string::npos) << WarningText(warning);
     }
   }
@@ -132,14 +132,14 @@ TEST(OrificeChapter, GivesTheResultTheRelationSolvedAndTheStraightLengths) {
 
 TEST(OrificeChapter, GivesTheDesignRulesNotesApartFromTheCalculationsWarnings) {
   Calculation calc = OrificeCalculation("a small bore", 1);
-  calc.orifice.m_orificeDiameter = 30;  // under 30 % of the pipe's 155 mm
+  calc.As<OrificePlateDesign>().m_orificeDiameter = 30;  // under 30 % of the pipe's 155 mm
   const CalculationRun run = RunCalculation(calc);
-  ASSERT_FALSE(run.orificeWarnings.empty());
+  ASSERT_FALSE(std::get<OrificeRun>(run).warnings.empty());
   const std::string text = ChapterText(OrificeChapter(calc, run));
   const std::size_t notes = text.find("设计规定提示");
   ASSERT_NE(notes, std::string::npos) << text;
   EXPECT_EQ(text.find("计算提示"), std::string::npos);
-  for (const OrificeWarning& warning : run.orificeWarnings) {
+  for (const OrificeWarning& warning : std::get<OrificeRun>(run).warnings) {
     EXPECT_TRUE(warning.IsDesignRule());
     EXPECT_GT(text.find(WarningText(warning)), notes) << WarningText(warning);
   }
@@ -147,7 +147,7 @@ TEST(OrificeChapter, GivesTheDesignRulesNotesApartFromTheCalculationsWarnings) {
 
 TEST(OrificeChapter, TellsADiameterOutsideTheTableAndWorksNothingOut) {
   Calculation calc = OrificeCalculation("D2 65", 0);
-  calc.orifice.m_downstreamDN = 65;
+  calc.As<OrificePlateDesign>().m_downstreamDN = 65;
   const std::string text = ChapterText(OrificeChapter(calc, RunCalculation(calc)));
   EXPECT_NE(text.find("D2不是有效的公称直径!"), std::string::npos) << text;
   EXPECT_NE(text.find("DN65，不在公称直径表中"), std::string::npos);

@@ -26,7 +26,7 @@ Project ThirtyProject() {
     const std::string name = "计算" + std::to_string(i + 1) + (i % 3 == 2 ? " 孔板" : " 热水");
     Calculation c = i % 3 == 2 ? OrificeCalculation(name, i % 2)
                                : HotWaterCalculation(name, i % 2, (i / 2) % 2, i % 5);
-    if (c.tool == CalculationTool::HotWater) c.hotWater.m_maxHourlyFlow = 5.0f + i;
+    if (std::holds_alternative<HotWaterInputs>(c.inputs)) c.As<HotWaterInputs>().design.m_maxHourlyFlow = 5.0f + i;
     p.calculations.push_back(c);
   }
   return p;
@@ -78,13 +78,13 @@ nlohmann::json Expectations(const Project& project, const std::string& file) {
     const Calculation& c = project.calculations[i];
     const CalculationRun run = RunCalculation(c);
     nlohmann::json chapter{{"heading", ChapterHeading(book, i)}};
-    if (c.tool == CalculationTool::HotWater) {
-      chapter["report"] = *ComposeCalculationReport(run.hotWater, run.working, c.fuel);
-    } else if (run.orificeOutcome == OrificeOutcome::Calculated) {
+    if (std::holds_alternative<HotWaterInputs>(c.inputs)) {
+      chapter["report"] = *ComposeCalculationReport(std::get<HotWaterRun>(run).design, std::get<HotWaterRun>(run).working, c.As<HotWaterInputs>().fuel);
+    } else if (std::get<OrificeRun>(run).outcome == OrificeOutcome::Calculated) {
       chapter["result"] = FieldTextFromFloat(
-          c.orifice.m_solveFor == 0 ? run.orifice.m_orificeDiameter : run.orifice.m_headLoss);
+          c.As<OrificePlateDesign>().m_solveFor == 0 ? std::get<OrificeRun>(run).design.m_orificeDiameter : std::get<OrificeRun>(run).design.m_headLoss);
     } else {
-      chapter["result"] = OrificeOutcomeMessage(run.orificeOutcome);
+      chapter["result"] = OrificeOutcomeMessage(std::get<OrificeRun>(run).outcome);
     }
     chapters.push_back(chapter);
   }

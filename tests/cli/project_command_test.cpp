@@ -29,7 +29,7 @@ std::vector<std::string> OptionsOf(std::span<const Field<Request>> fields, const
 }
 
 std::vector<std::string> SingleRun(const Calculation& c) {
-  if (c.tool == CalculationTool::Orifice) {
+  if (std::holds_alternative<OrificePlateDesign>(c.inputs)) {
     std::vector<std::string> args = OptionsOf(OrificeFields(), OrificeRequestOf(c));
     args.insert(args.begin(), "orifice");
     return args;
@@ -65,7 +65,7 @@ TEST_F(ProjectCommand, GivesEachCalculationsSingleRunUnderItsName) {
     args.push_back("--json");
     const CommandOutput singleJson = Call(args);
     ASSERT_FALSE(singleJson.out.empty()) << singleJson.err;
-    const std::string tool = c.tool == CalculationTool::Orifice ? "orifice" : "hotwater";
+    const std::string tool = std::holds_alternative<OrificePlateDesign>(c.inputs) ? "orifice" : "hotwater";
     EXPECT_EQ(lines[i], "{\"name\":\"" +
                             (i == 1 ? std::string("2#楼 \\\"高区\\\"\\\\热水") : c.name) +
                             "\",\"tool\":\"" + tool + "\"," +

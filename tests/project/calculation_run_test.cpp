@@ -10,35 +10,35 @@ namespace {
 
 TEST(RunCalculation, GivesTheHotWaterRunsResults) {
   Calculation c = HotWaterCalculation("a", 0, 0, 0);
-  c.hotWater.m_saveReport = 1;
+  c.As<HotWaterInputs>().design.m_saveReport = 1;
   const Calculation before = c;
   const CalculationRun run = RunCalculation(c);
-  HotWaterDesign direct = c.hotWater;
-  const HotWaterWorking working = RunHotWaterCalculation(direct, c.fuel);
-  EXPECT_EQ(run.hotWater.m_hourlyHeat, 581.94446f);
-  EXPECT_EQ(run.hotWater.m_fuelConsumption, direct.m_fuelConsumption);
-  EXPECT_EQ(run.hotWater.m_transferArea, direct.m_transferArea);
-  EXPECT_EQ(run.working.tempDifference, working.tempDifference);
-  EXPECT_EQ(run.hotWater.m_saveReport, 0);
+  HotWaterDesign direct = c.As<HotWaterInputs>().design;
+  const HotWaterWorking working = RunHotWaterCalculation(direct, c.As<HotWaterInputs>().fuel);
+  EXPECT_EQ(std::get<HotWaterRun>(run).design.m_hourlyHeat, 581.94446f);
+  EXPECT_EQ(std::get<HotWaterRun>(run).design.m_fuelConsumption, direct.m_fuelConsumption);
+  EXPECT_EQ(std::get<HotWaterRun>(run).design.m_transferArea, direct.m_transferArea);
+  EXPECT_EQ(std::get<HotWaterRun>(run).working.tempDifference, working.tempDifference);
+  EXPECT_EQ(std::get<HotWaterRun>(run).design.m_saveReport, 0);
   EXPECT_EQ(c, before);
-  EXPECT_EQ(c.hotWater.m_hourlyHeat, 0);
+  EXPECT_EQ(c.As<HotWaterInputs>().design.m_hourlyHeat, 0);
 }
 
 TEST(RunCalculation, GivesTheOrificeOutcomeResultAndWarnings) {
   const CalculationRun bore = RunCalculation(OrificeCalculation("a", 0));
-  EXPECT_EQ(bore.orificeOutcome, OrificeOutcome::Calculated);
-  EXPECT_EQ(bore.orifice.m_orificeDiameter, 58.050316f);
-  EXPECT_TRUE(bore.orificeWarnings.empty());
+  EXPECT_EQ(std::get<OrificeRun>(bore).outcome, OrificeOutcome::Calculated);
+  EXPECT_EQ(std::get<OrificeRun>(bore).design.m_orificeDiameter, 58.050316f);
+  EXPECT_TRUE(std::get<OrificeRun>(bore).warnings.empty());
 
   Calculation zeroFlow = OrificeCalculation("b", 0);
-  zeroFlow.orifice.m_flow = 0;
-  EXPECT_FALSE(RunCalculation(zeroFlow).orificeWarnings.empty());
+  zeroFlow.As<OrificePlateDesign>().m_flow = 0;
+  EXPECT_FALSE(std::get<OrificeRun>(RunCalculation(zeroFlow)).warnings.empty());
 
   Calculation bad = OrificeCalculation("c", 1);
-  bad.orifice.m_downstreamDN = 65;
+  bad.As<OrificePlateDesign>().m_downstreamDN = 65;
   const CalculationRun failed = RunCalculation(bad);
-  EXPECT_EQ(failed.orificeOutcome, OrificeOutcome::BadDownstreamDiameter);
-  EXPECT_EQ(failed.orifice.m_headLoss, bad.orifice.m_headLoss);
+  EXPECT_EQ(std::get<OrificeRun>(failed).outcome, OrificeOutcome::BadDownstreamDiameter);
+  EXPECT_EQ(std::get<OrificeRun>(failed).design.m_headLoss, bad.As<OrificePlateDesign>().m_headLoss);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ std::vector<RoundTripCase> RoundTripCases() {
     }
   }
   Calculation low = HotWaterCalculation("lower bounds", 1, 1, 2);
-  HotWaterDesign& l = low.hotWater;
+  HotWaterDesign& l = low.As<HotWaterInputs>().design;
   l.m_maxHourlyFlow = kMaxHourlyFlowRange.min;
   l.m_hotTemp = -0.0f;  // a bound of 0 takes -0 as the form does
   l.m_coldTemp = kColdTempRange.min;
@@ -68,7 +68,7 @@ std::vector<RoundTripCase> RoundTripCases() {
   l.m_calorificValue = 1e-45f;
   cases.push_back({"lower bounds and the float's extremes", low});
   Calculation high = HotWaterCalculation("upper bounds", 0, 1, 3);
-  HotWaterDesign& h = high.hotWater;
+  HotWaterDesign& h = high.As<HotWaterInputs>().design;
   h.m_maxHourlyFlow = kMaxHourlyFlowRange.max;
   h.m_hotTemp = kHotTempRange.max;
   h.m_coldTemp = kColdTempRange.max;
@@ -88,14 +88,14 @@ std::vector<RoundTripCase> RoundTripCases() {
     cases.push_back({"orifice mode " + std::to_string(mode), OrificeCalculation("plate", mode)});
   }
   Calculation odd = OrificeCalculation("diameters outside the table", 1);
-  odd.orifice.m_upstreamDN = std::numeric_limits<int>::min();
-  odd.orifice.m_downstreamDN = std::numeric_limits<int>::max();
-  odd.orifice.m_flow = -kTiny;
-  odd.orifice.m_orificeDiameter = FloatBits(0xFFFFFFFF);
+  odd.As<OrificePlateDesign>().m_upstreamDN = std::numeric_limits<int>::min();
+  odd.As<OrificePlateDesign>().m_downstreamDN = std::numeric_limits<int>::max();
+  odd.As<OrificePlateDesign>().m_flow = -kTiny;
+  odd.As<OrificePlateDesign>().m_orificeDiameter = FloatBits(0xFFFFFFFF);
   cases.push_back({"orifice diameters outside the table", odd});
   Calculation head = OrificeCalculation("head loss", 0);
-  head.orifice.m_headLoss = -kInf;
-  head.orifice.m_flow = FloatBits(0x00000001);
+  head.As<OrificePlateDesign>().m_headLoss = -kInf;
+  head.As<OrificePlateDesign>().m_flow = FloatBits(0x00000001);
   cases.push_back({"orifice infinite head loss", head});
   return cases;
 }
@@ -123,8 +123,8 @@ TEST(ProjectFile, KeepsAnyBitsOfAnUnrangedField) {
   std::vector<Calculation> calculations;
   for (int i = 0; i < 20000; ++i) {
     Calculation c = HotWaterCalculation("random", 0, 0, 0);
-    c.hotWater.m_transferCoeff = FloatBits(static_cast<std::uint32_t>(random()));
-    c.hotWater.m_steamPressure = FloatBits(static_cast<std::uint32_t>(random()) & 0x00FFFFFF);
+    c.As<HotWaterInputs>().design.m_transferCoeff = FloatBits(static_cast<std::uint32_t>(random()));
+    c.As<HotWaterInputs>().design.m_steamPressure = FloatBits(static_cast<std::uint32_t>(random()) & 0x00FFFFFF);
     calculations.push_back(c);
   }
   const Project project = Of(calculations);
@@ -132,8 +132,8 @@ TEST(ProjectFile, KeepsAnyBitsOfAnUnrangedField) {
   ASSERT_EQ(back.calculations.size(), calculations.size());
   for (std::size_t i = 0; i < calculations.size(); ++i) {
     ASSERT_TRUE(SameInputs(back.calculations[i], calculations[i]))
-        << std::bit_cast<std::uint32_t>(calculations[i].hotWater.m_transferCoeff) << " "
-        << std::bit_cast<std::uint32_t>(calculations[i].hotWater.m_steamPressure);
+        << std::bit_cast<std::uint32_t>(calculations[i].As<HotWaterInputs>().design.m_transferCoeff) << " "
+        << std::bit_cast<std::uint32_t>(calculations[i].As<HotWaterInputs>().design.m_steamPressure);
   }
 }
 
@@ -145,7 +145,7 @@ TEST(ProjectFile, KeepsTheInformationNamesNotesAndOrder) {
   for (std::size_t i = 0; i < back.calculations.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(back.calculations[i].name, project.calculations[i].name);
-    EXPECT_EQ(back.calculations[i].tool, project.calculations[i].tool);
+    EXPECT_EQ(back.calculations[i].inputs.index(), project.calculations[i].inputs.index());
     EXPECT_EQ(back.calculations[i].note, project.calculations[i].note);
   }
   Project controls;
@@ -158,8 +158,8 @@ TEST(ProjectFile, WritesTheDocumentedShape) {
   Project project;
   project.info.projectName = "宿舍";
   project.calculations = {OrificeCalculation("孔板", 0)};
-  project.calculations[0].orifice.m_flow = -0.0f;
-  project.calculations[0].orifice.m_headLoss = FloatBits(0xFFC00000);
+  project.calculations[0].As<OrificePlateDesign>().m_flow = -0.0f;
+  project.calculations[0].As<OrificePlateDesign>().m_headLoss = FloatBits(0xFFC00000);
   EXPECT_EQ(ProjectJson(project),
             "{\n"
             "  \"format\": \"tavo-project\",\n"
@@ -211,7 +211,7 @@ TEST(ProjectFile, ReadsKeysInAnyOrderAndTheOptionalOnesMissing) {
   ASSERT_TRUE(project) << error.place << ": " << error.reason;
   EXPECT_EQ(project->info.date, "2027");
   ASSERT_EQ(project->calculations.size(), 1u);
-  const OrificePlateDesign& d = project->calculations[0].orifice;
+  const OrificePlateDesign& d = project->calculations[0].As<OrificePlateDesign>();
   EXPECT_EQ(d.m_solveFor, 1);
   EXPECT_EQ(d.m_downstreamDN, 100);
   EXPECT_EQ(d.m_orificeDiameter, 58.050316f);

@@ -15,22 +15,22 @@ inline float FloatBits(std::uint32_t bits) { return std::bit_cast<float>(bits); 
 inline Calculation HotWaterCalculation(std::string name, int medium, int heater, int fuel) {
   Calculation c;
   c.name = std::move(name);
-  c.tool = CalculationTool::HotWater;
-  ApplyOpeningValues(c.hotWater);
-  c.hotWater.m_maxHourlyFlow = 10;
-  c.hotWater.m_mediumKind = medium;
-  c.hotWater.m_heaterKind = heater;
-  c.fuel = fuel;
+  c.inputs = HotWaterInputs{};
+  ApplyOpeningValues(c.As<HotWaterInputs>().design);
+  c.As<HotWaterInputs>().design.m_maxHourlyFlow = 10;
+  c.As<HotWaterInputs>().design.m_mediumKind = medium;
+  c.As<HotWaterInputs>().design.m_heaterKind = heater;
+  c.As<HotWaterInputs>().fuel = fuel;
   return c;
 }
 
 inline Calculation OrificeCalculation(std::string name, int mode) {
   Calculation c;
   c.name = std::move(name);
-  c.tool = CalculationTool::Orifice;
-  ApplyOpeningValues(c.orifice);
-  c.orifice.m_solveFor = mode;
-  if (mode != 0) c.orifice.m_orificeDiameter = 58.050316f;
+  c.inputs = OrificePlateDesign{};
+  ApplyOpeningValues(c.As<OrificePlateDesign>());
+  c.As<OrificePlateDesign>().m_solveFor = mode;
+  if (mode != 0) c.As<OrificePlateDesign>().m_orificeDiameter = 58.050316f;
   return c;
 }
 
@@ -46,7 +46,7 @@ inline Project DormitoryProject() {
                     OrificeCalculation("", 0),
                     OrificeCalculation("D1 65: not in the table", 1)};
   p.calculations[2].note = "复核：冷水 8 °C\n第二行\t制表";
-  p.calculations[5].orifice.m_downstreamDN = 100;
-  p.calculations[6].orifice.m_upstreamDN = 65;
+  p.calculations[5].As<OrificePlateDesign>().m_downstreamDN = 100;
+  p.calculations[6].As<OrificePlateDesign>().m_upstreamDN = 65;
   return p;
 }

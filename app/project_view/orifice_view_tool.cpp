@@ -1,0 +1,87 @@
+// An orifice calculation in the window: its inputs, result and warnings in the words of its
+// dialog, and the dialog that computes it.
+#include "app/project_view/orifice_view_tool.h"
+
+#include "dialogs/orifice_plate_dlg.h"
+#include "orifice/calculate_orifice.h"
+#include "platform/core/format.h"
+#include "report/warning_text.h"
+#include "res/dialog_template.h"
+#include "res/shell_resource_ids.h"
+#include "res/string_table.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+bool BoreKnown(const OrificePlateDesign& d) { return d.m_solveFor != 0; }
+
+QString Headline(const Calculation& calculation, const CalculationRun& run) {
+  const OrificeRun& orifice = std::get<OrificeRun>(run);
+  const char* failure = OrificeOutcomeMessage(orifice.outcome);
+  if (*failure != '\0') return QString::fromUtf8(failure);
+  if (BoreKnown(calculation.As<OrificePlateDesign>()))
+    return FromUtf8(Format("H=%.3f mH2O", orifice.design.m_headLoss));
+  return FromUtf8(Format("Dj=%.2f mm", orifice.design.m_orificeDiameter));
+}
+
+QStringList OutputLines(const Calculation& calculation, const CalculationRun& run) {
+  const OrificePlateDesign& in = calculation.As<OrificePlateDesign>();
+  const OrificeRun& orifice = std::get<OrificeRun>(run);
+  QStringList lines{QStringLiteral("减压孔板计算"), QString(),
+                    QStringLiteral("已知条件：") +
+                        (BoreKnown(in) ? QStringLiteral("孔板直径") : QStringLiteral("要减压力"))};
+  lines << FromUtf8(Format("板前管径D1  DN%d", in.m_upstreamDN))
+        << FromUtf8(Format("板后管径D2  DN%d", in.m_downstreamDN))
+        << FromUtf8(Format("流量        %.3f L/s", in.m_flow));
+  lines << (BoreKnown(in) ? FromUtf8(Format("孔板直径Dj  %.2f mm", in.m_orificeDiameter))
+                          : FromUtf8(Format("要减压力    %.3f mH2O", in.m_headLoss)));
+  lines << QString() << QStringLiteral("结果：");
+  // A nominal size without its pipe gives no result.
+  const char* failure = OrificeOutcomeMessage(orifice.outcome);
+  if (*failure != '\0') {
+    lines << QString::fromUtf8(failure);
+    return lines;
+  }
+  lines << (BoreKnown(in)
+                ? FromUtf8(Format("要减压力    %.3f mH2O", orifice.design.m_headLoss))
+                : FromUtf8(Format("孔板直径Dj  %.2f mm", orifice.design.m_orificeDiameter)));
+  if (!orifice.warnings.empty()) {
+    lines << QString() << QStringLiteral("提示：");
+    for (const OrificeWarning& warning : orifice.warnings) lines << FromUtf8(WarningText(warning));
+  }
+  return lines;
+}
+
+std::string Calculate(UiService& ui, KeptCase& kept, CWnd* owner) {
+  COrificePlateDlg dlg(ui, kept, owner);
+  dlg.DoModal();
+  return {};
+}
+
+std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner) {
+  COrificePlateDlg dlg(ui, kept, owner);
+  if (dlg.DoModal() != IDOK) return std::nullopt;
+  return dlg.ClosedRecord();
+}
+
+// A failed run changes nothing of the record, so its result field shows as the file has it.
+ToolInputs Edit(UiService& ui, const Calculation&, const CalculationRun& run, CWnd* owner) {
+  COrificePlateDlg dlg(ui, std::get<OrificeRun>(run).design, owner);
+  dlg.DoModal();
+  return dlg.ClosedRecord();
+}
+
+}  // namespace
+
+ViewTool OrificeViewTool() {
+  return {.titleId = IDS_TOOL_ORIFICE,
+          .calculateCommand = ID_ORIFICE_CALCULATE,
+          .addCommand = ID_PROJECT_ADD_ORIFICE,
+          .keptGroup = "OrificeCase",
+          .headline = Headline,
+          .outputLines = OutputLines,
+          .calculate = Calculate,
+          .add = Add,
+          .edit = Edit};
+}

@@ -1,0 +1,44 @@
+// ViewTool: what the window knows of one calculation tool (its dialog, its texts in the project
+// view, its commands), and the table of the tools, in the order of the project's
+// (project/project_tool.h).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "project/calculation_run.h"
+#include "project/project.h"
+
+class CWnd;
+class KeptCase;
+class UiService;
+
+struct ViewTool {
+  int titleId;           // the string of its name in the list's tool column
+  int calculateCommand;  // the menu's 计算, the tool on its own
+  int addCommand;        // the project's command that adds a calculation of it
+  const char* keptGroup;  // the settings' group of the case it was last closed with
+
+  // One short line for the list: the headline result, or why there is none.
+  QString (*headline)(const Calculation& calculation, const CalculationRun& run);
+  // The lines of the calculation's output, without line ends.
+  QStringList (*outputLines)(const Calculation& calculation, const CalculationRun& run);
+
+  // The dialog on its own, on the kept case, until it is closed; gives the path of a report it
+  // wrote, or "".
+  std::string (*calculate)(UiService& ui, KeptCase& kept, CWnd* owner);
+  // The dialog on the kept case for a new calculation: its inputs when closed by 退出.
+  std::optional<ToolInputs> (*add)(UiService& ui, KeptCase& kept, CWnd* owner);
+  // The calculation in its dialog, opened on it with its results: the inputs it holds when it
+  // closes, either way. Only the results are taken from the run.
+  ToolInputs (*edit)(UiService& ui, const Calculation& calculation, const CalculationRun& run,
+                     CWnd* owner);
+};
+
+std::span<const ViewTool> ViewTools();
+const ViewTool& ViewToolOf(const Calculation& c);
+// The tool's name as the list shows it.
+QString ToolTitle(const Calculation& c);

@@ -1,0 +1,6 @@
+// The orifice tool in the project: its file keys, and its run.
+#pragma once
+
+#include "project/project_tool.h"
+
+ProjectTool OrificeProjectTool();

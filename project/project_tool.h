@@ -1,0 +1,41 @@
+// ProjectTool: what the project layer knows of one calculation tool, and the table of the tools.
+// A tool is registered once, in project_tools.cpp; every other layer that knows tools keeps a
+// table of its own in the same order, the order of ToolInputs' alternatives.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "hotwater/hot_water_inputs.h"
+#include "orifice/calculate_orifice.h"
+#include "project/file_keys.h"
+#include "project/project.h"
+
+// What one run of a calculation gives: the run of its tool, the alternative of its inputs'.
+using CalculationRun = std::variant<HotWaterRun, OrificeRun>;
+
+struct ProjectTool {
+  std::string_view name;  // in the project file's "tool" and on tavo-calc's command line
+  // The inputs in the order the file writes them (see file_keys.h).
+  std::span<const InputKey> (*inputKeys)();
+  // The record a calculation read from a file starts from, before its inputs are set.
+  ToolInputs (*readStart)();
+  // Which of the keys with a mode are inputs of this calculation (see InputKey::mode).
+  int (*mode)(const Calculation& c);
+  // Runs the calculation on a copy of its record; the calculation is left as it is.
+  CalculationRun (*run)(const Calculation& c);
+};
+
+std::span<const ProjectTool> ProjectTools();
+const ProjectTool& ProjectToolOf(const Calculation& c);
+const ProjectTool* ProjectToolNamed(std::string_view name);
+// The tools' names for a message: "“hotwater”或“orifice”", each between the given quotes, the
+// last joined by `lastJoin` and the others by `join`.
+std::string ToolNameList(std::string_view open, std::string_view close, std::string_view join,
+                         std::string_view lastJoin);
+
+// The index of a calculation's tool in every table of tools.
+inline std::size_t ToolIndex(const Calculation& c) { return c.inputs.index(); }
