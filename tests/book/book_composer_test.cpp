@@ -157,18 +157,20 @@ TEST(OrificeChapter, TellsADiameterOutsideTheTableAndWorksNothingOut) {
 // The book's figures that a slip in a chapter would get wrong without any number changing.
 TEST(HotWaterChapter, GivesThePumpTheSumOfBothCirculationFlowsAndOneHeadingPerListOfNotes) {
   Calculation calc = HotWater(kHotWaterCases[0]);
-  calc.hotWater.m_extraFlowPercent = 25;
-  calc.hotWater.m_lossFactor = 1.5f;     // above the recommended range: a design-rule note
-  calc.hotWater.m_heaterEfficiency = 99;  // and another
+  HotWaterDesign& design = calc.As<HotWaterInputs>().design;
+  design.m_extraFlowPercent = 25;
+  design.m_lossFactor = 1.5f;       // above the recommended range: a design-rule note
+  design.m_heaterEfficiency = 99;  // and another
   const CalculationRun run = RunCalculation(calc);
   const BookChapter chapter = HotWaterChapter(calc, run);
-  const CirculationFlows& flows = run.working.circulation;
+  const HotWaterWorking& working = std::get<HotWaterRun>(run).working;
+  const CirculationFlows& flows = working.circulation;
   ASSERT_GT(flows.extra, 0);
   EXPECT_EQ(ResultRow(chapter, "Qx+Qf")[2], Format("%.2f", flows.system + flows.extra));
   EXPECT_EQ(ResultRow(chapter, "Qx")[2], Format("%.2f", flows.system));
   EXPECT_EQ(ResultRow(chapter, "Qf")[2], Format("%.2f", flows.extra));
   std::size_t designRules = 0;
-  for (const HotWaterWarning& w : run.working.warnings) designRules += w.IsDesignRule();
+  for (const HotWaterWarning& w : working.warnings) designRules += w.IsDesignRule();
   ASSERT_GE(designRules, 2u);
   int headings = 0;
   for (const BookBlock& block : chapter.blocks) {
@@ -179,8 +181,8 @@ TEST(HotWaterChapter, GivesThePumpTheSumOfBothCirculationFlowsAndOneHeadingPerLi
 
 TEST(OrificeChapter, GivesEachStraightLengthByItsOwnPipesDiameter) {
   Calculation calc = OrificeCalculation("DN150 to DN100", 0);
-  calc.orifice.m_upstreamDN = 150;
-  calc.orifice.m_downstreamDN = 100;
+  calc.As<OrificePlateDesign>().m_upstreamDN = 150;
+  calc.As<OrificePlateDesign>().m_downstreamDN = 100;
   const std::string text = ChapterText(OrificeChapter(calc, RunCalculation(calc)));
   const auto length = [](int dn) {
     const float inner = FindNominalDiameter(dn)->inner;
