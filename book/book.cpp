@@ -19,7 +19,8 @@ bool KeptWithNext(const std::vector<BookBlock>& blocks, std::size_t index) {
   if (kind == BookBlockKind::Heading || kind == BookBlockKind::Subheading) return true;
   // A line that opens the working ("(1)、系统循环流量") stays with its first formula.
   if (kind == BookBlockKind::Formula || kind == BookBlockKind::Paragraph) {
-    return next == BookBlockKind::Formula || (kind == BookBlockKind::Formula && next == BookBlockKind::Note);
+    return next == BookBlockKind::Formula ||
+           (kind == BookBlockKind::Formula && next == BookBlockKind::Note);
   }
   return false;
 }

@@ -22,7 +22,7 @@ enum class BookBlockKind : unsigned char {
   Paragraph,   // running text
   Formula,     // one line of working, indented, never joined with the next
   Table,
-  Note,        // a warning or a rule's note, set at the step whose value it concerns
+  Note,  // a warning or a rule's note, set at the step whose value it concerns
 };
 
 // Bytes [begin, end) of a block's text.

@@ -11,7 +11,11 @@ namespace {
 std::size_t DecodeCharacter(const std::string& text, std::size_t at, char32_t& code) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+  std::size_t length = lead < 0x80                   ? 1
+                       : lead >= 0xC2 && lead < 0xE0 ? 2
+                       : lead >= 0xE0 && lead < 0xF0 ? 3
+                       : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                     : 0;
   if (length == 0 || at + length > text.size()) return 0;
   code = length == 1 ? lead : lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
@@ -67,7 +71,8 @@ std::size_t RepairText(std::string& text) {
     out += kReplacementCharacter;
     ++replaced;
     at += length != 0 ? length : 1;
-    while (length == 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+    while (length == 0 && at < text.size() &&
+           (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
       ++at;
     }
   }
@@ -87,6 +92,7 @@ std::size_t RepairBookText(Book& book) {
 
 std::string ReplacedCharactersNotice(std::size_t count) {
   if (count == 0) return {};
-  return Format("计算书中有 %d 个字符无法写入文件（控制字符、U+FFFE、U+FFFF 或无效的编码），已以“�”代替。",
-                static_cast<int>(count));
+  return Format(
+      "计算书中有 %d 个字符无法写入文件（控制字符、U+FFFE、U+FFFF 或无效的编码），已以“�”代替。",
+      static_cast<int>(count));
 }

@@ -50,7 +50,8 @@ Book ComposeBook(const Project& project, const BookRequest& request) {
   book.projectName = project.info.projectName.empty() ? ProjectFileStem(request.projectFile)
                                                       : project.info.projectName;
   book.author = project.info.calculatedBy;
-  book.subject = Format("建筑给水排水设计计算：%d 项计算", static_cast<int>(project.calculations.size()));
+  book.subject =
+      Format("建筑给水排水设计计算：%d 项计算", static_cast<int>(project.calculations.size()));
   book.cover = Cover(project.info, book.projectName);
   book.program = ProgramPage();
   const auto take = [&](std::size_t index) {

@@ -24,7 +24,9 @@ inline BookBlock FormulaBlock(std::string text) {
   return TextBlock(BookBlockKind::Formula, std::move(text));
 }
 // A warning or a rule's note at its step.
-inline BookBlock NoteBlock(std::string text) { return TextBlock(BookBlockKind::Note, std::move(text)); }
+inline BookBlock NoteBlock(std::string text) {
+  return TextBlock(BookBlockKind::Note, std::move(text));
+}
 inline BookBlock TableBlock(BookTable table) {
   BookBlock block;
   block.kind = BookBlockKind::Table;

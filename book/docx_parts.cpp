@@ -202,7 +202,8 @@ std::string DocxStyles() {
                "<w:pPr><w:ind w:left=\"840\"/></w:pPr>") +
          Style("BookNote", "Book Note", "Normal",
                "<w:pPr><w:keepLines/><w:ind w:left=\"420\"/></w:pPr>") +
-         Style("TableText", "Table Text", "Normal", "<w:pPr>" + Spacing(BookType::Body, 0, 0) + "</w:pPr>") +
+         Style("TableText", "Table Text", "Normal",
+               "<w:pPr>" + Spacing(BookType::Body, 0, 0) + "</w:pPr>") +
          Style("TOCHeading", "TOC Heading", "Heading1",
                "<w:pPr><w:jc w:val=\"center\"/><w:outlineLvl w:val=\"9\"/></w:pPr>") +
          Style("TOC1", "toc 1", "Normal",
@@ -227,7 +228,8 @@ std::string DocxSettings() {
   // Mode 15 is Word 2013's and later's: no compatibility mode.
   return std::string(kXmlDeclaration) + "<w:settings " + kWordNamespace +
          "><w:defaultTabStop w:val=\"420\"/><w:characterSpacingControl "
-         "w:val=\"compressPunctuation\"/><w:updateFields w:val=\"true\"/><w:compat><w:compatSetting "
+         "w:val=\"compressPunctuation\"/><w:updateFields "
+         "w:val=\"true\"/><w:compat><w:compatSetting "
          "w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" "
          "w:val=\"15\"/></w:compat></w:settings>";
 }

@@ -33,7 +33,8 @@ std::string Properties(const ParagraphStyle& p) {
   if (p.style) xml += std::string("<w:pStyle w:val=\"") + p.style + "\"/>";
   if (p.keepNext) xml += "<w:keepNext/>";
   if (p.afterTable) {
-    xml += "<w:spacing w:before=\"" + std::to_string(StyleSpaceBefore(p.style) + kTableGap) + "\"/>";
+    xml +=
+        "<w:spacing w:before=\"" + std::to_string(StyleSpaceBefore(p.style) + kTableGap) + "\"/>";
   }
   return xml.empty() ? xml : "<w:pPr>" + xml + "</w:pPr>";
 }
@@ -54,7 +55,9 @@ std::vector<int> ColumnWidths(const BookTable& table) {
 std::string Cell(const std::string& text, int width, int span, bool bold) {
   std::string xml = "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) + "\" w:type=\"dxa\"/>";
   if (span > 1) xml += "<w:gridSpan w:val=\"" + std::to_string(span) + "\"/>";
-  return xml + "<w:vAlign w:val=\"center\"/></w:tcPr><w:p><w:pPr><w:pStyle w:val=\"TableText\"/></w:pPr>" +
+  return xml +
+         "<w:vAlign w:val=\"center\"/></w:tcPr><w:p><w:pPr><w:pStyle "
+         "w:val=\"TableText\"/></w:pPr>" +
          DocxRun(text, bold ? "<w:rPr><w:b/><w:bCs/></w:rPr>" : "") + "</w:p></w:tc>";
 }
 
@@ -153,9 +156,9 @@ std::string Blocks(const std::vector<BookBlock>& blocks) {
 
 std::string Bookmarked(const char* style, const std::string& text, std::size_t bookmark) {
   const std::string id = std::to_string(bookmark);
-  return std::string("<w:p><w:pPr><w:pStyle w:val=\"") + style + "\"/></w:pPr><w:bookmarkStart w:id=\"" + id +
-         "\" w:name=\"" + kBookmarkPrefix + id + "\"/>" + DocxRun(text) + "<w:bookmarkEnd w:id=\"" +
-         id + "\"/></w:p>";
+  return std::string("<w:p><w:pPr><w:pStyle w:val=\"") + style +
+         "\"/></w:pPr><w:bookmarkStart w:id=\"" + id + "\" w:name=\"" + kBookmarkPrefix + id +
+         "\"/>" + DocxRun(text) + "<w:bookmarkEnd w:id=\"" + id + "\"/></w:p>";
 }
 
 std::string FieldCharacter(const char* type) {
@@ -163,7 +166,8 @@ std::string FieldCharacter(const char* type) {
 }
 
 std::string FieldInstruction(const std::string& instruction) {
-  return "<w:r><w:instrText xml:space=\"preserve\">" + XmlText(instruction) + "</w:instrText></w:r>";
+  return "<w:r><w:instrText xml:space=\"preserve\">" + XmlText(instruction) +
+         "</w:instrText></w:r>";
 }
 
 // An entry of the contents' field result: a link to the chapter's heading, a dotted tab and
@@ -190,8 +194,7 @@ std::string Contents(const Book& book, const ChapterPages& pages) {
 }
 
 std::string Cover(const Book& book) {
-  return Paragraph({"Title"}, book.title) +
-         Tables({&book.cover.information, &book.cover.signOff});
+  return Paragraph({"Title"}, book.title) + Tables({&book.cover.information, &book.cover.signOff});
 }
 
 std::string Section() {
@@ -220,7 +223,8 @@ bool WriteDocxDocument(const Book& book, const ChapterPages& pages,
     return false;
   }
   for (std::size_t i = 0; i < book.chapters.size(); ++i) {
-    if (!sink(Bookmarked("Heading1", ChapterHeading(book, i), i) + Blocks(book.chapters[i].blocks))) {
+    if (!sink(Bookmarked("Heading1", ChapterHeading(book, i), i) +
+              Blocks(book.chapters[i].blocks))) {
       return false;
     }
   }

@@ -49,6 +49,10 @@ std::u32string UndrawableCharacters(const BookLayout& layout, const Book& book) 
 std::string UndrawableCharactersNotice(const std::u32string& characters) {
   if (characters.empty()) return {};
   std::string codes;
-  for (char32_t c : characters) codes += Format(codes.empty() ? "U+%s" : "、U+%s", QString::number(c, 16).toUpper().rightJustified(4, u'0').toStdString().c_str());
-  return Format("PDF 中有 %d 个字符没有字体能够显示，显示为空框：", static_cast<int>(characters.size())) + codes + "。";
+  for (char32_t c : characters)
+    codes += Format(codes.empty() ? "U+%s" : "、U+%s",
+                    QString::number(c, 16).toUpper().rightJustified(4, u'0').toStdString().c_str());
+  return Format("PDF 中有 %d 个字符没有字体能够显示，显示为空框：",
+                static_cast<int>(characters.size())) +
+         codes + "。";
 }

@@ -27,17 +27,17 @@ constexpr double kFooterFromBottomMm = 15;
 constexpr double kCellPaddingMm = 0.5;  // above and below a cell's text; 1.5 beside it
 constexpr double kCellSideMm = 1.5;
 constexpr double kSigningRowMm = 14;
-constexpr double kFormulaIndentMm = 7.4;       // w:ind w:left="420"
+constexpr double kFormulaIndentMm = 7.4;        // w:ind w:left="420"
 constexpr double kContinuationIndentMm = 14.8;  // w:ind w:left="840"
-constexpr double kParagraphAfterMm = 1.06;     // the defaults' w:after="60"
-constexpr double kTitleAfterMm = 4.23;         // a chapter title's w:after="240"
-constexpr double kPartBeforeMm = 4.23;         // a part's w:before="240"
-constexpr double kPartAfterMm = 2.12;          // and w:after="120"
-constexpr double kStepBeforeMm = 2.12;         // a step's w:before="120"
-constexpr double kRuleMm = 0.176;              // a table's rules, w:sz="4": half a point
-constexpr double kCoverTitleDownMm = 42;       // the Word title's space before, 2400 twips
-constexpr double kContentsNumberMm = 15;       // the page-number column of the contents list
-constexpr double kSuperscriptScale = 0.62;     // of the line's size, raised by a third of it
+constexpr double kParagraphAfterMm = 1.06;      // the defaults' w:after="60"
+constexpr double kTitleAfterMm = 4.23;          // a chapter title's w:after="240"
+constexpr double kPartBeforeMm = 4.23;          // a part's w:before="240"
+constexpr double kPartAfterMm = 2.12;           // and w:after="120"
+constexpr double kStepBeforeMm = 2.12;          // a step's w:before="120"
+constexpr double kRuleMm = 0.176;               // a table's rules, w:sz="4": half a point
+constexpr double kCoverTitleDownMm = 42;        // the Word title's space before, 2400 twips
+constexpr double kContentsNumberMm = 15;        // the page-number column of the contents list
+constexpr double kSuperscriptScale = 0.62;      // of the line's size, raised by a third of it
 
 // The book's faces: Latin in a serif, Chinese in a Song face (宋体), and for titles and headings a
 // sans (黑体): Windows' faces first, then Debian's of the same design (Liberation's metrics are
@@ -45,11 +45,11 @@ constexpr double kSuperscriptScale = 0.62;     // of the line's size, raised by 
 // Extension B, symbols, emoji. Qt takes each character from the first face that has it.
 const QStringList& BodyFaces() {
   static const QStringList faces{
-      QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-      QStringLiteral("SimSun"),          QStringLiteral("Noto Serif CJK SC"),
-      QStringLiteral("SimSun-ExtB"),     QStringLiteral("Noto Sans CJK SC"),
-      QStringLiteral("DejaVu Serif"),    QStringLiteral("DejaVu Sans"),
-      QStringLiteral("Segoe UI Symbol"), QStringLiteral("Segoe UI Emoji"),
+      QStringLiteral("Times New Roman"),  QStringLiteral("Liberation Serif"),
+      QStringLiteral("SimSun"),           QStringLiteral("Noto Serif CJK SC"),
+      QStringLiteral("SimSun-ExtB"),      QStringLiteral("Noto Sans CJK SC"),
+      QStringLiteral("DejaVu Serif"),     QStringLiteral("DejaVu Sans"),
+      QStringLiteral("Segoe UI Symbol"),  QStringLiteral("Segoe UI Emoji"),
       QStringLiteral("Noto Color Emoji"), QStringLiteral("WenQuanYi Micro Hei")};
   return faces;
 }
@@ -188,8 +188,8 @@ void BookLayout::Lines(const BookBlock& block, BookFont font, double indent, dou
     Ensure(height);
     auto superscripts = LineSuperscripts(block, line.start, static_cast<int>(line.text.size()));
     m_pages.back().texts.push_back(
-        {QRectF(m_area.left() + indent, m_y, m_area.width() - indent, height),
-         std::move(line.text), font, flags | Qt::AlignVCenter, std::move(superscripts)});
+        {QRectF(m_area.left() + indent, m_y, m_area.width() - indent, height), std::move(line.text),
+         font, flags | Qt::AlignVCenter, std::move(superscripts)});
     m_y += height;
   }
   m_y += spaceAfter;
@@ -211,8 +211,8 @@ double BookLayout::RowHeight(std::size_t lines, bool signing) const {
 
 // Lines [from, to) of the row's cells; a whole row centres its cells, a piece of one begins at
 // its top.
-void BookLayout::Row(const Cells& cells, const std::vector<double>& widths, bool bold,
-                     bool signing, std::size_t from, std::size_t to, bool whole) {
+void BookLayout::Row(const Cells& cells, const std::vector<double>& widths, bool bold, bool signing,
+                     std::size_t from, std::size_t to, bool whole) {
   const double height = RowHeight(to - from, signing && whole);
   const double lineHeight = LineHeight(BookFont::Body);
   LaidOutPage& page = m_pages.back();
@@ -223,13 +223,15 @@ void BookLayout::Row(const Cells& cells, const std::vector<double>& widths, bool
     page.rules.emplace_back(x, m_y, x, m_y + height);
     const std::size_t end = std::min(to, cells[c].size());
     const std::size_t count = end > from ? end - from : 0;
-    const double top = whole ? m_y + (height - count * lineHeight) / 2
-                             : m_y + Millimetres(kCellPaddingMm);
+    const double top =
+        whole ? m_y + (height - count * lineHeight) / 2 : m_y + Millimetres(kCellPaddingMm);
     for (std::size_t l = 0; l < count; ++l) {
       page.texts.push_back({QRectF(x + Millimetres(kCellSideMm), top + l * lineHeight,
                                    widths[c] - 2 * Millimetres(kCellSideMm), lineHeight),
-                            cells[c][from + l], bold ? BookFont::Bold : BookFont::Body,
-                            Qt::AlignLeft | Qt::AlignVCenter, {}});
+                            cells[c][from + l],
+                            bold ? BookFont::Bold : BookFont::Body,
+                            Qt::AlignLeft | Qt::AlignVCenter,
+                            {}});
     }
     x += widths[c];
   }
@@ -330,7 +332,8 @@ void BookLayout::Block(const BookBlock& block) {
       Lines(block, BookFont::Body, 0, 0, Millimetres(kParagraphAfterMm));
       break;
     case BookBlockKind::Note:
-      Lines(block, BookFont::Body, Millimetres(kFormulaIndentMm), 0, Millimetres(kParagraphAfterMm));
+      Lines(block, BookFont::Body, Millimetres(kFormulaIndentMm), 0,
+            Millimetres(kParagraphAfterMm));
       break;
     case BookBlockKind::Formula:
       Lines(block, BookFont::Body,
@@ -399,8 +402,10 @@ void BookLayout::ContentsEntry(const Book& book, std::size_t chapter) {
   for (const Line& line : lines) {
     Ensure(height);
     const QRectF rect(m_area.left(), m_y, m_area.width() - number, height);
-    m_pages.back().texts.push_back({rect, line.text, BookFont::Body, Qt::AlignLeft | Qt::AlignVCenter, {}});
-    m_pages.back().links.push_back({QRectF(rect.topLeft(), QSizeF(m_area.width(), height)), chapter});
+    m_pages.back().texts.push_back(
+        {rect, line.text, BookFont::Body, Qt::AlignLeft | Qt::AlignVCenter, {}});
+    m_pages.back().links.push_back(
+        {QRectF(rect.topLeft(), QSizeF(m_area.width(), height)), chapter});
     m_y += height;
   }
   // Dots lead from the heading's last line to its page number, as Word's tab leader does.
@@ -410,13 +415,19 @@ void BookLayout::ContentsEntry(const Book& book, std::size_t chapter) {
   const double leader = m_area.right() - number - end;
   const int dots = static_cast<int>((leader - Millimetres(2)) / metrics.horizontalAdvance(u'.'));
   if (dots > 0) {
-    page.texts.push_back({QRectF(end, m_y - height, leader, height), QString(dots, u'.'),
-                          BookFont::Body, Qt::AlignRight | Qt::AlignVCenter, {}});
+    page.texts.push_back({QRectF(end, m_y - height, leader, height),
+                          QString(dots, u'.'),
+                          BookFont::Body,
+                          Qt::AlignRight | Qt::AlignVCenter,
+                          {}});
   }
   // The number is filled in once the chapters are laid out.
   m_contentsNumbers.emplace_back(m_pages.size() - 1, page.texts.size());
-  page.texts.push_back({QRectF(m_area.right() - number, m_y - height, number, height), QString(),
-                        BookFont::Body, Qt::AlignRight | Qt::AlignVCenter, {}});
+  page.texts.push_back({QRectF(m_area.right() - number, m_y - height, number, height),
+                        QString(),
+                        BookFont::Body,
+                        Qt::AlignRight | Qt::AlignVCenter,
+                        {}});
   m_y += Millimetres(kParagraphAfterMm);
 }
 
@@ -457,17 +468,21 @@ std::vector<PageText> MarginTexts(const BookLayout& layout, const Book& book, st
   const QRectF area = layout.TextArea();
   const QFontMetricsF metrics(layout.Font(BookFont::Margin));
   const double height = TypeSize(BookType::Margin).linePoints * BookLayout::kDotsPerInch / 72.0;
-  const QRectF header(area.left(), layout.Millimetres(kHeaderFromTopMm) - height, area.width(), height);
+  const QRectF header(area.left(), layout.Millimetres(kHeaderFromTopMm) - height, area.width(),
+                      height);
   const QString title = Text(book.title);
-  const QString name = metrics.elidedText(Text(RunningHeaderName(book)), Qt::ElideRight,
-                                          area.width() - metrics.horizontalAdvance(title) -
-                                              layout.Millimetres(5));
+  const QString name =
+      metrics.elidedText(Text(RunningHeaderName(book)), Qt::ElideRight,
+                         area.width() - metrics.horizontalAdvance(title) - layout.Millimetres(5));
   const double footerTop = layout.PageRect().bottom() - layout.Millimetres(kFooterFromBottomMm);
   const int pages = static_cast<int>(layout.Pages().size());
   return {{header, name, BookFont::Margin, Qt::AlignLeft, {}},
           {header, title, BookFont::Margin, Qt::AlignRight, {}},
           {QRectF(area.left(), footerTop, area.width(), height),
-           Text(PageFooter(static_cast<int>(index) + 1, pages)), BookFont::Margin, Qt::AlignHCenter, {}}};
+           Text(PageFooter(static_cast<int>(index) + 1, pages)),
+           BookFont::Margin,
+           Qt::AlignHCenter,
+           {}}};
 }
 
 void DrawBookPage(QPainter& painter, const BookLayout& layout, const Book& book,
@@ -480,5 +495,6 @@ void DrawBookPage(QPainter& painter, const BookLayout& layout, const Book& book,
   const std::vector<PageText> margins = MarginTexts(layout, book, index);
   for (const PageText& text : margins) DrawText(painter, layout.Font(text.font), text);
   // The header's rule under its line.
-  if (!margins.empty()) painter.drawLine(QLineF(margins[0].rect.bottomLeft(), margins[0].rect.bottomRight()));
+  if (!margins.empty())
+    painter.drawLine(QLineF(margins[0].rect.bottomLeft(), margins[0].rect.bottomRight()));
 }

@@ -23,7 +23,7 @@ struct PageText {
   QRectF rect;
   QString text;
   BookFont font = BookFont::Body;
-  int flags = 0;  // Qt::Alignment; each text is one line
+  int flags = 0;                                  // Qt::Alignment; each text is one line
   std::vector<std::pair<int, int>> superscripts;  // [begin, end) of text, left-aligned lines
 };
 

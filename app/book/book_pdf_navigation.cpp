@@ -54,12 +54,12 @@ void AddLinks(PdfUpdate& pdf, const std::vector<int>& pages, const BookLayout& l
       const std::size_t target = static_cast<std::size_t>(layout.ChapterPages()[link.chapter] - 1);
       if (target >= pages.size()) continue;
       const QRectF& r = link.rect;
-      array += Ref(pdf.Add("<< /Type /Annot /Subtype /Link /Rect [" + Number(r.left() * kPointsPerDot) +
-                           " " + Number(height - r.bottom() * kPointsPerDot) + " " +
-                           Number(r.right() * kPointsPerDot) + " " +
-                           Number(height - r.top() * kPointsPerDot) + "] /Border [0 0 0] /Dest " +
-                           Destination(pages[target], PageHeight(pdf.Object(pages[target])), 0) +
-                           " >>")) +
+      array += Ref(pdf.Add(
+                   "<< /Type /Annot /Subtype /Link /Rect [" + Number(r.left() * kPointsPerDot) +
+                   " " + Number(height - r.bottom() * kPointsPerDot) + " " +
+                   Number(r.right() * kPointsPerDot) + " " +
+                   Number(height - r.top() * kPointsPerDot) + "] /Border [0 0 0] /Dest " +
+                   Destination(pages[target], PageHeight(pdf.Object(pages[target])), 0) + " >>")) +
                " ";
     }
     pdf.Replace(annotations, array + "]");
@@ -148,8 +148,7 @@ std::map<QByteArray, FaceCharacters> DrawnCharacters(const BookLayout& layout, c
         const QList<QGlyphRun> runs = shaped.glyphRuns();
         if (runs.isEmpty() || runs.front().glyphIndexes().isEmpty()) continue;
         const QRawFont face = runs.front().rawFont();
-        FaceCharacters& drawn =
-            faces[FaceKey(face.familyName(), face.weight() >= QFont::DemiBold)];
+        FaceCharacters& drawn = faces[FaceKey(face.familyName(), face.weight() >= QFont::DemiBold)];
         drawn.face = face;
         const quint32 glyph = runs.front().glyphIndexes().front();
         if (drawn.byGlyph.emplace(glyph, c).second && c >= 0x10000) drawn.astral.push_back(c);
@@ -178,26 +177,29 @@ void Correct(std::vector<char32_t>& codes, const FaceCharacters& drawn) {
 QByteArray Utf16Hex(char32_t c) {
   const QString text = QString::fromUcs4(&c, 1);
   QByteArray hex;
-  for (QChar unit : text) hex += QByteArray::number(unit.unicode(), 16).rightJustified(4, '0').toUpper();
+  for (QChar unit : text)
+    hex += QByteArray::number(unit.unicode(), 16).rightJustified(4, '0').toUpper();
   return hex;
 }
 
 // CID to code point as Qt's map gives them.
 std::vector<char32_t> ReadUnicodeMap(const QByteArray& map) {
-  static const QRegularExpression range(
-      QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(?:<([0-9A-Fa-f]+)>|\\[([^\\]]*)\\])"));
+  static const QRegularExpression range(QStringLiteral(
+      "<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(?:<([0-9A-Fa-f]+)>|\\[([^\\]]*)\\])"));
   static const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]+)>"));
   std::vector<char32_t> codes;
   const qsizetype begin = map.indexOf("beginbfrange");
   const qsizetype end = map.lastIndexOf("endbfrange");
   if (begin < 0 || end < 0) return codes;
-  for (auto it = range.globalMatch(QString::fromLatin1(map.mid(begin, end - begin))); it.hasNext();) {
+  for (auto it = range.globalMatch(QString::fromLatin1(map.mid(begin, end - begin)));
+       it.hasNext();) {
     const auto m = it.next();
     const uint first = m.captured(1).toUInt(nullptr, 16);
     const uint last = m.captured(2).toUInt(nullptr, 16);
     if (last >= codes.size()) codes.resize(last + 1, 0);
     if (m.capturedLength(3) > 0) {
-      for (uint cid = first; cid <= last; ++cid) codes[cid] = m.captured(3).toUInt(nullptr, 16) + (cid - first);
+      for (uint cid = first; cid <= last; ++cid)
+        codes[cid] = m.captured(3).toUInt(nullptr, 16) + (cid - first);
       continue;
     }
     uint cid = first;
@@ -211,13 +213,15 @@ std::vector<char32_t> ReadUnicodeMap(const QByteArray& map) {
 QByteArray WriteUnicodeMap(const std::vector<char32_t>& codes) {
   QByteArray map =
       "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo << /Registry "
-      "(Adobe) /Ordering (UCS) /Supplement 0 >> def\n/CMapName /Adobe-Identity-UCS def\n/CMapType 2 "
+      "(Adobe) /Ordering (UCS) /Supplement 0 >> def\n/CMapName /Adobe-Identity-UCS def\n/CMapType "
+      "2 "
       "def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
   std::vector<QByteArray> entries;
   for (std::size_t cid = 1; cid < codes.size(); ++cid) {
     if (codes[cid] == 0) continue;
-    entries.push_back("<" + QByteArray::number(static_cast<uint>(cid), 16).rightJustified(4, '0').toUpper() +
-                      "> <" + Utf16Hex(codes[cid]) + ">\n");
+    entries.push_back(
+        "<" + QByteArray::number(static_cast<uint>(cid), 16).rightJustified(4, '0').toUpper() +
+        "> <" + Utf16Hex(codes[cid]) + ">\n");
   }
   for (std::size_t at = 0; at < entries.size(); at += 100) {
     const std::size_t count = std::min<std::size_t>(100, entries.size() - at);
@@ -244,7 +248,8 @@ QByteArray ReadableName(const QByteArray& name, int number) {
     if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') readable += c;
   }
   if (readable == name && !readable.isEmpty() && readable.front() != '-') return name;
-  return "Face" + QByteArray::number(number) + (readable.startsWith('-') ? readable : "-" + readable);
+  return "Face" + QByteArray::number(number) +
+         (readable.startsWith('-') ? readable : "-" + readable);
 }
 
 void RepairFonts(PdfUpdate& pdf, const BookLayout& layout, const Book& book) {
@@ -257,11 +262,13 @@ void RepairFonts(PdfUpdate& pdf, const BookLayout& layout, const Book& book) {
     const QByteArray stream = pdf.Object(unicode);
     const qsizetype data = stream.indexOf("stream\n") + 7;
     if (unicode && data >= 7 && !stream.contains("/Filter")) {
-      std::vector<char32_t> codes = ReadUnicodeMap(stream.mid(data, stream.lastIndexOf("endstream") - data));
+      std::vector<char32_t> codes =
+          ReadUnicodeMap(stream.mid(data, stream.lastIndexOf("endstream") - data));
       const auto found = faces.find(FaceKey(name));
       if (found != faces.end()) Correct(codes, found->second);
       const QByteArray map = WriteUnicodeMap(codes);
-      pdf.Replace(unicode, "<< /Length " + QByteArray::number(map.size()) + " >>\nstream\n" + map + "endstream\n");
+      pdf.Replace(unicode, "<< /Length " + QByteArray::number(map.size()) + " >>\nstream\n" + map +
+                               "endstream\n");
     }
     const QByteArray readable = ReadableName(name, number);
     if (readable == name) continue;
@@ -269,7 +276,8 @@ void RepairFonts(PdfUpdate& pdf, const BookLayout& layout, const Book& book) {
     for (int descendant : PdfUpdate::References(font.mid(font.indexOf("/DescendantFonts")))) {
       QByteArray cid = pdf.Object(descendant);
       if (!cid.contains("/CIDFontType2") && !cid.contains("/CIDFontType0")) continue;
-      pdf.Replace(descendant, QByteArray(cid).replace("/BaseFont /" + name, "/BaseFont /" + readable));
+      pdf.Replace(descendant,
+                  QByteArray(cid).replace("/BaseFont /" + name, "/BaseFont /" + readable));
       const int descriptor = PdfUpdate::Reference(cid, "/FontDescriptor");
       QByteArray described = pdf.Object(descriptor);
       if (descriptor) pdf.Replace(descriptor, described.replace("+" + name, "+" + readable));
@@ -289,11 +297,14 @@ std::optional<QByteArray> WithBookNavigation(const QByteArray& bytes, const Book
   if (pages.size() != layout.Pages().size()) return std::nullopt;
   AddLinks(pdf, pages, layout);
   const int outline = AddOutline(pdf, pages, layout);
-  pdf.Replace(pdf.Root(), WithEntries(catalog, "/Outlines " + Ref(outline) + "\n/PageMode /UseOutlines\n"));
+  pdf.Replace(pdf.Root(),
+              WithEntries(catalog, "/Outlines " + Ref(outline) + "\n/PageMode /UseOutlines\n"));
   if (pdf.Info()) {
-    pdf.Replace(pdf.Info(), WithEntries(pdf.Object(pdf.Info()),
-                                        "/Author " + PdfTextString(QString::fromStdString(book.author)) +
-                                            "\n/Subject " + PdfTextString(QString::fromStdString(book.subject)) + "\n"));
+    pdf.Replace(pdf.Info(),
+                WithEntries(pdf.Object(pdf.Info()),
+                            "/Author " + PdfTextString(QString::fromStdString(book.author)) +
+                                "\n/Subject " +
+                                PdfTextString(QString::fromStdString(book.subject)) + "\n"));
   }
   RepairFonts(pdf, layout, book);
   return pdf.Finish();

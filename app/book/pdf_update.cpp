@@ -11,7 +11,13 @@ PdfUpdate::PdfUpdate(QByteArray pdf) : m_pdf(std::move(pdf)) {
   const qsizetype trailer = m_pdf.indexOf("trailer", m_previous);
   if (!m_pdf.mid(m_previous, 4).startsWith("xref") || trailer < 0) return;
   m_trailer = m_pdf.mid(trailer, start - trailer);
-  m_size = static_cast<int>(m_trailer.mid(m_trailer.indexOf("/Size") + 5, 16).trimmed().split(' ').front().split('\n').front().toInt());
+  m_size = static_cast<int>(m_trailer.mid(m_trailer.indexOf("/Size") + 5, 16)
+                                .trimmed()
+                                .split(' ')
+                                .front()
+                                .split('\n')
+                                .front()
+                                .toInt());
   // One subsection "0 N" of N entries of 20 bytes each.
   const qsizetype header = m_pdf.indexOf('\n', m_previous) + 1;
   const qsizetype entries = m_pdf.indexOf('\n', header) + 1;
@@ -25,8 +31,10 @@ PdfUpdate::PdfUpdate(QByteArray pdf) : m_pdf(std::move(pdf)) {
 }
 
 QByteArray PdfUpdate::Object(int number) const {
-  if (const auto changed = m_changed.find(number); changed != m_changed.end()) return changed->second;
-  if (number <= 0 || number >= static_cast<int>(m_offsets.size()) || m_offsets[number] == 0) return {};
+  if (const auto changed = m_changed.find(number); changed != m_changed.end())
+    return changed->second;
+  if (number <= 0 || number >= static_cast<int>(m_offsets.size()) || m_offsets[number] == 0)
+    return {};
   const qsizetype at = m_offsets[number];
   const qsizetype body = m_pdf.indexOf("obj", at) + 3;
   qsizetype end = m_pdf.indexOf("endobj", body);
@@ -37,8 +45,9 @@ QByteArray PdfUpdate::Object(int number) const {
     const qsizetype lengthAt = head.indexOf("/Length");
     const QByteArray length = head.mid(lengthAt + 7).trimmed();
     const int reference = Reference(head, "/Length");
-    const qsizetype bytes = reference ? Object(reference).trimmed().toLongLong()
-                                      : length.split(' ').front().split('\n').front().split('>').front().toLongLong();
+    const qsizetype bytes =
+        reference ? Object(reference).trimmed().toLongLong()
+                  : length.split(' ').front().split('\n').front().split('>').front().toLongLong();
     end = m_pdf.indexOf("endobj", stream + 7 + bytes);
   }
   return end < 0 ? QByteArray() : m_pdf.mid(body, end - body);
@@ -82,15 +91,15 @@ QByteArray PdfUpdate::Finish() const {
   const qsizetype xref = out.size();
   out += "xref\n";
   for (const auto& [number, offset] : offsets) {
-    out += QByteArray::number(number) + " 1\n" + QByteArray::number(offset).rightJustified(10, '0') +
-           " 00000 n \n";
+    out += QByteArray::number(number) + " 1\n" +
+           QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
   }
   const int info = Info();
-  out += "trailer\n<<\n/Size " + QByteArray::number(m_size) + "\n/Root " + QByteArray::number(Root()) +
-         " 0 R\n";
+  out += "trailer\n<<\n/Size " + QByteArray::number(m_size) + "\n/Root " +
+         QByteArray::number(Root()) + " 0 R\n";
   if (info) out += "/Info " + QByteArray::number(info) + " 0 R\n";
-  out += "/Prev " + QByteArray::number(m_previous) + "\n>>\nstartxref\n" + QByteArray::number(xref) +
-         "\n%%EOF\n";
+  out += "/Prev " + QByteArray::number(m_previous) + "\n>>\nstartxref\n" +
+         QByteArray::number(xref) + "\n%%EOF\n";
   return out;
 }
 

@@ -95,7 +95,8 @@ TEST(BookLayout, CarriesARowTallerThanAPageOverTheNextPagesWholeAndTheLineEndsOf
   EXPECT_EQ(cell, QString::fromStdString(name) + QStringLiteral("末行"));
   // A line end in a cover cell begins a line of its own.
   bool east = false;
-  for (const PageText& text : layout.Pages()[0].texts) east = east || text.text == QStringLiteral("东区");
+  for (const PageText& text : layout.Pages()[0].texts)
+    east = east || text.text == QStringLiteral("东区");
   EXPECT_TRUE(east);
   for (const PageText& margin : MarginTexts(layout, book, 1)) {
     EXPECT_FALSE(margin.text.contains(u'\n'));
@@ -158,11 +159,13 @@ TEST(BookLayout, KeepsSuperscriptsAndContinuationsAndTellsWhatNoFaceDraws) {
   const BookLayout layout(book);
   const std::vector<PageText>& texts = layout.Pages()[kFirstChapterPage].texts;
   const auto line = [&](const QString& text) {
-    return *std::find_if(texts.begin(), texts.end(), [&](const PageText& t) { return t.text == text; });
+    return *std::find_if(texts.begin(), texts.end(),
+                         [&](const PageText& t) { return t.text == text; });
   };
   EXPECT_EQ(line(QStringLiteral("F = 2.5 m2")).superscripts,
             (std::vector<std::pair<int, int>>{{9, 10}}));
-  EXPECT_GT(line(QStringLiteral("= 3")).rect.left(), line(QStringLiteral("F = 2.5 m2")).rect.left());
+  EXPECT_GT(line(QStringLiteral("= 3")).rect.left(),
+            line(QStringLiteral("F = 2.5 m2")).rect.left());
   EXPECT_EQ(UndrawableCharacters(layout, book), std::u32string(1, U'\uE000'));
   EXPECT_NE(UndrawableCharactersNotice(U"\uE000").find("U+E000"), std::string::npos);
 }

@@ -18,9 +18,13 @@ const std::string R = kReplacementCharacter;
 TEST(RepairText, ReplacesWhatXmlCannotHoldAndCountsIt) {
   const RepairCase cases[] = {
       {"plain Chinese, 𠮷 and emoji", "热水 𠮷😀\t制表\n第二行", "热水 𠮷😀\t制表\n第二行", 0},
-      {"U+FFFF and U+FFFE", "a\xEF\xBF\xBF" "b\xEF\xBF\xBE", "a" + R + "b" + R, 2},
+      {"U+FFFF and U+FFFE",
+       "a\xEF\xBF\xBF"
+       "b\xEF\xBF\xBE",
+       "a" + R + "b" + R, 2},
       {"a lone surrogate", "a\xED\xA0\x80z", "a" + R + "z", 1},
-      {"C0 and C1 controls, DEL", std::string("a\x01\x1F\x7F") + "\xC2\x85z", "a" + R + R + R + R + "z", 4},
+      {"C0 and C1 controls, DEL", std::string("a\x01\x1F\x7F") + "\xC2\x85z",
+       "a" + R + R + R + R + "z", 4},
       {"a NUL", std::string("a\0b", 3), "a" + R + "b", 1},
       {"CR LF and a lone CR", "a\r\nb\rc", "a\nb\nc", 0},
       {"a cut sequence at the end", "a\xE7\x83", "a" + R, 1},

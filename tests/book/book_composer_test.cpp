@@ -60,7 +60,10 @@ std::vector<std::string> ResultRow(const BookChapter& chapter, const std::string
 
 std::string Report(const Calculation& calc) {
   const CalculationRun run = RunCalculation(calc);
-  return ComposeCalculationReport(std::get<HotWaterRun>(run).design, std::get<HotWaterRun>(run).working, calc.As<HotWaterInputs>().fuel).value();
+  return ComposeCalculationReport(std::get<HotWaterRun>(run).design,
+                                  std::get<HotWaterRun>(run).working,
+                                  calc.As<HotWaterInputs>().fuel)
+      .value();
 }
 
 TEST(HotWaterChapter, HoldsEveryNumberOfItsReportAndItsWarnings) {
@@ -159,7 +162,7 @@ TEST(HotWaterChapter, GivesThePumpTheSumOfBothCirculationFlowsAndOneHeadingPerLi
   Calculation calc = HotWater(kHotWaterCases[0]);
   HotWaterDesign& design = calc.As<HotWaterInputs>().design;
   design.m_extraFlowPercent = 25;
-  design.m_lossFactor = 1.5f;       // above the recommended range: a design-rule note
+  design.m_lossFactor = 1.5f;      // above the recommended range: a design-rule note
   design.m_heaterEfficiency = 99;  // and another
   const CalculationRun run = RunCalculation(calc);
   const BookChapter chapter = HotWaterChapter(calc, run);

@@ -82,16 +82,18 @@ TEST(DocxWriter, MarksEveryTablesHeaderRowToRepeatAndNoOther) {
 TEST(DocxWriter, FillsTheContentsFieldWithThePagesGiven) {
   const Book book = ComposeBook(DormitoryProject(), {});
   ChapterPages pages;
-  for (std::size_t i = 0; i < book.chapters.size(); ++i) pages.push_back(static_cast<int>(3 + 2 * i));
+  for (std::size_t i = 0; i < book.chapters.size(); ++i)
+    pages.push_back(static_cast<int>(3 + 2 * i));
   const std::string xml = DocxDocumentXml(book, pages);
   EXPECT_EQ(Count(xml, "TOC \\o &quot;1-3&quot; \\h \\z \\u"), 1);
   for (std::size_t i = 0; i < book.chapters.size(); ++i) {
     SCOPED_TRACE(i);
     const std::string bookmark = "_TocChapter" + std::to_string(i);
     EXPECT_EQ(Count(xml, "<w:hyperlink w:anchor=\"" + bookmark + "\""), 1);
-    EXPECT_EQ(Count(xml, "PAGEREF " + bookmark + " \\h </w:instrText></w:r><w:r><w:fldChar "
-                         "w:fldCharType=\"separate\"/></w:r><w:r><w:t xml:space=\"preserve\">" +
-                         std::to_string(pages[i]) + "</w:t>"),
+    EXPECT_EQ(Count(xml, "PAGEREF " + bookmark +
+                             " \\h </w:instrText></w:r><w:r><w:fldChar "
+                             "w:fldCharType=\"separate\"/></w:r><w:r><w:t xml:space=\"preserve\">" +
+                             std::to_string(pages[i]) + "</w:t>"),
               1);
   }
   EXPECT_EQ(Count(xml, "w:fldCharType=\"begin\""), Count(xml, "w:fldCharType=\"end\""));

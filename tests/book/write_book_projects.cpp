@@ -26,7 +26,8 @@ Project ThirtyProject() {
     const std::string name = "计算" + std::to_string(i + 1) + (i % 3 == 2 ? " 孔板" : " 热水");
     Calculation c = i % 3 == 2 ? OrificeCalculation(name, i % 2)
                                : HotWaterCalculation(name, i % 2, (i / 2) % 2, i % 5);
-    if (std::holds_alternative<HotWaterInputs>(c.inputs)) c.As<HotWaterInputs>().design.m_maxHourlyFlow = 5.0f + i;
+    if (std::holds_alternative<HotWaterInputs>(c.inputs))
+      c.As<HotWaterInputs>().design.m_maxHourlyFlow = 5.0f + i;
     p.calculations.push_back(c);
   }
   return p;
@@ -56,8 +57,14 @@ Project UnnamedProject() {
 // 10,000-character name, a CJK Extension B character and emoji.
 Project HostileProject() {
   Project p;
-  p.info = {"东区\n西区 \xEF\xBF\xBF工程", "2027\n015", "子项\n二", "某院\n一所",
-            "张\n三", "李四", "王五", "2027-01-04"};
+  p.info = {"东区\n西区 \xEF\xBF\xBF工程",
+            "2027\n015",
+            "子项\n二",
+            "某院\n一所",
+            "张\n三",
+            "李四",
+            "王五",
+            "2027-01-04"};
   std::string longName;
   for (int i = 0; i < 1000; ++i) longName += "某市第一人民医院";  // 8 characters each
   longName += "新院区";
@@ -79,10 +86,14 @@ nlohmann::json Expectations(const Project& project, const std::string& file) {
     const CalculationRun run = RunCalculation(c);
     nlohmann::json chapter{{"heading", ChapterHeading(book, i)}};
     if (std::holds_alternative<HotWaterInputs>(c.inputs)) {
-      chapter["report"] = *ComposeCalculationReport(std::get<HotWaterRun>(run).design, std::get<HotWaterRun>(run).working, c.As<HotWaterInputs>().fuel);
+      chapter["report"] = *ComposeCalculationReport(std::get<HotWaterRun>(run).design,
+                                                    std::get<HotWaterRun>(run).working,
+                                                    c.As<HotWaterInputs>().fuel);
     } else if (std::get<OrificeRun>(run).outcome == OrificeOutcome::Calculated) {
-      chapter["result"] = FieldTextFromFloat(
-          c.As<OrificePlateDesign>().m_solveFor == 0 ? std::get<OrificeRun>(run).design.m_orificeDiameter : std::get<OrificeRun>(run).design.m_headLoss);
+      chapter["result"] =
+          FieldTextFromFloat(c.As<OrificePlateDesign>().m_solveFor == 0
+                                 ? std::get<OrificeRun>(run).design.m_orificeDiameter
+                                 : std::get<OrificeRun>(run).design.m_headLoss);
     } else {
       chapter["result"] = OrificeOutcomeMessage(std::get<OrificeRun>(run).outcome);
     }
@@ -118,11 +129,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const std::string folder = argv[1];
-  const bool written = Write(folder, "dormitory", DormitoryProject()) &&
-                       Write(folder, "thirty", ThirtyProject()) &&
-                       Write(folder, "long-name", LongNameProject()) &&
-                       Write(folder, "未命名工程", UnnamedProject()) &&
-                       Write(folder, "hostile", HostileProject());
+  const bool written =
+      Write(folder, "dormitory", DormitoryProject()) && Write(folder, "thirty", ThirtyProject()) &&
+      Write(folder, "long-name", LongNameProject()) &&
+      Write(folder, "未命名工程", UnnamedProject()) && Write(folder, "hostile", HostileProject());
   // A damaged file: a project cut short.
   std::string message;
   const bool damaged = SaveBookFile(folder + "/damaged.tavo",

@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "app/book/book_pdf.h"
-#include "book/book_file.h"
 #include "app/report_view/print/report_pages.h"
+#include "book/book_file.h"
 
 namespace {
 
@@ -97,9 +97,10 @@ bool QtReportPrinting::PrintBook(QPrinter& printer, const Book& book) {
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     const std::optional<QByteArray> pdf = BookPdf(book);
     std::string message;
-    return pdf && SaveBookFile(printer.outputFileName().toUtf8().toStdString(),
-                               std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())),
-                               message);
+    return pdf &&
+           SaveBookFile(printer.outputFileName().toUtf8().toStdString(),
+                        std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())),
+                        message);
   }
   // The book's margins are its own, measured from the paper's edge as in its PDF.
   printer.setFullPage(true);
