@@ -73,14 +73,18 @@ std::vector<int> GridEdges(const std::vector<const BookTable*>& tables) {
   return edges;
 }
 
+// A row; a header row is bold, and repeated atop every page the table runs onto when it is the
+// row the table begins with (Word repeats only those).
+enum class RowKind : unsigned char { Plain, Header, RepeatedHeader };
+
 std::string Row(const std::vector<std::string>& cells, const BookTable& table,
-                const std::vector<int>& edges, bool header) {
+                const std::vector<int>& edges, RowKind kind) {
+  const bool repeated = kind == RowKind::RepeatedHeader;
   std::string row = "<w:tr>";
-  if (header || table.signing) {
+  if (repeated || table.signing) {
     row += "<w:trPr>";
     if (table.signing) row += "<w:trHeight w:val=\"" + std::to_string(kSigningRowHeight) + "\"/>";
-    // Word repeats the header rows a table starts with atop every page it runs onto.
-    if (header) row += "<w:tblHeader/>";
+    if (repeated) row += "<w:tblHeader/>";
     row += "</w:trPr>";
   }
   int at = 0;
@@ -90,7 +94,7 @@ std::string Row(const std::vector<std::string>& cells, const BookTable& table,
     at += widths[i];
     const auto last = std::find(edges.begin(), edges.end(), at);
     row += Cell(i < cells.size() ? cells[i] : std::string(), widths[i],
-                static_cast<int>(last - first), header);
+                static_cast<int>(last - first), kind != RowKind::Plain);
   }
   return row + "</w:tr>";
 }
@@ -113,9 +117,11 @@ std::string Tables(const std::vector<const BookTable*>& tables) {
   }
   xml += "</w:tblGrid>";
   for (const BookTable* table : tables) {
-    // Only the rows a table begins with are repeated: a later form's header is a plain row.
-    if (!table->header.empty()) xml += Row(table->header, *table, edges, table == tables.front());
-    for (const auto& row : table->rows) xml += Row(row, *table, edges, false);
+    if (!table->header.empty()) {
+      xml += Row(table->header, *table, edges,
+                 table == tables.front() ? RowKind::RepeatedHeader : RowKind::Header);
+    }
+    for (const auto& row : table->rows) xml += Row(row, *table, edges, RowKind::Plain);
   }
   return xml + "</w:tbl>";
 }
