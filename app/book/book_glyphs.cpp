@@ -3,6 +3,8 @@
 #include "app/book/book_glyphs.h"
 
 #include <QGlyphRun>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 #include <set>
 #include <utility>
@@ -12,6 +14,8 @@
 
 namespace {
 
+// A glyph of colour bitmaps alone (Noto Color Emoji's) has no outline for the PDF to embed:
+// it would stand there as a blank.
 bool Drawable(const QFont& font, char32_t character) {
   QTextLayout layout(QString::fromUcs4(&character, 1), font);
   layout.beginLayout();
@@ -20,7 +24,7 @@ bool Drawable(const QFont& font, char32_t character) {
   const QList<QGlyphRun> runs = layout.glyphRuns();
   for (const QGlyphRun& run : runs) {
     for (quint32 glyph : run.glyphIndexes()) {
-      if (glyph == 0) return false;
+      if (glyph == 0 || run.rawFont().pathForGlyph(glyph).isEmpty()) return false;
     }
   }
   return !runs.isEmpty();
@@ -52,7 +56,7 @@ std::string UndrawableCharactersNotice(const std::u32string& characters) {
   for (char32_t c : characters)
     codes += Format(codes.empty() ? "U+%s" : "、U+%s",
                     QString::number(c, 16).toUpper().rightJustified(4, u'0').toStdString().c_str());
-  return Format("PDF 中有 %d 个字符没有字体能够显示，显示为空框：",
+  return Format("PDF 中有 %d 个字符没有字体能够画出（其文字仍在 PDF 中，可搜索、复制）：",
                 static_cast<int>(characters.size())) +
          codes + "。";
 }

@@ -44,13 +44,17 @@ constexpr double kSuperscriptScale = 0.62;      // of the line's size, raised by
 // Times New Roman's and Arial's). After them the faces that hold what those lack: CJK
 // Extension B, symbols, emoji. Qt takes each character from the first face that has it.
 const QStringList& BodyFaces() {
-  static const QStringList faces{
-      QStringLiteral("Times New Roman"),  QStringLiteral("Liberation Serif"),
-      QStringLiteral("SimSun"),           QStringLiteral("Noto Serif CJK SC"),
-      QStringLiteral("SimSun-ExtB"),      QStringLiteral("Noto Sans CJK SC"),
-      QStringLiteral("DejaVu Serif"),     QStringLiteral("DejaVu Sans"),
-      QStringLiteral("Segoe UI Symbol"),  QStringLiteral("Segoe UI Emoji"),
-      QStringLiteral("Noto Color Emoji"), QStringLiteral("WenQuanYi Micro Hei")};
+  static const QStringList faces{QStringLiteral("Times New Roman"),
+                                 QStringLiteral("Liberation Serif"),
+                                 QStringLiteral("SimSun"),
+                                 QStringLiteral("Noto Serif CJK SC"),
+                                 QStringLiteral("SimSun-ExtB"),
+                                 QStringLiteral("Noto Sans CJK SC"),
+                                 QStringLiteral("DejaVu Serif"),
+                                 QStringLiteral("DejaVu Sans"),
+                                 QStringLiteral("Segoe UI Symbol"),
+                                 QStringLiteral("Segoe UI Emoji"),
+                                 QStringLiteral("WenQuanYi Micro Hei")};
   return faces;
 }
 

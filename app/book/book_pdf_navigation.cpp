@@ -122,6 +122,7 @@ QByteArray FaceKey(const QByteArray& baseFont) {
 // What the layout drew in one face: each character by the face's glyph for it, and those beyond
 // the Basic Multilingual Plane in the order they are drawn.
 struct FaceCharacters {
+  std::set<char32_t> characters;
   std::map<quint32, char32_t> byGlyph;
   std::vector<char32_t> astral;
   QRawFont face;
@@ -150,6 +151,7 @@ std::map<QByteArray, FaceCharacters> DrawnCharacters(const BookLayout& layout, c
         const QRawFont face = runs.front().rawFont();
         FaceCharacters& drawn = faces[FaceKey(face.familyName(), face.weight() >= QFont::DemiBold)];
         drawn.face = face;
+        drawn.characters.insert(c);
         const quint32 glyph = runs.front().glyphIndexes().front();
         if (drawn.byGlyph.emplace(glyph, c).second && c >= 0x10000) drawn.astral.push_back(c);
       }
@@ -158,8 +160,9 @@ std::map<QByteArray, FaceCharacters> DrawnCharacters(const BookLayout& layout, c
   return faces;
 }
 
-// Each glyph's code point as drawn: the character the layout drew with that glyph, and for a
-// glyph Qt found no code point for, the next character beyond the plane.
+// Each glyph's code point as drawn: a code point the layout never drew in the face becomes the
+// character it drew with that glyph, and a glyph Qt found no code point for takes the next
+// character beyond the plane.
 void Correct(std::vector<char32_t>& codes, const FaceCharacters& drawn) {
   std::size_t next = 0;
   for (std::size_t cid = 1; cid < codes.size(); ++cid) {
@@ -167,6 +170,7 @@ void Correct(std::vector<char32_t>& codes, const FaceCharacters& drawn) {
       if (next < drawn.astral.size()) codes[cid] = drawn.astral[next++];
       continue;
     }
+    if (drawn.characters.contains(codes[cid])) continue;
     const auto found = drawn.byGlyph.find(GlyphOf(drawn.face, codes[cid]));
     if (found != drawn.byGlyph.end()) codes[cid] = found->second;
   }

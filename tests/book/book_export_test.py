@@ -267,13 +267,15 @@ def check_hostile(scratch, soffice):
     in the PDF's text, nothing runs over a page's footer; Word and Writer read the .docx."""
     project = os.path.join(scratch, "hostile.tavo")
     pdf, word = os.path.join(scratch, "hostile.pdf"), os.path.join(scratch, "hostile.docx")
+    told = {}
     for out in (pdf, word):
         run = export(project, out)
         if run.returncode != 0 or not os.path.exists(out):
             fail(f"{out}: exit {run.returncode}: {run.stderr}")
             return
-        if "已以" not in run.stderr and not RUNNER:
+        if "U+FFFF" not in run.stderr:
             fail(f"{out}: the replaced characters are not told: {run.stderr!r}")
+        told[out] = run.stderr
     text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
                           check=True).stdout
     # The running header and the footer left out, which break the long name between pages.
@@ -282,10 +284,15 @@ def check_hostile(scratch, soffice):
     flat = squeezed("\n".join(line for line in text.splitlines()
                               if not re.fullmatch(r"第 \d+ 页 共 \d+ 页|给水排水计算书", line)
                               and squeezed(line) != header))
-    for expected in ["东区", "西区", "2027", "015", "子项", "二", "某院", "一所", "𠮷野家",
-                     "热水系统", "孔板😀🧪", "第一行", "第二行", "\ufffd"]:
+    for expected in ["东区", "西区", "2027", "015", "子项", "二", "某院", "一所", "野家",
+                     "热水系统", "孔板", "第一行", "第二行", "\ufffd"]:
         if expected not in flat:
             fail(f"{pdf}: no {expected!r} in its text")
+    # A character beyond the Basic Multilingual Plane is in the text, or, where no face draws
+    # it (Wine's fonts have no Extension B), the export names it.
+    for character in "𠮷😀🧪":
+        if character not in flat and f"U+{ord(character):X}" not in told[pdf]:
+            fail(f"{pdf}: {character!r} neither in its text nor told: {told[pdf]!r}")
     if flat.count("某市第一人民医院") < 2000:
         fail(f"{pdf}: the long name is cut: {flat.count('某市第一人民医院')} of 2000 pieces")
     check_footers(pdf)
