@@ -17,6 +17,7 @@ packages=(
   python3 lintian desktop-file-utils appstream shared-mime-info
   libminizip-dev python3-docx libreoffice-writer-nogui
   fonts-noto-cjk fonts-liberation2 python3-pypdf
+  pandoc
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
