@@ -22,7 +22,8 @@ constexpr const char kWrongName[] = "文件名应以 .pdf 或 .docx 结尾：";
 bool EndsWithNoCase(const std::string& text, std::string_view suffix) {
   if (text.size() < suffix.size()) return false;
   return std::equal(suffix.begin(), suffix.end(), text.end() - suffix.size(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   });
 }
 
@@ -42,12 +43,12 @@ bool WriteBook(Book book, const std::string& path, std::string& message, std::st
   const bool docx = EndsWithNoCase(path, ".docx");
   if (!docx && !EndsWithNoCase(path, ".pdf")) return Fail(message, kWrongName + path);
   notice = ReplacedCharactersNotice(RepairBookText(book));
-  // The contents' page numbers in Word are the PDF's pages until Word lays the document out.
-  const BookLayout layout(book);
   if (docx) {
-    bytes = DocxPackage(book, layout.ChapterPages());
+    // The contents' page numbers in Word are the PDF's pages until Word lays the document out.
+    bytes = DocxPackage(book, BookLayout(book, BookLayout::Use::PageNumbers).ChapterPages());
     if (!bytes) return Fail(message, "Word 文件未能打包。");
   } else {
+    const BookLayout layout(book);
     const std::string undrawable = UndrawableCharactersNotice(UndrawableCharacters(layout, book));
     notice += notice.empty() || undrawable.empty() ? undrawable : "\n" + undrawable;
     const std::optional<QByteArray> pdf = BookPdf(book, layout);

@@ -95,7 +95,8 @@ std::vector<std::pair<int, int>> LineSuperscripts(const BookBlock& block, int st
 
 }  // namespace
 
-BookLayout::BookLayout(const Book& book) : m_metrics(&m_nowhere), m_dotsPerMm(kDotsPerInch / 25.4) {
+BookLayout::BookLayout(const Book& book, Use use)
+    : m_use(use), m_metrics(&m_nowhere), m_dotsPerMm(kDotsPerInch / 25.4) {
   m_metrics.setResolution(kDotsPerInch);
   m_page = QRectF(0, 0, Millimetres(kPageWidthMm), Millimetres(kPageHeightMm));
   m_area = QRectF(QPointF(Millimetres(kMarginLeftMm), Millimetres(kMarginTopMm)),
@@ -128,13 +129,14 @@ BookLayout::BookLayout(const Book& book) : m_metrics(&m_nowhere), m_dotsPerMm(kD
     Chapter(Text(ChapterHeading(book, i)), book.chapters[i].blocks);
   }
   // The contents list's numbers, now that every chapter has its page.
-  for (std::size_t i = 0; i < m_contentsNumbers.size(); ++i) {
+  for (std::size_t i = 0; m_use == Use::Drawing && i < m_contentsNumbers.size(); ++i) {
     const auto [page, text] = m_contentsNumbers[i];
     m_pages[page].texts[text].text = QString::number(m_chapterPages[i]);
   }
 }
 
 void BookLayout::NewPage() {
+  if (m_use == Use::PageNumbers && !m_pages.empty()) m_pages.back() = {};
   m_pages.emplace_back();
   m_y = m_area.top();
 }

@@ -54,7 +54,11 @@ public:
   // PDF engine at that resolution, so that the PDF and a printer of any resolution (drawing
   // scaled) break their lines and pages alike.
   static constexpr int kDotsPerInch = 1200;
-  explicit BookLayout(const Book& book);
+  // What the layout is for: the pages to draw, or only where the chapters start (the Word
+  // document's contents), each page's lines let go once the next begins, so that a book of
+  // thousands of pages is laid out in the memory of one.
+  enum class Use : unsigned char { Drawing, PageNumbers };
+  explicit BookLayout(const Book& book, Use use = Use::Drawing);
 
   // The pages in order; the first is the cover. Running header and footer not included: they
   // are drawn on every page but the first (DrawBookPage).
@@ -99,6 +103,7 @@ private:
   void ContentsEntry(const Book& book, std::size_t chapter);
   void Mark(const QString& title, int level);
 
+  Use m_use;
   QBuffer m_nowhere;
   QPdfWriter m_metrics;  // never drawn on: the fonts' and the text layout's device
   double m_dotsPerMm;
