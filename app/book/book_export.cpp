@@ -69,5 +69,9 @@ bool ExportBook(const std::string& projectPath, const std::string& bookPath, std
   if (!project) return Fail(message, reason);
   BookRequest request;
   request.projectFile = projectPath;
-  return WriteBook(ComposeBook(*project, request), bookPath, message, notice);
+  Book book = ComposeBook(*project, request);
+  const std::string notComputed = NotComputedNotice(book);
+  if (!WriteBook(std::move(book), bookPath, message, notice)) return false;
+  if (!notComputed.empty()) notice = notice.empty() ? notComputed : notComputed + "\n" + notice;
+  return true;
 }

@@ -16,6 +16,7 @@ bool IsBookFileName(const std::string& path);
 // the file cannot hold and were replaced, characters the PDF has no face for.
 bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice);
 
-// The book of every calculation of the project file at projectPath, written to bookPath.
+// The book of every calculation of the project file at projectPath, written to bookPath. Its
+// notice names besides the calculations that could not be computed.
 bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message,
                 std::string& notice);

@@ -84,7 +84,8 @@ nlohmann::json Expectations(const Project& project, const std::string& file) {
   for (std::size_t i = 0; i < project.calculations.size(); ++i) {
     const Calculation& c = project.calculations[i];
     const CalculationRun run = RunCalculation(c);
-    nlohmann::json chapter{{"heading", ChapterHeading(book, i)}};
+    nlohmann::json chapter{{"heading", ChapterHeading(book, i)},
+                           {"mark", StandingMark(book.chapters[i].standing)}};
     if (std::holds_alternative<HotWaterInputs>(c.inputs)) {
       chapter["report"] = *ComposeCalculationReport(std::get<HotWaterRun>(run).design,
                                                     std::get<HotWaterRun>(run).working,
@@ -102,7 +103,8 @@ nlohmann::json Expectations(const Project& project, const std::string& file) {
   return {{"headerName", RunningHeaderName(book)},
           {"title", book.title},
           {"author", book.author},
-          {"chapters", chapters}};
+          {"chapters", chapters},
+          {"notComputed", NotComputedTitles(book)}};
 }
 
 bool Write(const std::string& folder, const std::string& stem, const Project& project) {
