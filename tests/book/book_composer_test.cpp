@@ -275,7 +275,7 @@ TEST(OrificeChapter, GivesEachStraightLengthByItsOwnPipesDiameter) {
   const std::string text = ChapterText(OrificeChapter(calc, RunCalculation(calc)));
   const auto length = [](int dn) {
     const float inner = FindNominalDiameter(dn)->inner;
-    return Format("5×%s mm = %.0f mm", FieldTextFromFloat(inner).c_str(), 5 * double{inner});
+    return Format("5×%s = %.0f mm", FieldTextFromFloat(inner).c_str(), 5 * double{inner});
   };
   EXPECT_NE(text.find("孔板前直管段长度不宜小于 " + length(150)), std::string::npos) << text;
   EXPECT_NE(text.find("孔板后直管段长度不宜小于 " + length(100)), std::string::npos) << text;

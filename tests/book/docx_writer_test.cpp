@@ -68,6 +68,7 @@ TEST(DocxWriter, MarksEveryTablesHeaderRowToRepeatAndNoOther) {
     for (const BookBlock& block : chapter.blocks) headed += !block.table.header.empty();
   }
   for (const BookBlock& block : book.program.blocks) headed += !block.table.header.empty();
+  for (const BookBlock& block : book.summary.blocks) headed += !block.table.header.empty();
   const std::string xml = DocxDocumentXml(book);
   EXPECT_EQ(Count(xml, "<w:tblHeader/>"), static_cast<int>(headed));
   for (std::size_t at = xml.find("<w:tblHeader/>"); at != std::string::npos;
