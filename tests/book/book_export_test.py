@@ -142,7 +142,7 @@ def least_expressions(expect):
     return 9 * hot + 5 * plates
 
 
-def check_pages(where, pages, expect):
+def check_pages(where, pages, expect, contents_pages=True):
     """The contents list's page numbers lead to the chapters; every page but the cover has its
     footer, the total the page count."""
     total = len(pages)
@@ -153,7 +153,7 @@ def check_pages(where, pages, expect):
             fail(f"{where}: page {number} lacks 第 {number} 页 共 {total} 页")
     contents = [squeezed(line.replace(".", "")) for p in pages if "目录" in squeezed(p)
                 for line in p.splitlines()]
-    for chapter in expect["chapters"]:
+    for chapter in expect["chapters"] if contents_pages else []:
         heading = squeezed(chapter["heading"])
         marked = heading + (f"（{chapter['mark']}）" if chapter["mark"] else "")
         entry = [line[len(marked):] for line in contents if line.startswith(marked)]
@@ -327,7 +327,10 @@ def check_writer(path, expect, scratch, pdf_page_count):
         return
     pages = pdf_pages(converted)
     check_holds(converted, "\n".join(pages), expect)
-    check_pages(converted, pages, expect)
+    # Writer shows the contents' page numbers the book was written with until its index is
+    # updated: they are its own only where the book was laid out with Writer's fonts, not by
+    # the Windows build under Wine, whose fonts are Wine's.
+    check_pages(converted, pages, expect, contents_pages=not RUNNER)
     # A step's heading ("1、小时耗热量计算") is never the last line of a page's text.
     for number, page in enumerate(pages, start=1):
         body = [line for line in page.splitlines() if line.strip() and "页" not in line]
