@@ -2,6 +2,7 @@
 #include "platform/gui/dialog_font.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QResource>
 #include <QScreen>
@@ -51,11 +52,14 @@ QString RegisterEmbeddedCjkFont() {
 QFont WithCjkFallback(QFont font) {
   // The font database belongs to the process; the font enters it once.
   static const QString cjkFamily = RegisterEmbeddedCjkFont();
-  if (cjkFamily.isEmpty()) return font;
-  QStringList families = font.families();
-  if (families.isEmpty()) families << font.family();
-  if (!families.contains(cjkFamily)) families << cjkFamily;
-  font.setFamilies(families);
+  if (cjkFamily.isEmpty() || font.families().contains(cjkFamily)) return font;
+  // The family the font resolves to goes first, in place of the name it was asked by: a
+  // desktop's font name such as "Sans Serif" is an alias the font database holds no family of,
+  // so behind it the embedded family would come first and give the font its ascent, descent and
+  // height, while the desktop's font draws every character the embedded one lacks, in lines as
+  // tall as its own (Noto Sans CJK's are a quarter taller): labels sized by the one would cut the
+  // other.
+  font.setFamilies(QStringList{QFontInfo(font).family(), cjkFamily});
   return font;
 }
 

@@ -121,11 +121,12 @@ TEST(DialogUnitsTest, BaseUnitsComeFromTheLettersAndTheHeightOfTheFont) {
 
 TEST(DialogFontTest, DialogFacesAndUnknownFacesBecomeTheGeneralFont) {
   GuiApplication();
-  const QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  const QString general = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
   for (const char* face : {"System", "MS Sans Serif", "MS Shell Dlg", "No Such Face 123", ""}) {
     SCOPED_TRACE(face);
     const QFont font = DialogFont(face, 10);
     EXPECT_EQ(font.family(), general);
+    EXPECT_EQ(QFontInfo(font).family(), general);
     EXPECT_EQ(font.pointSize(), 10);
   }
   const QFont named = DialogFont("DejaVu Sans", 8);
