@@ -51,6 +51,7 @@ inline constexpr int ID_EDIT_UNDO = 57643;
 inline constexpr int ID_EDIT_REDO = 57644;
 inline constexpr int ID_WINDOW_SPLIT = 57653;
 inline constexpr int ID_APP_ABOUT = 57664;
+inline constexpr int ID_HELP_FINDER = 57667;  // the user manual
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_NEXT_PANE = 57680;
 inline constexpr int ID_PREV_PANE = 57681;
@@ -128,6 +129,26 @@ inline constexpr int IDS_COPY_NAME = 243;
 inline constexpr int IDS_COLUMN_NAME = 244;
 inline constexpr int IDS_COLUMN_TOOL = 245;
 inline constexpr int IDS_COLUMN_RESULT = 246;
+
+// Recovery copies: one that does not read, kept aside, with its answers; one older than the
+// last change; and a copy that cannot be written, in the status bar and its notice.
+inline constexpr int IDS_RECOVERY_UNREADABLE = 260;
+inline constexpr int IDS_ANSWER_KEEP = 261;
+inline constexpr int IDS_ANSWER_DELETE = 262;
+inline constexpr int IDS_RECOVER_OLDER_COPY = 263;
+inline constexpr int IDS_RECOVERY_NOT_WRITTEN = 264;
+inline constexpr int IDS_RECOVERY_NOTICE = 265;
+inline constexpr int IDS_RECOVERY_WRITTEN_AGAIN = 266;
+
+// The project's file changed on disk by another program: the question before a save, with its
+// answers, and the status bar's notice.
+inline constexpr int IDS_FILE_CHANGED_ON_DISK = 267;
+inline constexpr int IDS_ANSWER_OVERWRITE = 268;
+inline constexpr int IDS_ANSWER_SAVE_AS = 269;
+inline constexpr int IDS_FILE_CHANGED_STATUS = 270;
+
+// The user manual that is not where the installation puts it.
+inline constexpr int IDS_MANUAL_MISSING = 280;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;
