@@ -2,7 +2,6 @@
 #include "platform/gui/dialog_font.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QResource>
 #include <QScreen>
@@ -11,6 +10,7 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/gui/desktop_family.h"
 #include "platform/gui/dialog_units.h"
 
 namespace {
@@ -53,13 +53,13 @@ QFont WithCjkFallback(QFont font) {
   // The font database belongs to the process; the font enters it once.
   static const QString cjkFamily = RegisterEmbeddedCjkFont();
   if (cjkFamily.isEmpty() || font.families().contains(cjkFamily)) return font;
-  // The family the font resolves to goes first, in place of the name it was asked by: a
-  // desktop's font name such as "Sans Serif" is an alias the font database holds no family of,
-  // so behind it the embedded family would come first and give the font its ascent, descent and
-  // height, while the desktop's font draws every character the embedded one lacks, in lines as
-  // tall as its own (Noto Sans CJK's are a quarter taller): labels sized by the one would cut the
-  // other.
-  font.setFamilies(QStringList{QFontInfo(font).family(), cjkFamily});
+  // Behind an alias the font database holds no family of ("Sans Serif"), the embedded family
+  // would come first and give the font its ascent, descent and height, while the desktop's font
+  // drew every character the embedded one lacks, in lines as tall as its own (Noto Sans CJK's are
+  // a quarter taller): labels sized by the one would cut the other.
+  QStringList families = DesktopFamilies(font);
+  families << cjkFamily;
+  font.setFamilies(families);
   return font;
 }
 

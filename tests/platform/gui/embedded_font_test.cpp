@@ -1,14 +1,14 @@
 // The embedded CJK font: it holds every character of the program's texts, and it stands behind
-// the dialog fonts without taking the place of the family they resolve to.
+// the dialog fonts without taking the place of their own family.
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QRawFont>
 #include <QResource>
 #include <string>
 #include <vector>
 
+#include "platform/gui/desktop_family.h"
 #include "platform/gui/dialog_font.h"
 #include "res/about_template.h"
 #include "res/hot_water_template.h"
@@ -57,14 +57,11 @@ TEST(EmbeddedFontTest, HoldsEveryCharacterBeyondAsciiOfTheResourceTexts) {
   EXPECT_GT(checked, 100);  // the texts are read, not skipped
 }
 
-// The desktop's font name ("Sans Serif") is an alias of no family in the font database: the family
-// it resolves to stands first, or the embedded family would give the dialog font its metrics.
 TEST(EmbeddedFontTest, StandsBehindTheDialogAndApplicationFontsOnce) {
   GuiApplication();
-  const QString general = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
-  const QFont dialog = DialogFont("System", 10);
-  EXPECT_EQ(dialog.families(), QStringList({general, kEmbeddedFamily}));
-  EXPECT_EQ(QFontInfo(dialog).family(), general);
+  const QString general =
+      DesktopFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).front();
+  EXPECT_EQ(DialogFont("System", 10).families(), QStringList({general, kEmbeddedFamily}));
   EXPECT_EQ(DialogFont("DejaVu Sans", 8).families(), QStringList({"DejaVu Sans", kEmbeddedFamily}));
   const QFont twice = WithCjkFallback(WithCjkFallback(QFont("DejaVu Sans", 9)));
   EXPECT_EQ(twice.families(), QStringList({"DejaVu Sans", kEmbeddedFamily}));

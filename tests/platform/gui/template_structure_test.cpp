@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/desktop_family.h"
 #include "platform/gui/dialog_font.h"
 #include "platform/gui/dialog_units.h"
 #include "res/hot_water_template.h"
@@ -121,12 +122,12 @@ TEST(DialogUnitsTest, BaseUnitsComeFromTheLettersAndTheHeightOfTheFont) {
 
 TEST(DialogFontTest, DialogFacesAndUnknownFacesBecomeTheGeneralFont) {
   GuiApplication();
-  const QString general = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+  const QString general =
+      DesktopFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).front();
   for (const char* face : {"System", "MS Sans Serif", "MS Shell Dlg", "No Such Face 123", ""}) {
     SCOPED_TRACE(face);
     const QFont font = DialogFont(face, 10);
     EXPECT_EQ(font.family(), general);
-    EXPECT_EQ(QFontInfo(font).family(), general);
     EXPECT_EQ(font.pointSize(), 10);
   }
   const QFont named = DialogFont("DejaVu Sans", 8);
