@@ -7,7 +7,12 @@
 #include "book/orifice_chapter.h"
 
 std::span<const BookTool> BookTools() {
-  static const BookTool kTools[] = {{HotWaterChapter}, {OrificeChapter}};
+  static const BookTool kTools[] = {
+      {HotWaterChapter,
+       {"热水系统计算汇总表", HotWaterSummaryColumns, HotWaterSummaryRow, nullptr}},
+      {OrificeChapter,
+       {"减压孔板计算汇总表", OrificeSummaryColumns, OrificeSummaryRow, OrificeInstallationRules}},
+  };
   static_assert(std::size(kTools) == std::variant_size_v<ToolInputs>);
   return kTools;
 }
