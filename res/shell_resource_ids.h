@@ -148,8 +148,9 @@ inline constexpr int IDS_FILE_CHANGED_STATUS = 270;
 // Printing on a system without a printer.
 inline constexpr int IDS_NO_PRINTER = 271;
 
-// The user manual that is not where the installation puts it.
+// The user manual that is not where the installation puts it, or that the desktop cannot show.
 inline constexpr int IDS_MANUAL_MISSING = 280;
+inline constexpr int IDS_MANUAL_NOT_OPENED = 281;
 
 // The project window's own words: its answers, captions, file types, status messages, markers
 // and fields.

@@ -56,17 +56,19 @@ std::optional<std::string> BookCommands::Export(QWidget* parent, const Project& 
   if (!path) return std::nullopt;
   // The book is composed and drawn off the GUI thread, and written by it only when whole.
   std::string message;
+  std::string notice;
   std::optional<std::string> bytes;
   const bool finished = BackgroundWork(parent, ShellResString(IDS_EXPORTING))
                             .Run([&, copy = project](const PageProgress& progress) {
                               bytes = BookBytes(ProjectBook(copy, projectPath), *path, message,
-                                                progress);
+                                                notice, progress);
                             });
   if (!finished) return std::nullopt;  // stopped: no file is written
   if (!bytes || !SaveBookBytes(*path, *bytes, message)) {
     m_ui.MessageBox(&owner, message, "", MB_OK);
     return std::nullopt;
   }
+  if (!notice.empty()) m_ui.MessageBox(&owner, notice, "", MB_OK | MB_ICONINFORMATION);
   return path;
 }
 

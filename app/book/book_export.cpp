@@ -5,7 +5,10 @@
 #include <cctype>
 #include <optional>
 
+#include "app/book/book_glyphs.h"
+#include "app/book/book_layout.h"
 #include "app/book/book_pdf.h"
+#include "book/book_characters.h"
 #include "book/book_composer.h"
 #include "book/book_file.h"
 #include "book/docx_writer.h"
@@ -19,7 +22,8 @@ constexpr const char kWrongName[] = "文件名应以 .pdf 或 .docx 结尾：";
 bool EndsWithNoCase(const std::string& text, std::string_view suffix) {
   if (text.size() < suffix.size()) return false;
   return std::equal(suffix.begin(), suffix.end(), text.end() - suffix.size(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   });
 }
 
@@ -34,20 +38,27 @@ bool IsBookFileName(const std::string& path) {
   return EndsWithNoCase(path, ".pdf") || EndsWithNoCase(path, ".docx");
 }
 
-std::optional<std::string> BookBytes(const Book& book, const std::string& path,
-                                     std::string& message, const PageProgress& progress) {
-  if (EndsWithNoCase(path, ".docx")) {
-    std::optional<std::string> bytes = DocxPackage(book);
-    if (!bytes) Fail(message, "Word 文件未能打包。");
-    return bytes;
-  }
-  if (!EndsWithNoCase(path, ".pdf")) {
+std::optional<std::string> BookBytes(Book book, const std::string& path, std::string& message,
+                                     std::string& notice, const PageProgress& progress) {
+  const bool docx = EndsWithNoCase(path, ".docx");
+  if (!docx && !EndsWithNoCase(path, ".pdf")) {
     Fail(message, kWrongName + path);
     return std::nullopt;
   }
+  notice = ReplacedCharactersNotice(RepairBookText(book));
+  if (docx) {
+    // The contents' page numbers in Word are the PDF's pages until Word lays the document out.
+    std::optional<std::string> bytes =
+        DocxPackage(book, BookLayout(book, BookLayout::Use::PageNumbers).ChapterPages());
+    if (!bytes) Fail(message, "Word 文件未能打包。");
+    return bytes;
+  }
+  const BookLayout layout(book);
+  const std::string undrawable = UndrawableCharactersNotice(UndrawableCharacters(layout, book));
+  notice += notice.empty() || undrawable.empty() ? undrawable : "\n" + undrawable;
   bool stopped = false;
   const std::optional<QByteArray> pdf =
-      BookPdf(book, [&](std::size_t drawn, std::size_t pages) {
+      BookPdf(book, layout, [&](std::size_t drawn, std::size_t pages) {
         stopped = progress && !progress(drawn, pages);
         return !stopped;
       });
@@ -64,8 +75,8 @@ bool SaveBookBytes(const std::string& path, const std::string& bytes, std::strin
   return Fail(message, reason);
 }
 
-bool WriteBook(const Book& book, const std::string& path, std::string& message) {
-  const std::optional<std::string> bytes = BookBytes(book, path, message);
+bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice) {
+  const std::optional<std::string> bytes = BookBytes(std::move(book), path, message, notice);
   return bytes && SaveBookBytes(path, *bytes, message);
 }
 
@@ -78,8 +89,9 @@ bool ExportBook(const std::string& projectPath, const std::string& bookPath, std
   if (!project) return Fail(message, reason);
   BookRequest request;
   request.projectFile = projectPath;
-  const Book book = ComposeBook(*project, request);
-  if (!WriteBook(book, bookPath, message)) return false;
-  notice = NotComputedNotice(book);
+  Book book = ComposeBook(*project, request);
+  const std::string notComputed = NotComputedNotice(book);
+  if (!WriteBook(std::move(book), bookPath, message, notice)) return false;
+  if (!notComputed.empty()) notice = notice.empty() ? notComputed : notComputed + "\n" + notice;
   return true;
 }

@@ -11,21 +11,22 @@
 // True when path ends in ".pdf" or ".docx", in any case.
 bool IsBookFileName(const std::string& path);
 
-// The bytes of book as the extension of path asks (a PDF's pages told to progress, which may
-// stop them); nothing with `message` saying why: a name of neither kind, a drawing or packing
-// failure. Nothing without a message when progress stopped it.
-std::optional<std::string> BookBytes(const Book& book, const std::string& path,
-                                     std::string& message, const PageProgress& progress = {});
+// The bytes of book as the extension of path asks, a PDF's pages told to progress, which may
+// stop them; nothing with `message` saying why: a name of neither kind, a drawing or packing
+// failure; nothing without a message when progress stopped it. notice as WriteBook's.
+std::optional<std::string> BookBytes(Book book, const std::string& path, std::string& message,
+                                     std::string& notice, const PageProgress& progress = {});
 // The bytes written to path, whole or not at all; false with `message` naming the file.
 bool SaveBookBytes(const std::string& path, const std::string& bytes, std::string& message);
 
 // Writes book to path as its extension says. False with `message` saying why: a name of
 // neither kind, a drawing or packing failure, or the save's failure naming the file. A failed
-// export leaves no new file and an earlier one as it was.
-bool WriteBook(const Book& book, const std::string& path, std::string& message);
+// export leaves no new file and an earlier one as it was. A written book may still have
+// something to tell, in `notice` (empty when it has not): characters of the user's text that
+// the file cannot hold and were replaced, characters the PDF has no face for.
+bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice);
 
-// The book of every calculation of the project file at projectPath, written to bookPath. A
-// written book may still have something to tell, in `notice` (empty when it has not): the
-// calculations that could not be computed, by name.
+// The book of every calculation of the project file at projectPath, written to bookPath. Its
+// notice names besides the calculations that could not be computed.
 bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message,
                 std::string& notice);

@@ -8,12 +8,13 @@
 #include <QPdfWriter>
 
 #include "app/book/book_layout.h"
+#include "app/book/book_pdf_navigation.h"
 
-bool PaintBook(QPagedPaintDevice& device, const Book& book, const PageProgress& progress) {
+bool PaintBook(QPagedPaintDevice& device, const Book& book, const BookLayout& layout,
+               const PageProgress& progress) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  const BookLayout layout(book);
   painter.scale(device.logicalDpiX() / double{BookLayout::kDotsPerInch},
                 device.logicalDpiY() / double{BookLayout::kDotsPerInch});
   const std::size_t pages = layout.Pages().size();
@@ -28,7 +29,12 @@ bool PaintBook(QPagedPaintDevice& device, const Book& book, const PageProgress& 
   return painter.end() && goOn(pages);
 }
 
-std::optional<QByteArray> BookPdf(const Book& book, const PageProgress& progress) {
+bool PaintBook(QPagedPaintDevice& device, const Book& book) {
+  return PaintBook(device, book, BookLayout(book));
+}
+
+std::optional<QByteArray> BookPdf(const Book& book, const BookLayout& layout,
+                                  const PageProgress& progress) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -37,7 +43,9 @@ std::optional<QByteArray> BookPdf(const Book& book, const PageProgress& progress
     writer.setResolution(BookLayout::kDotsPerInch);
     writer.setCreator(QStringLiteral("tavo"));
     writer.setTitle(QString::fromUtf8(book.projectName + " " + book.title));
-    if (!PaintBook(writer, book, progress)) return std::nullopt;
+    if (!PaintBook(writer, book, layout, progress)) return std::nullopt;
   }
-  return bytes;
+  return WithBookNavigation(bytes, book, layout);
 }
+
+std::optional<QByteArray> BookPdf(const Book& book) { return BookPdf(book, BookLayout(book)); }
