@@ -122,7 +122,6 @@ inline constexpr int IDS_UNDO_INFO = 238;
 inline constexpr int IDS_PROJECT_LIST = 239;
 inline constexpr int IDS_PROJECT_OUTPUT = 240;
 inline constexpr int IDS_PROJECT_TOOLBAR = 241;
-inline constexpr int IDS_NEW_CALCULATION = 242;
 inline constexpr int IDS_COPY_NAME = 243;
 inline constexpr int IDS_COLUMN_NAME = 244;
 inline constexpr int IDS_COLUMN_TOOL = 245;
@@ -172,6 +171,8 @@ inline constexpr int IDS_KEEP_DIALOG_INPUTS = 430;
 inline constexpr int IDS_ANSWER_KEEP_INPUTS = 431;
 inline constexpr int IDS_FILTER_NOTED = 440;
 inline constexpr int IDS_EXPORTING = 441;
+inline constexpr int IDS_UNDO_NOTE = 442;
+inline constexpr int IDS_NOTE_LABEL = 443;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

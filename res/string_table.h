@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 147> StringTable{{
+inline constexpr std::array<StringResource, 148> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -170,7 +170,6 @@ inline constexpr std::array<StringResource, 147> StringTable{{
     {IDS_PROJECT_LIST, TAVO_TRANSLATE_NOOP("Shell", "Calculations of the project")},
     {IDS_PROJECT_OUTPUT, TAVO_TRANSLATE_NOOP("Shell", "The selected calculation")},
     {IDS_PROJECT_TOOLBAR, TAVO_TRANSLATE_NOOP("Shell", "Project")},
-    {IDS_NEW_CALCULATION, TAVO_TRANSLATE_NOOP("Shell", "Calculation %1")},
     {IDS_COPY_NAME, TAVO_TRANSLATE_NOOP("Shell", "%1 (copy)")},
     {IDS_COLUMN_NAME, TAVO_TRANSLATE_NOOP("Shell", "Name")},
     {IDS_COLUMN_TOOL, TAVO_TRANSLATE_NOOP("Shell", "Tool")},
@@ -224,6 +223,8 @@ inline constexpr std::array<StringResource, 147> StringTable{{
     {IDS_ANSWER_KEEP_INPUTS, TAVO_TRANSLATE_NOOP("Shell", "&Keep Them")},
     {IDS_FILTER_NOTED, TAVO_TRANSLATE_NOOP("Shell", "Only Calculations with Warnings")},
     {IDS_EXPORTING, TAVO_TRANSLATE_NOOP("Shell", "Exporting the calculation book...")},
+    {IDS_UNDO_NOTE, TAVO_TRANSLATE_NOOP("Shell", "Note of \"%1\"")},
+    {IDS_NOTE_LABEL, TAVO_TRANSLATE_NOOP("Shell", "&Note:")},
 }};
 
 // The string with this id; empty when the table has none.

@@ -5,9 +5,11 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 
 #include "app/shell/shell_translation.h"
 #include "res/string_table.h"
@@ -28,6 +30,8 @@ CalculationList::CalculationList(QWidget* parent) : QTreeWidget(parent) {
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   header()->setStretchLastSection(true);
+  // A double click and Enter open the calculation: its name is edited in place only when asked.
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(this, &QTreeWidget::itemDoubleClicked, this, [this] {
     if (m_edit) m_edit();
   });
@@ -35,6 +39,11 @@ CalculationList::CalculationList(QWidget* parent) : QTreeWidget(parent) {
 
 void CalculationList::ShowRows(const std::vector<Row>& rows, int selected) {
   const QSignalBlocker blocker(this);
+  // A name still being edited belongs to a row that may now hold another calculation.
+  if (state() == QAbstractItemView::EditingState) {
+    if (auto* editor = viewport()->findChild<QLineEdit*>())
+      closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+  }
   // Rows are replaced in place, so that a screen reader keeps its place in a long list.
   const int count = static_cast<int>(rows.size());
   while (topLevelItemCount() > count) delete takeTopLevelItem(topLevelItemCount() - 1);
@@ -77,6 +86,27 @@ void CalculationList::ShowOnlyNoted(bool only) {
 void CalculationList::ApplyFilter() {
   for (int i = 0; i < topLevelItemCount(); ++i)
     topLevelItem(i)->setHidden(m_onlyNoted && !IsNoted(i));
+}
+
+void CalculationList::EditName(int row) {
+  QTreeWidgetItem* item = topLevelItem(row);
+  if (item == nullptr) return;
+  {
+    const QSignalBlocker blocker(this);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+  }
+  scrollToItem(item);
+  editItem(item, kNameColumn);
+}
+
+void CalculationList::SetNameEdited(std::function<void(int, const QString&)> edited) {
+  // Told once the editor has closed, so that the change it brings may show the rows anew.
+  connect(this, &QTreeWidget::itemChanged, this,
+          [this, edited = std::move(edited)](QTreeWidgetItem* item, int column) {
+            if (column != kNameColumn) return;
+            QTimer::singleShot(0, this, [edited, row = indexOfTopLevelItem(item),
+                                         name = item->text(column)] { edited(row, name); });
+          });
 }
 
 void CalculationList::SelectRow(int row) {
@@ -131,9 +161,10 @@ void CalculationList::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CalculationList::keyPressEvent(QKeyEvent* event) {
-  // Enter on a row edits it, as its double click does.
+  // Enter on a row edits it, as its double click does; the Enter that ends the editing of a
+  // name in place, which comes here from the editor, is that editing's alone.
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && CurrentRow() >= 0 &&
-      m_edit) {
+      state() != QAbstractItemView::EditingState && m_edit) {
     m_edit();
     return;
   }

@@ -43,6 +43,10 @@ public:
   void SetRowChosen(std::function<void(int)> chosen);
   // Told when the user asks to edit the current row.
   void SetEditRequested(std::function<void()> requested) { m_edit = std::move(requested); }
+  // Puts row's name into editing in place: Enter keeps what was typed, Escape the name it had.
+  void EditName(int row);
+  // Told the row whose name the user edited in place, and the name typed.
+  void SetNameEdited(std::function<void(int, const QString&)> edited);
 
 protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

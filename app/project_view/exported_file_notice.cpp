@@ -16,8 +16,8 @@ ExportedFileNotice::ExportedFileNotice(QStatusBar& bar) : QLabel(&bar), m_bar(ba
   setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   setText(ShellResString(IDS_OPEN_EXPORTED));
   hide();
-  // Among the permanent panes, which a message never covers, before the indicators.
-  bar.insertPermanentWidget(0, this);
+  // Among the permanent panes, which a message never covers.
+  bar.addPermanentWidget(this);
   connect(this, &QLabel::linkActivated, this, [this](const QString& link) { Follow(link); });
   // A later message is about something else: the links go with the one they belong to.
   connect(&bar, &QStatusBar::messageChanged, this, [this](const QString& message) {

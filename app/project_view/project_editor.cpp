@@ -2,6 +2,7 @@
 // document as one undo step.
 #include "app/project_view/project_editor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/project_view/dialog_closing.h"
@@ -15,6 +16,27 @@
 #include "res/dialog_template.h"
 #include "res/string_table.h"
 
+
+namespace {
+
+// A new calculation's name says what it is: its tool's name and a number, the first from the
+// count of the tool's calculations on that no calculation of the project is named with.
+std::string NewName(const Project& project, const Calculation& calculation) {
+  const auto named = [&project](const std::string& name) {
+    return std::any_of(project.calculations.begin(), project.calculations.end(),
+                       [&name](const Calculation& c) { return c.name == name; });
+  };
+  const auto sameTool = std::count_if(
+      project.calculations.begin(), project.calculations.end(),
+      [&calculation](const Calculation& c) { return ToolIndex(c) == ToolIndex(calculation); });
+  for (auto number = sameTool + 1;; ++number) {
+    const std::string name =
+        (ToolTitle(calculation) + u' ' + QString::number(number)).toStdString();
+    if (!named(name)) return name;
+  }
+}
+
+}  // namespace
 
 ProjectEditor::ProjectEditor(UiService& ui, ProjectDocument& document,
                              std::span<KeptCase> keptCases, CWnd& owner)
@@ -40,22 +62,22 @@ QString ProjectEditor::Named(int textId, const Calculation& calculation) const {
   return ShellResString(textId).arg(QString::fromStdString(calculation.name));
 }
 
-void ProjectEditor::OnAdd(std::size_t tool) {
+bool ProjectEditor::OnAdd(std::size_t tool) {
   DialogClosing closing(m_ui);
   std::optional<ToolInputs> inputs =
       ViewTools()[tool].add(m_ui, m_keptCases[tool], &m_owner, closing);
-  if (!inputs) return;
+  if (!inputs) return false;
   Calculation calculation;
   calculation.inputs = std::move(*inputs);
   Add(std::move(calculation));
+  return true;
 }
 
 void ProjectEditor::Add(Calculation calculation) {
   Project after = m_document.GetProject();
   const int row = Selected() != nullptr ? m_document.SelectedRow() + 1
                                         : static_cast<int>(after.calculations.size());
-  calculation.name =
-      ShellResString(IDS_NEW_CALCULATION).arg(after.calculations.size() + 1).toStdString();
+  calculation.name = NewName(after, calculation);
   const QString text = Named(IDS_UNDO_ADD, calculation);
   after.calculations.insert(after.calculations.begin() + row, std::move(calculation));
   m_document.Change(std::move(after), row, text);
@@ -91,15 +113,32 @@ void ProjectEditor::OnDuplicate() {
 void ProjectEditor::OnRename() {
   const Calculation* selected = Selected();
   if (selected == nullptr) return;
-  const int row = m_document.SelectedRow();
   const std::optional<std::string> name =
       m_ui.EnterText(&m_owner, ShellResString(IDS_RENAME_PROMPT).toStdString(),
                      ShellResString(IDS_RENAME_CAPTION).toStdString(), selected->name);
+  if (name) Rename(m_document.SelectedRow(), *name);
+}
+
+bool ProjectEditor::IsRow(int row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < m_document.GetProject().calculations.size();
+}
+
+void ProjectEditor::Rename(int row, const std::string& name) {
+  if (!IsRow(row)) return;
+  const Calculation& calculation = m_document.GetProject().calculations[row];
   // A calculation keeps a name: an empty one would leave nothing to tell it by.
-  if (!name || name->empty() || *name == selected->name) return;
-  const QString text = Named(IDS_UNDO_RENAME, *selected);
+  if (name.empty() || name == calculation.name) return;
+  const QString text = Named(IDS_UNDO_RENAME, calculation);
   Project after = m_document.GetProject();
-  after.calculations[row].name = *name;
+  after.calculations[row].name = name;
+  m_document.Change(std::move(after), row, text);
+}
+
+void ProjectEditor::SetNote(int row, const std::string& note) {
+  if (!IsRow(row) || note == m_document.GetProject().calculations[row].note) return;
+  const QString text = Named(IDS_UNDO_NOTE, m_document.GetProject().calculations[row]);
+  Project after = m_document.GetProject();
+  after.calculations[row].note = note;
   m_document.Change(std::move(after), row, text);
 }
 

@@ -23,12 +23,18 @@ public:
 
   // The dialog of the tool (its index in the table of tools) on its last kept case; closed by
   // 退出, its case becomes a calculation after the selected one.
-  void OnAdd(std::size_t tool);
+  // Gives whether it added one: the new calculation is then the selected one.
+  bool OnAdd(std::size_t tool);
   // The selected calculation in its tool's dialog; what the form holds when it closes, either
   // way, is the calculation's.
   void OnEdit();
   void OnDuplicate();
   void OnRename();
+  // The calculation at row renamed, as its name was edited in place; an empty name or the one it
+  // has changes nothing.
+  void Rename(int row, const std::string& name);
+  // The note of the calculation at row, as the note field holds it.
+  void SetNote(int row, const std::string& note);
   void OnDelete();
   void OnMoveUp();
   void OnMoveDown();
@@ -44,6 +50,7 @@ public:
 
 private:
   void Add(Calculation calculation);
+  bool IsRow(int row) const;
   void Move(int by);
   const Calculation* Selected() const;
   // The name of the calculation at row, as the undo texts quote it.

@@ -1,12 +1,14 @@
 // The project view: its toolbar over the list and the output, side by side in a splitter.
 #include "app/project_view/project_view.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "app/project_view/calculation_list.h"
+#include "app/project_view/note_field.h"
 #include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
 #include "app/shell/shell_translation.h"
@@ -61,10 +63,25 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   m_list = new CalculationList(splitter);
   m_list->SetContextCommands(general, onRow);
-  m_output = new CTavoView(ui, printer, splitter);
+  // The output over the note, which keeps a few lines of room.
+  auto* right = new QSplitter(Qt::Vertical, splitter);
+  m_output = new CTavoView(ui, printer, right);
   m_output->setAccessibleName(ShellResString(IDS_PROJECT_OUTPUT));
+  auto* notePane = new QWidget(right);
+  auto* noteLayout = new QVBoxLayout(notePane);
+  noteLayout->setContentsMargins(0, 0, 0, 0);
+  auto* noteLabel = new QLabel(ShellResString(IDS_NOTE_LABEL), notePane);
+  m_note = new NoteField(notePane);
+  noteLabel->setBuddy(m_note);
+  m_note->setAccessibleName(noteLabel->text().remove(u'&'));
+  noteLayout->addWidget(noteLabel);
+  noteLayout->addWidget(m_note);
+  right->addWidget(m_output);
+  right->addWidget(notePane);
+  right->setStretchFactor(0, 4);
+  right->setStretchFactor(1, 1);
   splitter->addWidget(m_list);
-  splitter->addWidget(m_output);
+  splitter->addWidget(right);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 2);
   layout->addWidget(splitter, 1);
@@ -88,9 +105,13 @@ void ProjectView::ShowCalculation(int row) {
   m_list->SelectRow(row);
   if (row < 0 || static_cast<std::size_t>(row) >= m_calculations.size()) {
     m_output->ShowLines({}, QString());
+    m_note->ShowNote(QString());
+    m_note->setEnabled(false);
     return;
   }
   const Calculation& calculation = m_calculations[row];
+  m_note->setEnabled(true);
+  m_note->ShowNote(QString::fromStdString(calculation.note));
   m_output->ShowLines(ViewToolOf(calculation).outputLines(calculation, m_runs[row]),
                       QString::fromStdString(calculation.name));
 }

@@ -10,6 +10,7 @@
 #include "project/project.h"
 
 class CalculationList;
+class NoteField;
 class CTavoView;
 class PrinterSettings;
 class QAction;
@@ -32,6 +33,8 @@ public:
   CalculationList* List() const { return m_list; }
   // The selected calculation's output: a report as the report view shows one.
   CTavoView* Output() const { return m_output; }
+  // The selected calculation's note, edited below its output.
+  NoteField* Note() const { return m_note; }
   QToolBar* ToolBar() const { return m_toolBar; }
   // The toolbar's filter: only the calculations whose run warns of something.
   QAction* OnlyNotedFilter() const { return m_onlyNoted; }
@@ -41,6 +44,7 @@ public:
 private:
   CalculationList* m_list = nullptr;
   CTavoView* m_output = nullptr;
+  NoteField* m_note = nullptr;
   QToolBar* m_toolBar = nullptr;
   QAction* m_onlyNoted = nullptr;
   std::vector<Calculation> m_calculations;

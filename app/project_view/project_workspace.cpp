@@ -11,6 +11,7 @@
 
 #include "app/project_view/calculation_list.h"
 #include "app/project_view/exported_file_notice.h"
+#include "app/project_view/note_field.h"
 #include "app/project_view/project_view.h"
 #include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
@@ -99,6 +100,11 @@ ProjectView& ProjectWorkspace::View() {
     UpdateCommands();
   });
   m_view->List()->SetEditRequested([this] { m_editor->OnEdit(); });
+  m_view->List()->SetNameEdited(
+      [this](int row, const QString& name) { m_editor->Rename(row, name.toStdString()); });
+  m_view->Note()->SetCommitted([this](const QString& note) {
+    m_editor->SetNote(m_document.SelectedRow(), note.toStdString());
+  });
   m_view->Output()->SetSelectionChanged([this](bool selected) {
     if (m_outputSelectionChanged) m_outputSelectionChanged(selected);
   });
@@ -116,8 +122,11 @@ void ProjectWorkspace::ConnectCommands() {
                      [this, handler] { (m_editor.get()->*handler)(); });
   };
   for (std::size_t tool = 0; tool < ViewTools().size(); ++tool) {
+    // A new calculation's row goes straight into editing its proposed name.
     QObject::connect(m_frame.CommandAction(ViewTools()[tool].addCommand), &QAction::triggered,
-                     &m_frame, [this, tool] { m_editor->OnAdd(tool); });
+                     &m_frame, [this, tool] {
+                       if (m_editor->OnAdd(tool)) View().List()->EditName(m_document.SelectedRow());
+                     });
   }
   route(ID_PROJECT_EDIT, &ProjectEditor::OnEdit);
   route(ID_PROJECT_DUPLICATE, &ProjectEditor::OnDuplicate);

@@ -626,10 +626,6 @@ Recover its last changes?</source>
         <translation>工程</translation>
     </message>
     <message>
-        <source>Calculation %1</source>
-        <translation>计算 %1</translation>
-    </message>
-    <message>
         <source>%1 (copy)</source>
         <translation>%1（副本）</translation>
     </message>
@@ -778,6 +774,14 @@ Keep them?</source>
     <message>
         <source>Exporting the calculation book...</source>
         <translation>正在导出计算书…</translation>
+    </message>
+    <message>
+        <source>Note of &quot;%1&quot;</source>
+        <translation>“%1”的备注</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>备注(&amp;N)：</translation>
     </message>
 </context>
 </TS>

@@ -9,13 +9,17 @@
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <string>
 
+#include "app/project_view/calculation_list.h"
 #include "app/project_view/exported_file_notice.h"
+#include "app/project_view/note_field.h"
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_view.h"
 #include "app/project_view/project_workspace.h"
@@ -23,6 +27,7 @@
 #include "app/shell/single_doc_template.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_translation.h"
+#include "res/dialog_template.h"
 #include "res/shell_resource_ids.h"
 #include "tests/app/project_session.h"
 
@@ -140,5 +145,63 @@ TEST_P(LongExportTest, TheWindowStaysResponsiveAndStoppingWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(StoppedOrNot, LongExportTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "stopped" : "whole"; });
+
+// A new calculation is named for its tool and a number, and its row goes straight into
+// editing that name: Enter keeps what was typed (one more step), Escape the proposed name.
+TEST_F(ProjectFeedbackTest, ANewCalculationIsNamedInPlace) {
+  Document()->Reset(Project{}, {}, false);
+  CalculationList& list = *app->DocTemplate().Workspace().View().List();
+  const QString tool = ShellResString(IDS_TOOL_ORIFICE);
+  for (const bool typed : {true, false}) {
+    SCOPED_TRACE(typed ? "typed, Enter" : "Escape");
+    const int steps = UndoSteps();
+    CommandWithDialog(ID_PROJECT_ADD_ORIFICE, [](QWidget* modal) { PressButton(modal, IDOK); });
+    const int row = Document()->SelectedRow();
+    const std::string proposed =
+        (tool + u' ' + QString::number(Shown().calculations.size())).toStdString();
+    EXPECT_EQ(Shown().calculations[row].name, proposed);
+    auto* editor = list.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "the name is not being edited";
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text().toStdString(), proposed);
+    if (typed) {
+      editor->setText(QStringLiteral("泵房 孔板"));
+      QTest::keyClick(editor, Qt::Key_Return);
+      QTest::qWait(20);  // the editor closes, then its name is taken
+      EXPECT_EQ(Shown().calculations[row].name, "泵房 孔板");
+      EXPECT_EQ(UndoSteps(), steps + 2) << "the add, then the name";
+    } else {
+      editor->setText(QStringLiteral("不要"));
+      QTest::keyClick(editor, Qt::Key_Escape);
+      EXPECT_EQ(Shown().calculations[row].name, proposed);
+      EXPECT_EQ(UndoSteps(), steps + 1);
+    }
+    QTest::qWait(20);  // the closed editor goes later
+    EXPECT_EQ(list.viewport()->findChild<QLineEdit*>(), nullptr);
+  }
+}
+
+// The note field edits the selected calculation's note, each change one undo step.
+TEST_F(ProjectFeedbackTest, TheNoteFieldEditsTheNoteOneStepAChange) {
+  ProjectView& view = app->DocTemplate().Workspace().View();
+  view.ShowCalculation(1);
+  Document()->SetSelectedRow(1);
+  const std::string before = Shown().calculations[1].note;
+  const int steps = UndoSteps();
+  NoteField& note = *view.Note();
+  for (const char* text : {"按 2027 年图纸", "按 2027 年图纸\n\t复核"}) {
+    note.setPlainText(QString::fromUtf8(text));
+    note.Commit();
+    EXPECT_EQ(Shown().calculations[1].note, text);
+  }
+  note.Commit();  // nothing new: no step
+  EXPECT_EQ(UndoSteps(), steps + 2);
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(Shown().calculations[1].note, "按 2027 年图纸");
+  EXPECT_EQ(note.toPlainText(), QStringLiteral("按 2027 年图纸")) << "the field shows it";
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(Shown().calculations[1].note, before);
+  EXPECT_EQ(Shown().calculations[0].note, ExampleProject().calculations[0].note);
+}
 
 }  // namespace
