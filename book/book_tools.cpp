@@ -3,11 +3,12 @@
 
 #include <variant>
 
+#include "book/demand_chapter.h"
 #include "book/hot_water_chapter.h"
 #include "book/orifice_chapter.h"
 
 std::span<const BookTool> BookTools() {
-  static const BookTool kTools[] = {{HotWaterChapter}, {OrificeChapter}};
+  static const BookTool kTools[] = {{HotWaterChapter}, {OrificeChapter}, {DemandChapter}};
   static_assert(std::size(kTools) == std::variant_size_v<ToolInputs>);
   return kTools;
 }

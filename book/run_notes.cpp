@@ -3,6 +3,7 @@
 #include "book/run_notes.h"
 
 #include "book/chapter_parts.h"
+#include "report/demand_warning_text.h"
 #include "report/warning_text.h"
 
 namespace {
@@ -32,5 +33,9 @@ void AppendRunNotes(BookChapter& chapter, const std::vector<HotWaterWarning>& wa
 }
 
 void AppendRunNotes(BookChapter& chapter, const std::vector<OrificeWarning>& warnings) {
+  AppendBoth(chapter, warnings);
+}
+
+void AppendRunNotes(BookChapter& chapter, const std::vector<DemandWarning>& warnings) {
   AppendBoth(chapter, warnings);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hotwater/hot_water_inputs.h"
+#include "hotwater_demand/hot_water_demand.h"
 #include "orifice/orifice_plate_design.h"
 
 // The project information of the cover and the file; every entry optional text (UTF-8).
@@ -25,7 +26,7 @@ struct ProjectInfo {
 
 // The inputs of one calculation: its tool's record. The alternatives' order is the order of the
 // tools everywhere (the tables of project_tools.h and of each layer that knows tools).
-using ToolInputs = std::variant<HotWaterInputs, OrificePlateDesign>;
+using ToolInputs = std::variant<HotWaterInputs, OrificePlateDesign, HotWaterDemand>;
 
 // One calculation: the inputs and selections of its tool's form as the form held them when it
 // closed. The records' result members are not part of a calculation: whoever shows or saves one

@@ -10,12 +10,13 @@
 #include <variant>
 
 #include "hotwater/hot_water_inputs.h"
+#include "hotwater_demand/calculate_demand.h"
 #include "orifice/calculate_orifice.h"
 #include "project/file_keys.h"
 #include "project/project.h"
 
 // What one run of a calculation gives: the run of its tool, the alternative of its inputs'.
-using CalculationRun = std::variant<HotWaterRun, OrificeRun>;
+using CalculationRun = std::variant<HotWaterRun, OrificeRun, DemandRun>;
 
 struct ProjectTool {
   std::string_view name;  // in the project file's "tool" and on tavo-calc's command line

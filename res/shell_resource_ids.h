@@ -24,6 +24,9 @@ inline constexpr int ID_PROJECT_MOVE_DOWN = 32780;
 inline constexpr int ID_PROJECT_INFO = 32781;
 // The project's calculation book, as PDF or Word.
 inline constexpr int ID_FILE_EXPORT_BOOK = 32782;
+// The design hourly hot-water demand: on its own, and added to the project.
+inline constexpr int ID_DEMAND_CALCULATE = 32783;
+inline constexpr int ID_PROJECT_ADD_DEMAND = 32784;
 
 // Standard commands, with the numbers the program has always used for them.
 inline constexpr int ID_FILE_NEW = 57600;
@@ -128,6 +131,7 @@ inline constexpr int IDS_COPY_NAME = 243;
 inline constexpr int IDS_COLUMN_NAME = 244;
 inline constexpr int IDS_COLUMN_TOOL = 245;
 inline constexpr int IDS_COLUMN_RESULT = 246;
+inline constexpr int IDS_TOOL_DEMAND = 247;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

@@ -390,6 +390,12 @@ Orifice Plate Calculation</source>
 减压孔板计算</translation>
     </message>
     <message>
+        <source>Calculate the design hourly hot-water flow and heat from the users, the quota and the hourly factor
+Design Hourly Hot-Water Demand</source>
+        <translation>由用水单位数、热水用水定额和小时变化系数计算设计小时热水量和耗热量
+设计小时热水量计算</translation>
+    </message>
+    <message>
         <source>Calculations</source>
         <translation>计算工具</translation>
     </message>
@@ -436,6 +442,10 @@ Show a calculation report saved earlier</source>
         <translation>添加减压孔板计算(&amp;O)	Ctrl+Shift+K</translation>
     </message>
     <message>
+        <source>Add Hot-Water &amp;Demand Calculation	Ctrl+Shift+Q</source>
+        <translation>添加设计小时热水量计算(&amp;D)	Ctrl+Shift+Q</translation>
+    </message>
+    <message>
         <source>&amp;Edit Calculation...	Ctrl+E</source>
         <translation>编辑计算(&amp;E)...	Ctrl+E</translation>
     </message>
@@ -470,6 +480,12 @@ Add Hot-Water Calculation</source>
 Add Orifice Plate Calculation</source>
         <translation>在工程中添加一个减压孔板计算
 添加减压孔板计算</translation>
+    </message>
+    <message>
+        <source>Add a design hourly hot-water demand to the project
+Add Hot-Water Demand Calculation</source>
+        <translation>在工程中添加一个设计小时热水量计算
+添加设计小时热水量计算</translation>
     </message>
     <message>
         <source>Open the selected calculation in its tool
@@ -566,6 +582,10 @@ Recover its last changes?</source>
     <message>
         <source>Orifice plate</source>
         <translation>减压孔板</translation>
+    </message>
+    <message>
+        <source>Hot-water demand</source>
+        <translation>热水量</translation>
     </message>
     <message>
         <source>Name of the calculation:</source>

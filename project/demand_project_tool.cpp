@@ -1,0 +1,42 @@
+// The demand form's inputs as the project file keeps them: whether ρr is given first, as it
+// decides whether ρr is an input or the lookup's result.
+#include "project/demand_project_tool.h"
+
+namespace {
+
+using namespace input_keys;
+using D = HotWaterDemand;
+
+const InputKey kKeys[] = {
+    Whole<D, &D::m_densityGiven>("densityGiven", kTwoWay),
+    Number<D, &D::m_users>("users"),
+    Number<D, &D::m_quota>("quota"),
+    Number<D, &D::m_hourlyFactor>("hourlyFactor"),
+    Number<D, &D::m_hours>("hours"),
+    Number<D, &D::m_hotTemp>("hotTemp"),
+    Number<D, &D::m_coldTemp>("coldTemp"),
+    Number<D, &D::m_density>("density", std::nullopt, 1),
+    Number<D, &D::m_lossFactor>("lossFactor"),
+};
+
+std::span<const InputKey> Keys() { return kKeys; }
+
+ToolInputs ReadStart() {
+  HotWaterDemand design;
+  ApplyOpeningValues(design);
+  return design;
+}
+
+int Mode(const Calculation& c) { return c.As<HotWaterDemand>().m_densityGiven == 0 ? 0 : 1; }
+
+CalculationRun Run(const Calculation& c) { return RunDemand(c.As<HotWaterDemand>()); }
+
+}  // namespace
+
+ProjectTool DemandProjectTool() {
+  return {.name = "hotwater-demand",
+          .inputKeys = Keys,
+          .readStart = ReadStart,
+          .mode = Mode,
+          .run = Run};
+}
