@@ -18,6 +18,12 @@ std::string Listed(std::span<const std::string_view> names) {
   return list;
 }
 
+// The file an input names; nothing for standard input ("-"), which names no file here.
+std::optional<FileIdentity> InputIdentity(const std::string& input) {
+  if (input == "-") return std::nullopt;
+  return IdentityOf(input);
+}
+
 }  // namespace
 
 std::string HeaderProblem(const std::vector<std::string>& header,
@@ -33,8 +39,19 @@ std::string HeaderProblem(const std::vector<std::string>& header,
   return {};
 }
 
-bool OpenReportFolder(const std::string& path, SaveFolder& folder, std::string& error) {
-  if (!folder.Open(path)) return true;
-  error = "--report-dir: " + Quoted(path) + " is not a folder";
-  return false;
+bool OpenReportFolder(const std::string& path, const std::string& input, SaveFolder& folder,
+                      std::string& error) {
+  if (folder.Open(path)) {
+    error = "--report-dir: " + Quoted(path) + " is not a folder";
+    return false;
+  }
+  if (const std::optional<FileIdentity> read = InputIdentity(input)) folder.Guard(*read);
+  return true;
+}
+
+std::string SaveProjectProblem(const std::string& project, const std::string& table) {
+  const std::optional<FileIdentity> written = IdentityOf(project);
+  if (!written || written != InputIdentity(table)) return {};
+  return "--save-project: " + Quoted(project) +
+         " is the table given to --batch, which the project would replace; name another file";
 }

@@ -56,8 +56,14 @@ struct BatchTool {
 std::string HeaderProblem(const std::vector<std::string>& header,
                           std::span<const std::string_view> known);
 
-// Holds the folder at path for the reports; false with `error` when it is not a folder.
-bool OpenReportFolder(const std::string& path, SaveFolder& folder, std::string& error);
+// Holds the folder at path for the reports, none of which may replace the file at input (the
+// table or project the run reads); false with `error` when it is not a folder.
+bool OpenReportFolder(const std::string& path, const std::string& input, SaveFolder& folder,
+                      std::string& error);
+
+// Why the project file named by --save-project may not be written: it is the table read, by
+// whichever name; empty when it may.
+std::string SaveProjectProblem(const std::string& project, const std::string& table);
 
 namespace batch_detail {
 
@@ -96,9 +102,12 @@ public:
 
   int Run() {
     std::string problem;
-    if (m_options.reportDir && !OpenReportFolder(*m_options.reportDir, m_reportFolder, problem)) {
+    if (m_options.reportDir &&
+        !OpenReportFolder(*m_options.reportDir, *m_options.file, m_reportFolder, problem)) {
       return Refuse(problem);
     }
+    if (m_options.saveProject) problem = SaveProjectProblem(*m_options.saveProject, *m_options.file);
+    if (!problem.empty()) return Refuse(problem);
     if (!m_table.Open(problem)) return Refuse(problem);
     std::vector<std::string>& cells = m_cells;
     if (!m_table.Next(cells, problem)) {

@@ -63,7 +63,7 @@ ParseStatus ParseProjectCommand(std::span<const std::string_view> args, ProjectR
 int RunProjectCommand(const ProjectRequest& request, std::ostream& out, std::ostream& err) {
   SaveFolder folder;
   std::string problem;
-  if (request.reportDir && !OpenReportFolder(*request.reportDir, folder, problem)) {
+  if (request.reportDir && !OpenReportFolder(*request.reportDir, request.file, folder, problem)) {
     err << kPrefix << problem << '\n';
     return kStatusBadCommand;
   }

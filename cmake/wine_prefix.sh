@@ -8,7 +8,7 @@ mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
 [ -f "$prefix/system.reg" ] && exit 0
-WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i \
+WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" wineboot -i \
   </dev/null >/dev/null 2>&1 || { echo "wine_prefix.sh: wineboot failed for $prefix" >&2; exit 1; }
 # wineboot returns before the prefix's registry is written out: wait for its server to finish.
 WINEPREFIX=$prefix wineserver -w

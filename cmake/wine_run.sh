@@ -6,7 +6,7 @@
 prefix=$1
 shift
 "$(dirname "$0")/wine_prefix.sh" "$prefix" || exit 1
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Whether the prefix's server runs (its environment names the prefix).
 serving() {

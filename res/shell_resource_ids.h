@@ -133,6 +133,23 @@ inline constexpr int IDS_COLUMN_TOOL = 245;
 inline constexpr int IDS_COLUMN_RESULT = 246;
 inline constexpr int IDS_TOOL_DEMAND = 247;
 
+// Recovery copies: one that does not read, kept aside, with its answers; one older than the
+// last change; and a copy that cannot be written, in the status bar and its notice.
+inline constexpr int IDS_RECOVERY_UNREADABLE = 260;
+inline constexpr int IDS_ANSWER_KEEP = 261;
+inline constexpr int IDS_ANSWER_DELETE = 262;
+inline constexpr int IDS_RECOVER_OLDER_COPY = 263;
+inline constexpr int IDS_RECOVERY_NOT_WRITTEN = 264;
+inline constexpr int IDS_RECOVERY_NOTICE = 265;
+inline constexpr int IDS_RECOVERY_WRITTEN_AGAIN = 266;
+
+// The project's file changed on disk by another program: the question before a save, with its
+// answers, and the status bar's notice.
+inline constexpr int IDS_FILE_CHANGED_ON_DISK = 267;
+inline constexpr int IDS_ANSWER_OVERWRITE = 268;
+inline constexpr int IDS_ANSWER_SAVE_AS = 269;
+inline constexpr int IDS_FILE_CHANGED_STATUS = 270;
+
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;
 inline constexpr int IDS_SC_MOVE = 61185;

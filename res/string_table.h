@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 119> StringTable{{
+inline constexpr std::array<StringResource, 130> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -178,6 +178,37 @@ inline constexpr std::array<StringResource, 119> StringTable{{
     {IDS_COLUMN_NAME, TAVO_TRANSLATE_NOOP("Shell", "Name")},
     {IDS_COLUMN_TOOL, TAVO_TRANSLATE_NOOP("Shell", "Tool")},
     {IDS_COLUMN_RESULT, TAVO_TRANSLATE_NOOP("Shell", "Result")},
+    {IDS_RECOVERY_UNREADABLE,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "A recovery copy of unsaved changes cannot be read by this tavo: %1\n"
+                         "It has been kept at:\n%2\n"
+                         "Delete it?")},
+    {IDS_ANSWER_KEEP, TAVO_TRANSLATE_NOOP("Shell", "&Keep")},
+    {IDS_ANSWER_DELETE, TAVO_TRANSLATE_NOOP("Shell", "De&lete")},
+    {IDS_RECOVER_OLDER_COPY,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "The project \"%1\" was not saved when tavo last ended, and its last "
+                         "changes could not be written to its recovery copy: the copy is older "
+                         "than them.\nRecover this older copy?")},
+    {IDS_RECOVERY_NOT_WRITTEN,
+     TAVO_TRANSLATE_NOOP("Shell", "The recovery copy cannot be written in %1: %2")},
+    {IDS_RECOVERY_NOTICE,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "The recovery copy of the unsaved changes cannot be written in the "
+                         "folder %1: %2\nUntil it can, a crash loses them: save the project, or "
+                         "make room in that folder.")},
+    {IDS_RECOVERY_WRITTEN_AGAIN,
+     TAVO_TRANSLATE_NOOP("Shell", "The recovery copy is written again in %1.")},
+    {IDS_FILE_CHANGED_ON_DISK,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "The file \"%1\" has been changed on disk since it was opened or saved "
+                         "here, by another program or another tavo window.\n"
+                         "Overwrite those changes with this project?")},
+    {IDS_ANSWER_OVERWRITE, TAVO_TRANSLATE_NOOP("Shell", "&Overwrite")},
+    {IDS_ANSWER_SAVE_AS, TAVO_TRANSLATE_NOOP("Shell", "Save &As")},
+    {IDS_FILE_CHANGED_STATUS,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "The file \"%1\" has been changed on disk by another program.")},
 }};
 
 // The string with this id; empty when the table has none.

@@ -3,6 +3,8 @@
 #include "app/project_view/project_workspace.h"
 
 #include <QAction>
+#include <QDir>
+#include <QStatusBar>
 #include <array>
 #include <chrono>
 
@@ -21,6 +23,8 @@ namespace {
 
 // Long enough to gather a burst of changes into one write, short enough to lose nothing.
 constexpr std::chrono::milliseconds kRecoveryDelay{1000};
+// How often the project's file is looked at for a change made by another program.
+constexpr std::chrono::milliseconds kFileLookInterval{2000};
 
 // The project's commands on its toolbar and the list's context menu after each tool's 添加; 0
 // for a separator.
@@ -51,6 +55,10 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
   m_recoveryTimer.setSingleShot(true);
   m_recoveryTimer.setInterval(kRecoveryDelay);
   QObject::connect(&m_recoveryTimer, &QTimer::timeout, [this] { WriteRecovery(); });
+  m_owner.Attach(&frame, 0);
+  m_fileTimer.setInterval(kFileLookInterval);
+  QObject::connect(&m_fileTimer, &QTimer::timeout, [this] { LookAtFile(); });
+  m_fileTimer.start();
   ConnectCommands();
   UpdateCommands();
 }
@@ -149,12 +157,35 @@ void ProjectWorkspace::Show(Project project, const std::string& path, bool modif
   m_recovery.Release();
   m_open = true;
   m_document.Reset(std::move(project), path, modified);
+  WatchFile();
   m_frame.ShowClient(&View());
   CaptionChanged();
 }
 
+// The file as it stands now is the one the project came from or went to.
+void ProjectWorkspace::WatchFile() {
+  m_fileWatch.Take(m_document.PathBytes());
+  m_fileChangeTold = false;
+}
+
+// Said once for each change another program makes, until the project is saved or reopened.
+void ProjectWorkspace::LookAtFile() {
+  if (!m_open || m_fileChangeTold || !m_fileWatch.LooksChanged() || !m_fileWatch.Changed()) return;
+  m_frame.StatusBar()->showMessage(ShellResString(IDS_FILE_CHANGED_STATUS).arg(m_document.Title()));
+  m_fileChangeTold = true;
+}
+
 bool ProjectWorkspace::Save(bool askName) {
   std::string path = m_document.PathBytes();
+  // Another window or program wrote the file since: its work is not overwritten unasked.
+  if (!askName && !path.empty() && m_fileWatch.Changed()) {
+    const std::optional<int> answer = m_ui.AskChoice(
+        &m_owner, Utf8(ShellResString(IDS_FILE_CHANGED_ON_DISK).arg(m_document.Title())), "",
+        {Utf8(ShellResString(IDS_ANSWER_OVERWRITE)), Utf8(ShellResString(IDS_ANSWER_SAVE_AS)),
+         Utf8(ShellResString(IDS_ANSWER_CANCEL))});
+    if (answer == 1) return Save(true);
+    if (answer != 0) return false;
+  }
   if (askName || path.empty()) {
     SaveFileRequest request;
     request.defaultExtension = std::string(kProjectExtension.substr(1));
@@ -171,6 +202,7 @@ bool ProjectWorkspace::Save(bool askName) {
         "", MB_OK);
     return false;
   }
+  WatchFile();
   if (m_addToRecent) m_addToRecent(m_document.PathBytes());
   CaptionChanged();
   return true;
@@ -193,12 +225,14 @@ void ProjectWorkspace::Close() {
   m_recovery.Release();
   m_open = false;
   m_document.Reset(Project{}, {}, false);
+  WatchFile();
   UpdateCommands();
   CaptionChanged();
 }
 
 void ProjectWorkspace::OfferRecovery() {
   std::optional<RecoveryFile::Copy> recovered = m_recovery.Read();
+  AskAboutUnreadableCopies();
   if (!recovered) return;
   // Named as the user knows it: by its file, else by its project name.
   const std::string& path = recovered->path;
@@ -208,8 +242,10 @@ void ProjectWorkspace::OfferRecovery() {
   } else if (!recovered->project.info.projectName.empty()) {
     name = QString::fromStdString(recovered->project.info.projectName);
   }
+  // A copy whose later changes could not be written is offered as what it is.
+  const int question = recovered->current ? IDS_RECOVER_PROJECT : IDS_RECOVER_OLDER_COPY;
   const std::optional<int> answer = m_ui.AskChoice(
-      nullptr, Utf8(ShellResString(IDS_RECOVER_PROJECT).arg(name)), "",
+      nullptr, Utf8(ShellResString(question).arg(name)), "",
       {Utf8(ShellResString(IDS_ANSWER_RECOVER)), Utf8(ShellResString(IDS_ANSWER_ABANDON))});
   if (answer != 0) {
     m_recovery.Discard();
@@ -219,8 +255,22 @@ void ProjectWorkspace::OfferRecovery() {
   m_recovery.Take();
   m_open = true;
   m_document.Reset(std::move(recovered->project), recovered->path, true);
+  WatchFile();
   m_frame.ShowClient(&View());
   CaptionChanged();
+}
+
+// Each copy set aside, at every start until the user deletes it.
+void ProjectWorkspace::AskAboutUnreadableCopies() {
+  for (const RecoveryFile::Unreadable& copy : m_recovery.UnreadableCopies()) {
+    const QString text = ShellResString(IDS_RECOVERY_UNREADABLE)
+                             .arg(QString::fromStdString(copy.reason),
+                                  QDir::toNativeSeparators(ShownPath(copy.path)));
+    const std::optional<int> answer = m_ui.AskChoice(
+        nullptr, Utf8(text), "",
+        {Utf8(ShellResString(IDS_ANSWER_KEEP)), Utf8(ShellResString(IDS_ANSWER_DELETE))});
+    if (answer == 1) m_recovery.DeleteUnreadable(copy.path);
+  }
 }
 
 void ProjectWorkspace::ScheduleRecovery() {
@@ -229,10 +279,27 @@ void ProjectWorkspace::ScheduleRecovery() {
 
 void ProjectWorkspace::WriteRecovery() {
   if (m_open && m_document.IsModified()) {
-    m_recovery.Write(m_document.GetProject(), m_document.PathBytes());
+    TellRecoveryWritten(m_recovery.Write(m_document.GetProject(), m_document.PathBytes()));
   } else {
     m_recovery.Release();
   }
+}
+
+// A copy that cannot be written is said in the status bar, and once a session in a notice that
+// names the folder; the status bar says so again when a copy is written after that.
+void ProjectWorkspace::TellRecoveryWritten(const RecoveryFile::Failure& failure) {
+  const QString folder = QDir::toNativeSeparators(ShownPath(m_recovery.Folder()));
+  if (failure) {
+    const QString reason = QString::fromStdString(*failure);
+    m_frame.StatusBar()->showMessage(ShellResString(IDS_RECOVERY_NOT_WRITTEN).arg(folder, reason));
+    if (!m_recoveryNoticeShown) {
+      m_ui.Notice(nullptr, Utf8(ShellResString(IDS_RECOVERY_NOTICE).arg(folder, reason)), "");
+      m_recoveryNoticeShown = true;
+    }
+  } else if (m_recoveryFailing) {
+    m_frame.StatusBar()->showMessage(ShellResString(IDS_RECOVERY_WRITTEN_AGAIN).arg(folder));
+  }
+  m_recoveryFailing = failure.has_value();
 }
 
 void ProjectWorkspace::OnFilePrint() {

@@ -10,7 +10,9 @@
 #include "app/book/book_commands.h"
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_editor.h"
+#include "app/project_view/project_file_watch.h"
 #include "app/project_view/recovery_file.h"
+#include "platform/gui/cwnd.h"
 
 class CMainFrame;
 class PrinterSettings;
@@ -73,6 +75,10 @@ private:
   void UpdateCommands();
   void ScheduleRecovery();
   void WriteRecovery();
+  void WatchFile();
+  void LookAtFile();
+  void TellRecoveryWritten(const RecoveryFile::Failure& failure);
+  void AskAboutUnreadableCopies();
   void CaptionChanged();
 
   UiService& m_ui;
@@ -84,7 +90,13 @@ private:
   ProjectView* m_view = nullptr;  // owned by the frame; made by View()
   RecoveryFile m_recovery;
   QTimer m_recoveryTimer;
+  CWnd m_owner;  // the frame, owning the boxes asked here
+  ProjectFileWatch m_fileWatch;
+  QTimer m_fileTimer;
+  bool m_fileChangeTold = false;  // the status bar has said the file changed on disk
   bool m_open = false;
+  bool m_recoveryFailing = false;    // the last write of the copy failed
+  bool m_recoveryNoticeShown = false;  // the notice of a failed write, shown once a session
   std::function<void(const std::string&)> m_addToRecent;
   std::function<void()> m_captionChanged;
 };

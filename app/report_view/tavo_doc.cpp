@@ -1,6 +1,7 @@
 // The document's file operations: UTF-8 or GBK text in, the same bytes out.
 #include "app/report_view/tavo_doc.h"
 
+#include <QDir>
 #include <optional>
 
 #include "app/shell/shell_translation.h"
@@ -52,7 +53,7 @@ bool CTavoDoc::OnNewDocument() {
 
 bool CTavoDoc::OnOpenDocument(const std::string& path) {
   FileReadResult read = ReadWholeFile(path);
-  const QString shown = ShownPath(path);
+  const QString shown = QDir::toNativeSeparators(ShownPath(path));
   if (read.error != FileReadError::None)
     return Fail(ShellResString(IDS_CANNOT_OPEN_FILE).arg(shown, ReasonOf(read)));
   const std::optional<QString> text = DecodeFileText(read.bytes);

@@ -151,7 +151,7 @@ void CSingleDocTemplate::UpdateFrameTitle() {
 }
 
 void CSingleDocTemplate::ReportFailure() {
-  m_ui.MessageBox(Owner(), m_doc.ErrorText().toStdString(), "", MB_OK);
+  m_ui.MessageBox(Owner(), m_doc.ErrorText().toStdString(), "", MB_OK | MB_ICONWARNING);
 }
 
 // A file named on the command line that cannot be opened has its box before any window shows:

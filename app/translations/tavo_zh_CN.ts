@@ -652,6 +652,62 @@ Recover its last changes?</source>
         <translation>结果</translation>
     </message>
     <message>
+        <source>A recovery copy of unsaved changes cannot be read by this tavo: %1
+It has been kept at:
+%2
+Delete it?</source>
+        <translation>一份未保存更改的恢复副本无法被这个 tavo 读取：%1
+它保存在：
+%2
+是否删除它？</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>保留(&amp;K)</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>删除(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was not saved when tavo last ended, and its last changes could not be written to its recovery copy: the copy is older than them.
+Recover this older copy?</source>
+        <translation>tavo 上次结束时工程“%1”没有保存，而且它最后的更改未能写入恢复副本：这份副本比它们旧。
+是否恢复这份较旧的副本？</translation>
+    </message>
+    <message>
+        <source>The recovery copy cannot be written in %1: %2</source>
+        <translation>恢复副本无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the unsaved changes cannot be written in the folder %1: %2
+Until it can, a crash loses them: save the project, or make room in that folder.</source>
+        <translation>未保存更改的恢复副本无法写入文件夹 %1：%2
+在能够写入之前，程序崩溃会丢失这些更改：请保存工程，或在该文件夹中腾出空间。</translation>
+    </message>
+    <message>
+        <source>The recovery copy is written again in %1.</source>
+        <translation>恢复副本又能写入 %1 了。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has been changed on disk since it was opened or saved here, by another program or another tavo window.
+Overwrite those changes with this project?</source>
+        <translation>文件“%1”在这里打开或保存之后已在磁盘上被其他程序或另一个 tavo 窗口更改。
+是否用这个工程覆盖那些更改？</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>覆盖(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>另存为(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has been changed on disk by another program.</source>
+        <translation>文件“%1”已在磁盘上被其他程序更改。</translation>
+    </message>
+    <message>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
     </message>

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -26,11 +27,17 @@ namespace {
 // The kernel applies its symlink protections, permissions, ELOOP and EISDIR to this open; it
 // neither truncates nor waits for the reader of a pipe.
 constexpr int kOpenExisting = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-constexpr int kCreateNew = O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC;
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
 constexpr mode_t kPermissionBits = 07777;
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+// The folder of a copy of the new content where none can be made beside the target: the
+// user's own temporary folder, else the system's, whose sticky bit keeps a file its owner's.
+std::string TemporaryFolder() {
+  const char* given = std::getenv("TMPDIR");
+  return given != nullptr && given[0] == '/' ? given : "/tmp";
+}
 
 // The folder and the name of path, as given: "." for a bare name.
 std::pair<std::string, std::string> SplitPath(const std::string& path) {
@@ -132,6 +139,17 @@ bool CarryProperties(int from, const struct stat& original, int to) {
          result.st_gid == original.st_gid;
 }
 
+// The file's real place, past any symlink, as the kernel knows it for this descriptor.
+std::optional<std::string> RealPathOf(int fd) {
+  char real[PATH_MAX + 1];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t length = ::readlink(link.c_str(), real, sizeof real);
+  if (length <= 0 || length >= static_cast<ssize_t>(sizeof real) || real[0] != '/') {
+    return std::nullopt;
+  }
+  return std::string(real, static_cast<size_t>(length));
+}
+
 // A short name, so that a temporary beside a name of the longest length still fits.
 // Without the kernel's randomness, the clock and the attempt still make successive tries differ.
 std::string TemporaryName(int attempt) {
@@ -178,7 +196,10 @@ struct FileSaver::State {
   Failure Create(const std::string& name);
   Failure Adopt(int fd, const std::string& path);
   bool HoldFolder(const std::string& path);
-  int NewTemporary(mode_t mode);
+  int NewTemporary(int inFolder, mode_t mode, std::string& fileName);
+  Failure KeepCopy();
+  int NewCopy();
+  Failure WriteAll(int fd, std::string_view bytes);
   bool MakeTemporaryCopy();
   bool IsFirstOpened(const char* name) const;
   Failure Fail(const std::string& reason);
@@ -201,6 +222,9 @@ struct FileSaver::State {
   dev_t device = 0;       // what target is (Create: the new file, once named), to recognise it
   ino_t inode = 0;        // under its name again
   std::string pending;    // InPlace: the new content
+  int copyFolder = -1;    // InPlace: the folder of the new content's copy, while it exists
+  std::string copyName;   // and its name there
+  std::string copyPath;   // and its whole path, to be named when it is all that is left
 };
 
 FileSaver::Failure FileSaver::State::Open(const std::string& path) {
@@ -270,7 +294,7 @@ FileSaver::Failure FileSaver::State::Create(const std::string& fileName) {
   if (writeTo < 0 && unnamed && !HasNoUnnamedFiles(errno)) return Fail(ErrnoText(errno));
   if (writeTo < 0) {
     // Named, but by a hidden name of its own, renamed only onto a name that is still free.
-    writeTo = NewTemporary(kNewFileMode);
+    writeTo = NewTemporary(folder, kNewFileMode, temporary);
     if (writeTo < 0) return Fail(ErrnoText(errno));
   }
   mode = Mode::Create;
@@ -310,12 +334,7 @@ FileSaver::Failure FileSaver::State::Adopt(int fd, const std::string& path) {
 
 bool FileSaver::State::HoldFolder(const std::string& path) {
   if (folder >= 0) return IsFirstOpened(name.c_str());  // opened inside its folder
-  // The file's real place, past any symlink, as the kernel knows it for this descriptor.
-  char real[PATH_MAX + 1];
-  const std::string link = "/proc/self/fd/" + std::to_string(target);
-  const ssize_t length = ::readlink(link.c_str(), real, sizeof real);
-  const bool known = length > 0 && length < static_cast<ssize_t>(sizeof real) && real[0] == '/';
-  const auto [folderPath, fileName] = SplitPath(known ? std::string(real, length) : path);
+  const auto [folderPath, fileName] = SplitPath(RealPathOf(target).value_or(path));
   folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   name = fileName;
   if (folder >= 0 && IsFirstOpened(name.c_str())) return true;
@@ -324,21 +343,22 @@ bool FileSaver::State::HoldFolder(const std::string& path) {
   return false;
 }
 
-// A new file of a name of its own in folder; -1 with errno when none could be made.
-int FileSaver::State::NewTemporary(mode_t fileMode) {
+// A new file of a name of its own in inFolder, named in fileName; -1 with errno when none could
+// be made.
+int FileSaver::State::NewTemporary(int inFolder, mode_t fileMode, std::string& fileName) {
   constexpr int kAttempts = 64;
   int fd = -1;
   for (int i = 0; i < kAttempts && fd < 0; ++i) {
-    temporary = TemporaryName(i);
-    fd = ::openat(folder, temporary.c_str(), kCreateNew, fileMode);
+    fileName = TemporaryName(i);
+    fd = calls.CreateAt(inFolder, fileName.c_str(), fileMode);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) temporary.clear();
+  if (fd < 0) fileName.clear();
   return fd;
 }
 
 bool FileSaver::State::MakeTemporaryCopy() {
-  const int fd = NewTemporary(0600);
+  const int fd = NewTemporary(folder, 0600, temporary);
   if (fd < 0) return false;
   struct stat original {};
   if (::fstat(target, &original) != 0 || !CarryProperties(target, original, fd)) {
@@ -369,10 +389,15 @@ FileSaver::Failure FileSaver::State::Write(std::string_view bytes) {
     pending.append(bytes);
     return std::nullopt;
   }
+  if (Failure failure = WriteAll(writeTo, bytes)) return Fail(*failure);
+  return std::nullopt;
+}
+
+FileSaver::Failure FileSaver::State::WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = calls.Write(writeTo, bytes.data(), bytes.size());
+    const ssize_t written = calls.Write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return Fail(ErrnoText(written < 0 ? errno : EIO));
+    if (written <= 0) return ErrnoText(written < 0 ? errno : EIO);
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   return std::nullopt;
@@ -447,9 +472,46 @@ FileSaver::Failure FileSaver::State::CommitInPlace() {
                                                std::numeric_limits<std::size_t>::max());
   if (earlier.error != FileReadError::None) return earlier.reason;
 
+  // The new content, whole and synced in a file of its own before the first byte of the target
+  // is overwritten: a kill at any moment leaves the earlier file whole, or this copy whole, or
+  // the new file whole.
+  if (Failure failure = KeepCopy()) return failure;
   Failure failure = PutContent(pending);
-  if (failure && PutContent(earlier.bytes)) *failure += kNotPutBackReason;
+  if (failure && PutContent(earlier.bytes)) {
+    // Neither content is whole in the target: the copy is kept, and named.
+    *failure += kNotPutBackReason + std::string(kCopyKeptReason) + copyPath;
+    CloseFd(copyFolder);
+  }
   return failure;
+}
+
+FileSaver::Failure FileSaver::State::KeepCopy() {
+  const int fd = NewCopy();
+  if (fd < 0) return ErrnoText(errno);
+  Failure failure = WriteAll(fd, pending);
+  if (!failure && calls.Fsync(fd) != 0) failure = ErrnoText(errno);
+  ::close(fd);
+  return failure;
+}
+
+// A new file for the copy: beside the target where its folder takes one, else in the temporary
+// folder; -1 with errno when neither does.
+int FileSaver::State::NewCopy() {
+  const std::optional<std::string> real = RealPathOf(target);
+  const std::string besideTarget = real ? SplitPath(*real).first : std::string();
+  for (const std::string& place : {besideTarget, TemporaryFolder()}) {
+    if (place.empty()) continue;
+    copyFolder = ::open(place.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = copyFolder >= 0 ? NewTemporary(copyFolder, 0600, copyName) : -1;
+    if (fd >= 0) {
+      copyPath = (place == "/" ? "" : place) + "/" + copyName;
+      return fd;
+    }
+    const int error = errno;
+    CloseFd(copyFolder);
+    errno = error;
+  }
+  return -1;
 }
 
 FileSaver::Failure FileSaver::State::WriteAt(int fd, std::string_view bytes, off_t offset) {
@@ -475,6 +537,7 @@ FileSaver::Failure FileSaver::State::PutContent(std::string_view content) {
 
 void FileSaver::State::Discard() {
   if (folder >= 0 && !temporary.empty()) ::unlinkat(folder, temporary.c_str(), 0);
+  if (copyFolder >= 0 && !copyName.empty()) ::unlinkat(copyFolder, copyName.c_str(), 0);
   CloseAll();
 }
 
@@ -483,10 +546,13 @@ void FileSaver::State::CloseAll() {
   writeTo = -1;
   CloseFd(target);
   CloseFd(folder);
+  CloseFd(copyFolder);
   mode = Mode::Closed;
   name.clear();
   temporary.clear();
   pending.clear();
+  copyName.clear();
+  copyPath.clear();
 }
 
 FileSaver::FileSaver() : m_state(std::make_unique<State>(nullptr)) {}

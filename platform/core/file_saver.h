@@ -28,7 +28,9 @@ public:
 
   // Opens path for a new content, touching nothing yet. A regular file whose every property a
   // new file can carry is replaced by renaming a finished copy over it; any other regular file
-  // is overwritten in place at Commit, with its earlier content put back if that fails. The
+  // is overwritten in place at Commit, once a synced copy of the new content stands in a file of
+  // its own (beside it, or in the temporary folder where its folder takes none), so that a kill
+  // at any moment leaves a whole content; the earlier one is put back if the overwrite fails. The
   // same file as standard output or error is written through that descriptor, so that an
   // appending redirection appends; devices and pipes are written as they are. A missing file is
   // written unnamed and given its name at Commit, so that no reader ever sees it empty or

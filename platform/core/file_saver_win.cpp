@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/core/file_identity_win.h"
 #include "platform/core/file_saver.h"
 #include "platform/core/file_system_calls_win.h"
 #include "platform/core/save_folder_native_win.h"
@@ -23,18 +24,6 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 constexpr DWORD kCarriedAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
     FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-// What a file is, to recognise it under its name again.
-struct FileIdentity {
-  DWORD volume = 0;
-  DWORD indexHigh = 0;
-  DWORD indexLow = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
-  return {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
-}
 
 std::string LastErrorText() { return SystemErrorText(::GetLastError()); }
 
@@ -74,7 +63,7 @@ struct FileSaver::State {
   std::wstring m_target;         // the target's long path
   bool m_exists = false;         // the target was there at Open: it is replaced
   DWORD m_attributes = 0;        // the target's attributes at Open, that the new content takes
-  FileIdentity m_identity;       // what the target was at Open
+  FileIdentity m_identity;       // what the target was at Open, to recognise it again
   std::wstring m_temporaryName;  // the temporary file, while it exists
   WindowsHandle m_temporary;
 };
@@ -136,7 +125,7 @@ FileSaver::Failure FileSaver::State::CheckExisting(DWORD attributes, DWORD openF
     return kMovedReason;
   // A new file under this name would part it from its other names.
   if (info.nNumberOfLinks > 1) return kLinkedReason;
-  m_identity = IdentityOf(info);
+  m_identity = IdentityOfInformation(info);
   return std::nullopt;
 }
 
@@ -206,7 +195,7 @@ bool FileSaver::State::IsStillTheTarget() const {
                                            nullptr));
   BY_HANDLE_FILE_INFORMATION info{};
   return target.valid() && ::GetFileInformationByHandle(target.get(), &info) &&
-         IdentityOf(info) == m_identity;
+         IdentityOfInformation(info) == m_identity;
 }
 
 void FileSaver::State::Discard() {

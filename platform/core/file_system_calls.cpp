@@ -34,3 +34,7 @@ int FileSystemCalls::LinkAt(int fromFolder, const char* from, int toFolder, cons
 int FileSystemCalls::OpenUnnamed(int folder, mode_t mode) {
   return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
 }
+
+int FileSystemCalls::CreateAt(int folder, const char* name, mode_t mode) {
+  return ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+}

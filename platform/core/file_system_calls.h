@@ -21,4 +21,6 @@ public:
   virtual int LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags);
   // An unnamed file in folder (O_TMPFILE), for writing; -1 where the file system has none.
   virtual int OpenUnnamed(int folder, mode_t mode);
+  // openat creating a new file of that name (O_CREAT | O_EXCL), for writing.
+  virtual int CreateAt(int folder, const char* name, mode_t mode);
 };

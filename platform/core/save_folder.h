@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/file_identity.h"
+
 class SaveFolder {
 public:
   // Why the folder could not be held, in the system's words or ours; nothing when it was.
@@ -28,6 +30,13 @@ public:
   // The path of a file name inside the folder, for messages.
   std::string PathOf(const std::string& name) const;
 
+  // A file that no save into the folder may replace, whichever of its names it is reached by:
+  // the input of the run that writes there.
+  void Guard(const FileIdentity& input) { m_guarded = input; }
+  bool IsGuarded(const std::string& name) const {
+    return m_guarded && IdentityIn(*this, name) == m_guarded;
+  }
+
   // What the platform holds the folder by; known only to the platform's saver.
   struct Native;
   const Native& native() const { return *m_native; }
@@ -35,4 +44,5 @@ public:
 private:
   std::unique_ptr<Native> m_native;
   std::string m_path;
+  std::optional<FileIdentity> m_guarded;
 };

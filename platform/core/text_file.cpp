@@ -4,6 +4,7 @@
 
 #include "platform/core/gbk.h"
 #include "platform/core/save_folder.h"
+#include "platform/core/save_reasons.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ bool CStdioFile::Open(const std::string& path) {
 
 bool CStdioFile::Open(const SaveFolder& folder, const std::string& name) {
   m_path = folder.PathOf(name);
+  if (folder.IsGuarded(name)) return Opened(kInputFileReason);
   return Opened(m_saver.OpenIn(folder, name));
 }
 

@@ -1,7 +1,9 @@
 // QtUiService: the user's answers through real Qt dialogs.
 #include "platform/gui/qt_ui_service.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,8 +28,11 @@ void ShowBox(CWnd* owner, const std::string& text, const std::string& caption,
 
 void QtUiService::MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
                              unsigned style) {
-  ShowBox(owner, text, caption,
-          (style & MB_ICONINFORMATION) != 0 ? QMessageBox::Information : QMessageBox::NoIcon);
+  const QMessageBox::Icon icon = (style & MB_ICONINFORMATION) == MB_ICONINFORMATION
+                                     ? QMessageBox::Information
+                                 : (style & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning
+                                                                              : QMessageBox::NoIcon;
+  ShowBox(owner, text, caption, icon);
 }
 
 void QtUiService::ColumnMessageBox(CWnd* owner, const std::string& text, const std::string& caption,
@@ -57,6 +62,31 @@ std::optional<int> QtUiService::AskChoice(CWnd* owner, const std::string& text,
     if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
   }
   return std::nullopt;
+}
+
+namespace {
+
+// The main window, which owns a notice given no owner of its own.
+QWidget* MainWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(window) != nullptr) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Stands beside its owner until closed, and goes with it.
+void QtUiService::Notice(CWnd* owner, const std::string& text, const std::string& caption) {
+  QWidget* window = owner != nullptr ? WindowOf(owner) : MainWindow();
+  auto* box =
+      new QMessageBox(QMessageBox::Warning,
+                      QString::fromStdString(caption.empty() ? kApplicationTitle : caption),
+                      QString::fromStdString(text), QMessageBox::Ok, window);
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }
 
 std::optional<std::string> QtUiService::EnterText(CWnd* owner, const std::string& prompt,

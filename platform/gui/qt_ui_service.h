@@ -18,6 +18,7 @@ public:
   void FieldPrompt(CWnd* owner, const std::string& text) override;
   std::optional<int> AskChoice(CWnd* owner, const std::string& text, const std::string& caption,
                                const std::vector<std::string>& buttons) override;
+  void Notice(CWnd* owner, const std::string& text, const std::string& caption) override;
   std::optional<std::string> EnterText(CWnd* owner, const std::string& prompt,
                                        const std::string& caption,
                                        const std::string& text) override;

@@ -11,6 +11,7 @@ class CWnd;  // a window of the windowing layer; code here only passes it on
 // Message box styles, with the values the program has always used.
 enum MessageBoxStyle : unsigned {
   MB_OK = 0x0,
+  MB_ICONWARNING = 0x30,
   MB_ICONINFORMATION = 0x40,
 };
 
@@ -70,6 +71,11 @@ public:
     return std::nullopt;
   }
 
+  // A notice that does not wait for an answer (a non-modal box with the warning icon, owned by
+  // owner): the program goes on while it stands. A service without such boxes shows nothing.
+  virtual void Notice(CWnd* owner, const std::string& text, const std::string& caption) {
+    (void)owner, (void)text, (void)caption;
+  }
   // Shows a modal save dialog; gives the full path of the chosen file, or nothing on Cancel.
   virtual std::optional<std::string> ChooseSaveFile(CWnd* owner,
                                                     const SaveFileRequest& request) = 0;

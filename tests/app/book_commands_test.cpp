@@ -1,6 +1,7 @@
 // 导出计算书…: the save dialog offers PDF and Word under the project's name, the book is written
 // in the type its name ends with, and a book that cannot be written is told.
 #include "app/book/book_commands.h"
+#include "app/book/book_export.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,26 @@ TEST(BookCommands, WritesTheTypeItsNameEndsWithOrTellsWhyNot) {
   ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_TRUE(ui.Messages()[0].text.starts_with("计算书未能导出：")) << ui.Messages()[0].text;
   EXPECT_EQ(ui.SaveRequests().size(), 4u);
+}
+
+// The type by the name's extension in any case, as Windows names files; anything else refused.
+TEST(BookCommands, TakesTheExtensionInAnyCase) {
+  const struct {
+    const char* name;
+    bool book;
+  } kNames[] = {
+      {"OUT.PDF", true},   {"out.Pdf", true},     {"书.DOCX", true}, {"out.pdf", true},
+      {"out.pdfx", false}, {"out.txt", false},    {"PDF", false},    {"out.DOC", false},
+  };
+  for (const auto& n : kNames) {
+    SCOPED_TRACE(n.name);
+    EXPECT_EQ(IsBookFileName(n.name), n.book);
+  }
+  ScratchFolder folder;
+  std::string message;
+  ASSERT_TRUE(WriteBook(ComposeBook(DormitoryProject(), {}), folder.Path("OUT.PDF"), message))
+      << message;
+  EXPECT_TRUE(ReadBytes(folder.Path("OUT.PDF")).starts_with("%PDF-"));
 }
 
 // From the menu: the open project's book, offered under the project file's name; nothing to

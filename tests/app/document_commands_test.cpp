@@ -122,8 +122,12 @@ TEST_F(DocumentCommandsTest, StartUpFailsOnAFileThatCannotBeOpened) {
     EXPECT_FALSE(failing.InitInstance({"tavo", QFile::encodeName(path).toStdString()}));
     EXPECT_EQ(failing.MainFrame(), nullptr) << "no main window is left behind";
     ASSERT_EQ(failingUi.Messages().size(), 1u);
-    EXPECT_NE(failingUi.Messages()[0].text.find(path.toStdString()), std::string::npos);
+    // Named as the system writes paths, in a box with the warning icon.
+    EXPECT_NE(failingUi.Messages()[0].text.find(QDir::toNativeSeparators(path).toStdString()),
+              std::string::npos)
+        << failingUi.Messages()[0].text;
     EXPECT_EQ(failingUi.Messages()[0].caption, "");
+    EXPECT_EQ(failingUi.Messages()[0].style, MB_OK | MB_ICONWARNING);
     EXPECT_TRUE(failing.RecentFiles().Entries().isEmpty());
   }
 }

@@ -4,7 +4,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QTest>
 #include <optional>
 #include <string>
 
@@ -154,6 +158,76 @@ TEST_F(ProjectFileCommandsTest, SaveNamesTheProjectAndClearsItsMark) {
   Command(ID_EDIT_UNDO);
   EXPECT_TRUE(Frame().isWindowModified());
   EXPECT_TRUE(ui.Messages().empty());
+}
+
+// Two windows on one file: the file written by the other since this one opened or saved it.
+// Save asks 覆盖 / 另存为 / 取消 first; 覆盖 writes, 另存为 asks for a name, 取消 and Esc keep
+// the other's file and this project's changes. A file rewritten with its size and time kept is
+// seen too, and one merely touched is not taken for changed.
+TEST_F(ProjectFileCommandsTest, AFileChangedOnDiskIsNotOverwrittenUnasked) {
+  const struct {
+    const char* name;
+    std::optional<int> answer;  // nothing: no question expected
+    bool sameSizeAndTime = false;
+    bool touchedOnly = false;
+  } kCases[] = {
+      {"覆盖", 0},
+      {"另存为", 1},
+      {"取消", 2},
+      {"Esc", std::nullopt},
+      {"rewritten with its size and time kept", 2, true},
+      {"touched only", std::nullopt, false, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QString path = ExampleFile(QStringLiteral("共用.tavo"));
+    app->DocTemplate().Workspace().Open(path.toStdString());
+    ui.ClearRecords();
+    const QByteArray theirs = c.sameSizeAndTime ? Contents(path).replace("学生宿舍", "学生公寓")
+                                                : QByteArray("{\"format\": \"theirs\"}");
+    QFile file(path);
+    const QDateTime time = QFileInfo(path).lastModified();
+    if (!c.touchedOnly) {
+      ASSERT_TRUE(WriteFile(path, theirs));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(c.touchedOnly ? time.addSecs(5) : time,
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    const QByteArray onDisk = Contents(path);
+    Change();
+    const bool asked = c.answer.has_value() || std::string(c.name) == "Esc";
+    if (asked) ui.AnswerChoiceWith(c.answer);
+    const QString elsewhere = File(QStringLiteral("另一个.tavo"));
+    if (c.answer == 1) ui.AnswerSaveWith(elsewhere.toStdString());
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(ui.Questions().size(), asked ? 1u : 0u);
+    if (asked) {
+      EXPECT_NE(ui.Questions()[0].text.find("共用.tavo"), std::string::npos);
+      EXPECT_EQ(ui.Questions()[0].buttons,
+                (std::vector<std::string>{Utf8(IDS_ANSWER_OVERWRITE), Utf8(IDS_ANSWER_SAVE_AS),
+                                          Utf8(IDS_ANSWER_CANCEL)}));
+    }
+    const bool written = !asked || c.answer == 0;
+    EXPECT_EQ(Contents(path) == onDisk, !written);
+    EXPECT_EQ(Document()->IsModified(), asked && c.answer != 0 && c.answer != 1);
+    EXPECT_EQ(QFile::exists(elsewhere), c.answer == 1);
+    QFile::remove(elsewhere);
+    if (Document()->IsModified()) ui.AnswerChoiceWith(1);  // the next Open gives its changes up
+  }
+}
+
+// A running tavo that sees its open project's file changed by another program says so in its
+// status bar; saved again, it watches the file as written.
+TEST_F(ProjectFileCommandsTest, AFileChangedOnDiskIsToldInTheStatusBar) {
+  const QString path = ExampleFile(QStringLiteral("共用.tavo"));
+  app->DocTemplate().Workspace().Open(path.toStdString());
+  Frame().StatusBar()->clearMessage();
+  QTest::qWait(2500);
+  EXPECT_EQ(Frame().StatusBar()->currentMessage(), QString()) << "nothing changed yet";
+  ASSERT_TRUE(WriteFile(path, "{\"format\": \"theirs\"}"));
+  const QString told = ShellResString(IDS_FILE_CHANGED_STATUS).arg(QStringLiteral("共用.tavo"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Frame().StatusBar()->currentMessage() == told; }, 5000));
 }
 
 // A save that fails says so, naming the file, and the project keeps its changes and its name.

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTest>
 #include <memory>
 
@@ -126,7 +127,7 @@ TEST_F(ProjectRecoveryTest, TheCopyFollowsTheChangesAndGoesWithASave) {
 // it; once its session has ended without removing it, it is offered.
 TEST_F(ProjectRecoveryTest, SessionsSideBySideKeepCopiesOfTheirOwn) {
   auto other = std::make_unique<RecoveryFile>(RecoveryFolder());
-  ASSERT_TRUE(other->Write(ExampleProject(), {}));
+  ASSERT_EQ(other->Write(ExampleProject(), {}), std::nullopt);
   Command(ID_FILE_NEW);
   EXPECT_EQ(Copies().size(), 1);
   QTest::qWait(1500);
@@ -148,6 +149,130 @@ TEST_F(ProjectRecoveryTest, SessionsSideBySideKeepCopiesOfTheirOwn) {
   Restart();
   ASSERT_EQ(ui.Questions().size(), 2u);
   EXPECT_TRUE(Shown() == ExampleProject());
+}
+
+// A copy this tavo cannot read, left by an ended session, is never removed: it is set aside
+// under a name that says so, with its path file, and the user is told why and where at each
+// start until answering 删除.
+TEST_F(ProjectRecoveryTest, AnUnreadableCopyIsKeptAsideUntilTheUserDeletesIt) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* reason;  // a part of the reader's message
+  } kCopies[] = {
+      {"damaged", "{\"format\": \"tavo-project\", \"version\": 1, \"information\"", "JSON"},
+      {"of a newer tavo", "{\"format\": \"tavo-project\", \"version\": 99}", "99"},
+      {"larger than a project may be",
+       "{\"format\": \"tavo-project\", \"version\": 1}" + std::string(17 << 20, ' '), "MiB"},
+  };
+  for (const auto& c : kCopies) {
+    SCOPED_TRACE(c.name);
+    const QDir folder(QString::fromStdString(RecoveryFolder()));
+    for (const QString& left : folder.entryList(QDir::Files)) QFile::remove(folder.filePath(left));
+    const QString copy = folder.filePath(QStringLiteral("recovery-5eed.tavo"));
+    QFile written(copy);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(c.bytes.data(), qint64(c.bytes.size()));
+    written.close();
+    QFile path(folder.filePath(QStringLiteral("recovery-5eed.path")));
+    ASSERT_TRUE(path.open(QIODevice::WriteOnly));
+    path.write("/somewhere/宿舍.tavo");
+    path.close();
+
+    ui.ClearRecords();
+    const QString aside = folder.filePath(QStringLiteral("unreadable-recovery-5eed.tavo"));
+    for (const int answer : {0, 0, 1}) {  // 保留 twice, then 删除
+      ui.AnswerChoiceWith(answer);
+      Restart();
+    }
+    ASSERT_EQ(ui.Questions().size(), 3u) << "asked at each start while it is kept";
+    const std::string& question = ui.Questions()[0].text;
+    EXPECT_NE(question.find(c.reason), std::string::npos) << question;
+    EXPECT_NE(question.find(QDir::toNativeSeparators(aside).toStdString()), std::string::npos)
+        << question;
+    EXPECT_EQ(ui.Questions()[0].buttons,
+              (std::vector<std::string>{ShellResString(IDS_ANSWER_KEEP).toStdString(),
+                                        ShellResString(IDS_ANSWER_DELETE).toStdString()}));
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList()) << "deleted, with its path file";
+    Restart();
+    EXPECT_EQ(ui.Questions().size(), 3u) << "not asked once deleted";
+  }
+}
+
+// Kept aside, the copy is the one that was there, byte for byte, until the user deletes it.
+TEST_F(ProjectRecoveryTest, TheKeptCopyHoldsWhatTheSessionWrote) {
+  const QDir folder(QString::fromStdString(RecoveryFolder()));
+  const QByteArray bytes = "{\"format\": \"tavo-project\", \"version\": 7, \"x\": [1, 2]}";
+  QFile written(folder.filePath(QStringLiteral("recovery-0ld.tavo")));
+  ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+  written.write(bytes);
+  written.close();
+  ui.AnswerChoiceWith(std::nullopt);  // closed with Esc: kept
+  Restart();
+  ASSERT_EQ(ui.Questions().size(), 1u);
+  QFile aside(folder.filePath(QStringLiteral("unreadable-recovery-0ld.tavo")));
+  ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aside.readAll(), bytes);
+  EXPECT_TRUE(Copies().isEmpty());
+}
+
+// A copy whose session's later changes could not be written is offered as older than them,
+// never as the last state; one that carries the last change is offered as that.
+TEST_F(ProjectRecoveryTest, ACopyOlderThanTheLastChangeIsOfferedAsOlder) {
+  for (const bool laterChangeFailed : {false, true}) {
+    SCOPED_TRACE(laterChangeFailed ? "a later change not written" : "every change written");
+    auto other = std::make_unique<RecoveryFile>(RecoveryFolder());
+    ASSERT_EQ(other->Write(ExampleProject(), {}), std::nullopt);
+    if (laterChangeFailed) {
+      // Its path file's name taken by a folder: the next write fails after the copy was left.
+      const std::string pathFile = other->Path().substr(0, other->Path().size() - 5) + ".path";
+      ASSERT_TRUE(QFile::remove(QString::fromStdString(pathFile)));
+      ASSERT_TRUE(QDir().mkdir(QString::fromStdString(pathFile)));
+      Project changed = ExampleProject();
+      changed.calculations.pop_back();
+      EXPECT_NE(other->Write(changed, {}), std::nullopt);
+      ASSERT_TRUE(QDir().rmdir(QString::fromStdString(pathFile)));
+    }
+    other.reset();  // ended without removing it, as a killed session
+    ui.ClearRecords();
+    ui.AnswerChoiceWith(0);
+    Restart();
+    ASSERT_EQ(ui.Questions().size(), 1u);
+    const QString name = QString::fromStdString(ExampleProject().info.projectName);
+    const int expected = laterChangeFailed ? IDS_RECOVER_OLDER_COPY : IDS_RECOVER_PROJECT;
+    EXPECT_EQ(ui.Questions()[0].text, ShellResString(expected).arg(name).toStdString());
+    EXPECT_TRUE(Shown() == ExampleProject());
+    ui.AnswerChoiceWith(1);  // closed with 不保存: the recovered copy goes
+    Frame().show();
+    EXPECT_TRUE(Frame().close());
+    Restart();
+  }
+}
+
+// A copy that cannot be written is said in the status bar, naming the folder, and once in a
+// notice; when a copy can be written again, the status bar says so.
+TEST_F(ProjectRecoveryTest, ACopyThatCannotBeWrittenIsTold) {
+  const QString folder = QString::fromStdString(RecoveryFolder());
+  const QString shown = QDir::toNativeSeparators(folder);
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  QFile blocker(folder);  // a file where the folder should be: nothing can be written in it
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  for (int change = 0; change < 2; ++change) {
+    CommandWithDialog(ID_PROJECT_ADD_ORIFICE, [](QWidget* modal) { PressButton(modal, IDOK); });
+    QTest::qWait(1500);
+    const QString status = Frame().StatusBar()->currentMessage();
+    EXPECT_TRUE(status.startsWith(ShellResString(IDS_RECOVERY_NOT_WRITTEN).arg(shown, QString())))
+        << status.toStdString();
+  }
+  ASSERT_EQ(ui.Notices().size(), 1u) << "once a session";
+  EXPECT_NE(ui.Notices()[0].text.find(shown.toStdString()), std::string::npos);
+  ASSERT_TRUE(QFile::remove(folder));
+  CommandWithDialog(ID_PROJECT_ADD_ORIFICE, [](QWidget* modal) { PressButton(modal, IDOK); });
+  QTest::qWait(1500);
+  EXPECT_EQ(Frame().StatusBar()->currentMessage(),
+            ShellResString(IDS_RECOVERY_WRITTEN_AGAIN).arg(shown));
+  EXPECT_EQ(Copies().size(), 1);
 }
 
 }  // namespace

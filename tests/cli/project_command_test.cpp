@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cli/hot_water_command.h"
 #include "cli/orifice_command.h"
 #include "cli/tavo_calc.h"
@@ -165,6 +167,55 @@ TEST(SaveProject, KeepsEachGoodRowOfABatchAsACalculation) {
   EXPECT_NE(folderTarget.err.find("tavo-calc hotwater: 不能打开文件"), std::string::npos)
       << folderTarget.err;
   EXPECT_EQ(Call({"hotwater", "--save-project", saved}).status, kStatusBadCommand);
+}
+
+// No output replaces the file its run reads, by whichever name it is reached: --save-project
+// onto the --batch table (by its name, a hard link, a symlink) is refused before anything is
+// written, and a report named as the table or the project in the --report-dir folder is refused
+// while the other reports are written.
+TEST(SaveProject, NoOutputReplacesTheRunsInput) {
+  ScratchFolder folder;
+  const std::string table = folder.Path("a.txt");
+  const std::string kTable =
+      "name,max-hourly-flow,medium,heater,fuel,calorific-value\n"
+      "a,10,steam,storage,0,\n"
+      "b,12,steam,storage,0,\n";
+  WriteBytes(table, kTable);
+  std::filesystem::create_hard_link(FileSystemPath(table), FileSystemPath(folder.Path("linked.csv")));
+  // Where the system lets no user make symlinks, that case is left out.
+  std::error_code noSymlinks;
+  std::filesystem::create_symlink("a.txt", FileSystemPath(folder.Path("symlink.csv")), noSymlinks);
+  for (const char* name : {"a.txt", "linked.csv", "symlink.csv"}) {
+    SCOPED_TRACE(name);
+    if (noSymlinks && std::string(name) == "symlink.csv") continue;
+    const CommandOutput run =
+        Call({"hotwater", "--batch", table, "--save-project", folder.Path(name)});
+    EXPECT_EQ(run.status, kStatusBadCommand);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tavo-calc hotwater: --save-project: \"" + folder.Path(name) +
+                           "\" is the table given to --batch, which the project would replace; "
+                           "name another file\n");
+    EXPECT_EQ(ReadBytes(table), kTable);
+  }
+
+  const CommandOutput reports = Call({"hotwater", "--batch", table, "--report-dir", folder.Path("")});
+  EXPECT_EQ(reports.status, kStatusFailed);
+  EXPECT_NE(reports.err.find("row 1: 计算结果未能存盘。不能打开文件“" + folder.Path("") +
+                            "/a.txt”：这是计算读取的输入文件"),
+            std::string::npos)
+      << reports.err;
+  EXPECT_EQ(ReadBytes(table), kTable);
+  EXPECT_FALSE(ReadBytes(folder.Path("b.txt")).empty());
+
+  const std::string project = folder.Path("1#楼 热水系统.txt");
+  std::string message;
+  ASSERT_TRUE(SaveProjectFile(project, DormitoryProject(), message)) << message;
+  const std::string before = ReadBytes(project);
+  const CommandOutput fromProject = Call({"project", project, "--report-dir", folder.Path("")});
+  EXPECT_EQ(fromProject.status, kStatusFailed);
+  EXPECT_NE(fromProject.err.find("这是计算读取的输入文件"), std::string::npos) << fromProject.err;
+  EXPECT_EQ(ReadBytes(project), before);
+  EXPECT_FALSE(ReadBytes(folder.Path("3#楼.txt")).empty());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ done
 [ -n "${DISPLAY:-}" ] || { echo "FAIL: no X display; run under xvfb-run -a" >&2; exit 1; }
 
 scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # A Chinese Windows: Wine takes the user's locale and code page from the host's.
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 unset QT_QPA_PLATFORM WINEQT_QPA_PLATFORM

@@ -58,6 +58,7 @@ std::vector<std::string> ScriptedUiService::PromptTexts() const {
 
 void ScriptedUiService::ClearRecords() {
   m_messages.clear();
+  m_notices.clear();
   m_prompts.clear();
   m_saveRequests.clear();
   m_questions.clear();
@@ -66,6 +67,10 @@ void ScriptedUiService::ClearRecords() {
 void ScriptedUiService::MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
                                    unsigned style) {
   m_messages.push_back({owner, text, caption, style});
+}
+
+void ScriptedUiService::Notice(CWnd* owner, const std::string& text, const std::string& caption) {
+  m_notices.push_back({owner, text, caption, 0});
 }
 
 void ScriptedUiService::FieldPrompt(CWnd* owner, const std::string& text) {

@@ -47,6 +47,8 @@ public:
   void AnswerTextWith(std::optional<std::string> text);
 
   const std::vector<Message>& Messages() const { return m_messages; }
+  // The non-modal notices, recorded as message boxes are.
+  const std::vector<Message>& Notices() const { return m_notices; }
   const std::vector<Prompt>& Prompts() const { return m_prompts; }
   const std::vector<SaveRequest>& SaveRequests() const { return m_saveRequests; }
   const std::vector<Question>& Questions() const { return m_questions; }
@@ -58,6 +60,7 @@ public:
   void MessageBox(CWnd* owner, const std::string& text, const std::string& caption,
                   unsigned style) override;
   void FieldPrompt(CWnd* owner, const std::string& text) override;
+  void Notice(CWnd* owner, const std::string& text, const std::string& caption) override;
   std::optional<int> AskChoice(CWnd* owner, const std::string& text, const std::string& caption,
                                const std::vector<std::string>& buttons) override;
   std::optional<std::string> EnterText(CWnd* owner, const std::string& prompt,
@@ -71,6 +74,7 @@ private:
   std::vector<Question> m_questions;
   std::deque<std::optional<std::string>> m_saveAnswers;
   std::vector<Message> m_messages;
+  std::vector<Message> m_notices;
   std::vector<Prompt> m_prompts;
   std::vector<SaveRequest> m_saveRequests;
 };

@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -101,9 +103,12 @@ const Fault kFaults[] = {
     {"sync of the copy", Call::Fsync, 1, false, "Input/output error"},
     {"rename", Call::RenameAt, 1, false, "Input/output error"},
     {"sync of the folder after the rename", Call::Fsync, 2, false, "Input/output error", true},
+    {"write of the copy kept before the overwrite", Call::Write, 1, true,
+     "No space left on device"},
+    {"sync of the copy kept before the overwrite", Call::Fsync, 1, true, "Input/output error"},
     {"write over the old content", Call::PWrite, 1, true, "No space left on device"},
     {"truncation to the new length", Call::Ftruncate, 1, true, "Input/output error"},
-    {"sync in place", Call::Fsync, 1, true, "Input/output error"},
+    {"sync in place", Call::Fsync, 2, true, "Input/output error"},
 };
 
 const std::string kEarlier(3000, 'e');  // longer than the new content: truncation is needed
@@ -139,17 +144,161 @@ TEST(FileSaverTest, AFailedStepKeepsTheEarlierFile) {
   }
 }
 
+// Neither content is whole in the target then: the copy of the new one stays, and is named.
 TEST(FileSaverTest, AFailureToPutTheEarlierContentBackIsSaid) {
   ScratchFolder folder;
   const std::string path = folder.Path("r.txt");
   WriteBytes(path, kEarlier);
   ASSERT_EQ(::link(path.c_str(), folder.Path("link").c_str()), 0);
-  FailingCalls calls(Call::Fsync, 1, EIO, 2);  // the new content's sync, then the put-back's
+  FailingCalls calls(Call::Fsync, 2, EIO, 2);  // the new content's sync, then the put-back's
   FileSaver saver(calls);
   ASSERT_EQ(saver.Open(path), std::nullopt);
   ASSERT_EQ(saver.Write("new"), std::nullopt);
-  EXPECT_EQ(saver.Commit(), std::string("Input/output error；原来的内容未能恢复"));
-  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link", "r.txt"}));
+  const FileSaver::Failure failure = saver.Commit();
+  const std::vector<std::string> entries = folder.Entries();
+  ASSERT_EQ(entries.size(), 3u);
+  const std::string copy = folder.Path(entries[0]);
+  EXPECT_EQ(failure, "Input/output error；原来的内容未能恢复；新的内容保存在 " + copy);
+  EXPECT_EQ(ReadBytes(copy), "new");
+  EXPECT_EQ(entries[1], "link");
+}
+
+// Ends the process as a kill would, at one moment of a save: just before a call, or, for a
+// write, half-way through it. The calls of the save are counted as they come, two moments each.
+class KillingCalls : public FileSystemCalls {
+public:
+  static constexpr int kKilled = 99;  // the status of a process killed here
+
+  explicit KillingCalls(int moment) : m_moment(moment) {}
+  // Lets no file be created in folder, as a folder the user cannot create files in.
+  void RefuseFilesIn(int folder) { m_refusedFolder = folder; }
+
+  ssize_t Write(int fd, const void* data, std::size_t size) override {
+    Before();
+    if (!AtSecond()) return FileSystemCalls::Write(fd, data, size);
+    FileSystemCalls::Write(fd, data, size / 2);
+    ::_exit(kKilled);
+  }
+  ssize_t PWrite(int fd, const void* data, std::size_t size, off_t offset) override {
+    Before();
+    if (!AtSecond()) return FileSystemCalls::PWrite(fd, data, size, offset);
+    FileSystemCalls::PWrite(fd, data, size / 2, offset);
+    ::_exit(kKilled);
+  }
+  int Ftruncate(int fd, off_t size) override {
+    Before();
+    return After(FileSystemCalls::Ftruncate(fd, size));
+  }
+  int Fsync(int fd) override {
+    Before();
+    return After(FileSystemCalls::Fsync(fd));
+  }
+  int RenameAt(int fromFolder, const char* from, int toFolder, const char* to) override {
+    Before();
+    return After(FileSystemCalls::RenameAt(fromFolder, from, toFolder, to));
+  }
+  int RenameNoReplace(int fromFolder, const char* from, int toFolder, const char* to) override {
+    Before();
+    return After(FileSystemCalls::RenameNoReplace(fromFolder, from, toFolder, to));
+  }
+  int LinkAt(int fromFolder, const char* from, int toFolder, const char* to, int flags) override {
+    Before();
+    return After(FileSystemCalls::LinkAt(fromFolder, from, toFolder, to, flags));
+  }
+  int CreateAt(int folder, const char* name, mode_t mode) override {
+    struct stat refused {}, given {};
+    if (m_refusedFolder >= 0 && ::fstat(m_refusedFolder, &refused) == 0 &&
+        ::fstat(folder, &given) == 0 && refused.st_ino == given.st_ino) {
+      errno = EACCES;
+      return -1;
+    }
+    return FileSystemCalls::CreateAt(folder, name, mode);
+  }
+
+private:
+  // The next call's first moment, before it does anything.
+  void Before() {
+    m_count += 2;
+    if (m_count - 1 == m_moment) ::_exit(kKilled);
+  }
+  // Whether the call's second moment is the one that ends the process.
+  bool AtSecond() const { return m_count == m_moment; }
+  int After(int result) {
+    if (AtSecond()) ::_exit(kKilled);
+    return result;
+  }
+  int m_moment;
+  int m_count = 0;
+  int m_refusedFolder = -1;
+};
+
+// A save killed at every moment in turn, of each kind of save: what is left on disk is always a
+// whole content under the target's name, the earlier or the new, or the new one whole in a file
+// beside it (or in the temporary folder) while the target is being overwritten.
+TEST(FileSaverTest, AKilledSaveLeavesAWholeContent) {
+  const std::string kNew(1000, 'n');  // shorter than the earlier one: a tail to be cut off
+  const struct {
+    const char* name;
+    bool linked;     // a second link: written in place
+    bool existing;   // the target is there before the save
+    bool noSibling;  // its folder takes no new file, so the copy goes to the temporary folder
+  } kSaves[] = {
+      {"in place, the copy beside", true, true, false},
+      {"in place, the copy in the temporary folder", true, true, true},
+      {"replaced by rename", false, true, false},
+      {"a new file", false, false, false},
+  };
+  for (const auto& save : kSaves) {
+    bool tornWithCopy = false;
+    bool completed = false;
+    for (int moment = 1; !completed && moment < 64; ++moment) {
+      SCOPED_TRACE(testing::Message() << save.name << ", killed at moment " << moment);
+      ScratchFolder folder;
+      ScratchFolder temporary;
+      const std::string path = folder.Path("r.txt");
+      if (save.existing) WriteBytes(path, kEarlier);
+      if (save.linked) {
+        ASSERT_EQ(::link(path.c_str(), folder.Path("link").c_str()), 0);
+      }
+
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::setenv("TMPDIR", temporary.Path("").c_str(), 1);
+        KillingCalls calls(moment);
+        const int folderFd = ::open(folder.Path("").c_str(), O_RDONLY | O_DIRECTORY);
+        if (save.noSibling) calls.RefuseFilesIn(folderFd);
+        FileSaver saver(calls);
+        const bool saved =
+            !saver.Open(path) && !saver.Write(kNew) && !saver.Commit();
+        ::_exit(saved ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      completed = WEXITSTATUS(status) == 0;
+      if (!completed) {
+        ASSERT_EQ(WEXITSTATUS(status), KillingCalls::kKilled);
+      }
+
+      const std::string left = std::filesystem::exists(path) ? ReadBytes(path) : "";
+      const std::string earlier = save.existing ? kEarlier : "";
+      bool copyLeft = false;
+      for (const ScratchFolder* place : {&folder, &temporary}) {
+        for (const std::string& entry : place->Entries()) {
+          copyLeft = copyLeft || (entry.starts_with(".tv") && ReadBytes(place->Path(entry)) == kNew);
+        }
+      }
+      EXPECT_TRUE(left == earlier || left == kNew || copyLeft) << left.size() << " bytes left";
+      tornWithCopy = tornWithCopy || (left != earlier && left != kNew && copyLeft);
+      if (completed) {
+        EXPECT_EQ(left, kNew);
+      }
+    }
+    EXPECT_TRUE(completed) << save.name;
+    // The kill came while the target held neither content whole, and the copy made it safe.
+    EXPECT_EQ(tornWithCopy, save.linked) << save.name;
+  }
 }
 
 // A save to a name that did not exist: whichever step fails, the name never appears and

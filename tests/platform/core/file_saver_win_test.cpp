@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,78 @@ TEST(FileSaverWindowsTest, AFailureAtAnyStepLeavesWhatWasThere) {
     if (c.existing) {
       EXPECT_EQ(ReadBytes(path), kEarlier);
     }
+  }
+}
+
+// Looks at the disk at every moment of a save: before and after each call, and half-way through
+// each write. The saver keeps nothing on disk that only its own clean-up would put right, so
+// what stands there at a moment is what a kill at that moment leaves.
+class WatchedCalls : public FileSystemCalls {
+public:
+  explicit WatchedCalls(std::function<void()> look) : m_look(std::move(look)) {}
+
+  BOOL Write(HANDLE file, const void* data, DWORD size, DWORD* written) override {
+    m_look();
+    DWORD first = 0;
+    DWORD rest = 0;
+    const BOOL wrote = FileSystemCalls::Write(file, data, size / 2, &first);
+    m_look();
+    const BOOL done = wrote && FileSystemCalls::Write(
+                                   file, static_cast<const char*>(data) + first, size - first, &rest);
+    *written = first + rest;
+    return Looked(done);
+  }
+  BOOL Flush(HANDLE file) override {
+    m_look();
+    return Looked(FileSystemCalls::Flush(file));
+  }
+  BOOL Replace(const wchar_t* replaced, const wchar_t* replacement) override {
+    m_look();
+    return Looked(FileSystemCalls::Replace(replaced, replacement));
+  }
+  BOOL Move(const wchar_t* from, const wchar_t* to, DWORD flags) override {
+    m_look();
+    return Looked(FileSystemCalls::Move(from, to, flags));
+  }
+
+private:
+  BOOL Looked(BOOL result) {
+    const DWORD error = ::GetLastError();
+    m_look();
+    ::SetLastError(error);
+    return result;
+  }
+  std::function<void()> m_look;
+};
+
+// At every moment of a save, over a file and to a new name, the name holds a whole content:
+// the earlier one (or nothing) until the new one takes its place whole.
+TEST(FileSaverWindowsTest, AKillAtAnyMomentLeavesAWholeContent) {
+  const std::string kNew(1000, 'n');  // shorter than the earlier one: a tail to be cut off
+  const std::string kLonger = std::string(3000, 'e');
+  for (const bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "over a file" : "a new file");
+    ScratchFolder folder;
+    const std::string path = folder.Path("r.txt");
+    if (existing) WriteBytes(path, kLonger);
+    const std::wstring name = LongPathOf(path).value_or(L"");
+    int moments = 0;
+    bool sawNew = false;
+    WatchedCalls calls([&] {
+      ++moments;
+      const bool there = ::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+      const std::string left = there ? ReadBytes(path) : "";
+      EXPECT_TRUE(left == (existing ? kLonger : "") || left == kNew)
+          << "moment " << moments << ": " << left.size() << " bytes";
+      sawNew = sawNew || left == kNew;
+    });
+    FileSaver saver(calls);
+    ASSERT_EQ(saver.Open(path), std::nullopt);
+    ASSERT_EQ(saver.Write(kNew), std::nullopt);
+    ASSERT_EQ(saver.Commit(), std::nullopt);
+    EXPECT_GE(moments, 6);  // the write's three, and the flush's and the rename's
+    EXPECT_TRUE(sawNew);    // the last moment of the commit saw the new content in place
+    EXPECT_EQ(ReadBytes(path), kNew);
   }
 }
 
