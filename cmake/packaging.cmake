@@ -21,7 +21,6 @@ add_custom_command(OUTPUT ${changelog_gz}
                    COMMAND ${GZIP_PROGRAM} -9 -n -c ${TAVO_DEBIAN_DIR}/changelog > ${changelog_gz}
                    DEPENDS ${TAVO_DEBIAN_DIR}/changelog VERBATIM)
 add_custom_target(tavo_debian_changelog ALL DEPENDS ${changelog_gz})
-set(TAVO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tavo)
 install(FILES ${TAVO_DEBIAN_DIR}/copyright ${changelog_gz} DESTINATION ${TAVO_DOC_DIR})
 install(FILES ${TAVO_DEBIAN_DIR}/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tavo)

@@ -43,8 +43,27 @@ list(APPEND stage_files
   "${PROJECT_SOURCE_DIR}/res/fonts/Apache-2.0.txt|licences|font-Apache-2.0.txt"
   ${qt_licence_entries})
 
+# The user manual in its folder beside the programs, where tavo.exe looks for it; and the
+# verification report as the Linux build named for the comparisons made it (a cross build cannot
+# run the program that makes it, and its figures are Linux's bit for bit, which the suite checks).
+get_property(manual_pages GLOBAL PROPERTY TAVO_MANUAL_FILES)
+get_property(manual_images GLOBAL PROPERTY TAVO_MANUAL_IMAGE_FILES)
+foreach(file IN LISTS manual_pages)
+  get_filename_component(name ${file} NAME)
+  list(APPEND stage_files "${file}|${TAVO_MANUAL_DIR}|${name}")
+endforeach()
+foreach(file IN LISTS manual_images)
+  get_filename_component(name ${file} NAME)
+  list(APPEND stage_files "${file}|${TAVO_MANUAL_DIR}/images|${name}")
+endforeach()
+if(TAVO_LINUX_TAVO_CALC)
+  cmake_path(GET TAVO_LINUX_TAVO_CALC PARENT_PATH linux_cli)
+  cmake_path(GET linux_cli PARENT_PATH linux_build)
+  list(APPEND stage_files "${linux_build}/share/doc/tavo/verification.html|.|verification.html")
+endif()
+
 set(stage_commands COMMAND ${CMAKE_COMMAND} -E rm -rf ${TAVO_STAGE_DIR})
-set(stage_depends tavo tavo-calc tavo_print)
+set(stage_depends tavo tavo-calc tavo_print tavo_manual)
 foreach(entry IN LISTS stage_files)
   string(REPLACE "|" ";" entry "${entry}")
   list(GET entry 0 source)

@@ -19,6 +19,7 @@ enum AccelKey : int {
   kKeyDelete = 0x2E,
   kKeyUp = 0x26,
   kKeyDown = 0x28,
+  kKeyF1 = 0x70,
   kKeyF2 = 0x71,
   kKeyF6 = 0x75,
 };
@@ -54,4 +55,5 @@ inline constexpr std::array<AcceleratorTemplate, 24> MainAccelerators{{
     {kAccelNone, kKeyDelete, ID_PROJECT_DELETE},
     {kAccelControl, kKeyUp, ID_PROJECT_MOVE_UP},
     {kAccelControl, kKeyDown, ID_PROJECT_MOVE_DOWN},
+    {kAccelNone, kKeyF1, ID_HELP_FINDER},
 }};

@@ -62,6 +62,8 @@ inline constexpr std::array ViewMenuItems{
 };
 
 inline constexpr std::array HelpMenuItems{
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&User Manual\tF1"), ID_HELP_FINDER),
+    MenuSeparator(),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&About tavo..."), ID_APP_ABOUT),
 };
 

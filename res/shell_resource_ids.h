@@ -54,6 +54,7 @@ inline constexpr int ID_EDIT_UNDO = 57643;
 inline constexpr int ID_EDIT_REDO = 57644;
 inline constexpr int ID_WINDOW_SPLIT = 57653;
 inline constexpr int ID_APP_ABOUT = 57664;
+inline constexpr int ID_HELP_FINDER = 57667;  // the user manual
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_NEXT_PANE = 57680;
 inline constexpr int ID_PREV_PANE = 57681;
@@ -149,6 +150,9 @@ inline constexpr int IDS_FILE_CHANGED_ON_DISK = 267;
 inline constexpr int IDS_ANSWER_OVERWRITE = 268;
 inline constexpr int IDS_ANSWER_SAVE_AS = 269;
 inline constexpr int IDS_FILE_CHANGED_STATUS = 270;
+
+// The user manual that is not where the installation puts it.
+inline constexpr int IDS_MANUAL_MISSING = 280;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

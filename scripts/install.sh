@@ -16,6 +16,7 @@ packages=(
   acl attr util-linux
   python3 lintian desktop-file-utils appstream shared-mime-info
   libminizip-dev python3-docx libreoffice-writer-nogui
+  pandoc
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }

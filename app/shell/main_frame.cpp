@@ -57,6 +57,7 @@ constexpr std::pair<int, Qt::Key> kVirtualKeys[] = {
     {kKeyBackspace, Qt::Key_Backspace},
     {kKeyInsert, Qt::Key_Insert},
     {kKeyDelete, Qt::Key_Delete},
+    {kKeyF1, Qt::Key_F1},
     {kKeyF2, Qt::Key_F2},
     {kKeyF6, Qt::Key_F6},
     {kKeyUp, Qt::Key_Up},

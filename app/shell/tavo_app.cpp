@@ -9,9 +9,11 @@
 #include "app/project_view/recovery_file.h"
 #include "app/report_view/report_printing.h"
 #include "app/shell/about_dlg.h"
+#include "app/shell/help_key_filter.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_style.h"
 #include "app/shell/single_doc_template.h"
+#include "app/shell/user_manual.h"
 #include "app/system/file_name_bytes.h"
 #include "platform/gui/cwnd.h"
 #include "platform/gui/dialog_font.h"
@@ -36,7 +38,15 @@ std::string FileNameArgument(const std::vector<std::string>& arguments) {
 CTavoApp::CTavoApp() : CTavoApp(m_qtUi, m_qtOpenChooser, {}) {}
 
 CTavoApp::CTavoApp(UiService& ui, OpenFileChooser& openChooser, std::string recoveryFolder)
-    : m_ui(ui), m_openChooser(openChooser), m_recoveryFolder(std::move(recoveryFolder)) {}
+    : CTavoApp(ui, openChooser, std::move(recoveryFolder), m_desktopOpener, {}) {}
+
+CTavoApp::CTavoApp(UiService& ui, OpenFileChooser& openChooser, std::string recoveryFolder,
+                   UrlOpener& urlOpener, QString manualFolder)
+    : m_ui(ui),
+      m_openChooser(openChooser),
+      m_recoveryFolder(std::move(recoveryFolder)),
+      m_urlOpener(urlOpener),
+      m_manualFolder(std::move(manualFolder)) {}
 
 CTavoApp::~CTavoApp() = default;
 
@@ -53,6 +63,10 @@ bool CTavoApp::InitInstance(const std::vector<std::string>& arguments) {
   }
   // The data folder is known once the application has its names.
   if (m_recoveryFolder.empty()) m_recoveryFolder = RecoveryFile::DefaultFolder();
+  if (m_manualFolder.isEmpty()) m_manualFolder = UserManual::InstalledFolder();
+  m_manual = std::make_unique<UserManual>(m_ui, m_urlOpener, m_manualFolder);
+  m_helpKeys = std::make_unique<HelpKeyFilter>(*m_manual);
+  QCoreApplication::instance()->installEventFilter(m_helpKeys.get());
   m_docTemplate = std::make_unique<CSingleDocTemplate>(
       m_ui, m_printer, [this](const std::string& path) { AddToRecentFileList(path); },
       m_recoveryFolder);
@@ -80,6 +94,7 @@ void CTavoApp::ConnectCommands() {
   route(ID_FILE_OPEN, &CTavoApp::OnFileOpen);
   route(ID_FILE_PRINT_SETUP, &CTavoApp::OnFilePrintSetup);
   route(ID_APP_ABOUT, &CTavoApp::OnAppAbout);
+  route(ID_HELP_FINDER, &CTavoApp::OnHelpFinder);
   ShowRecentFiles();
 }
 
@@ -115,6 +130,8 @@ void CTavoApp::OnAppAbout() {
   CAboutDlg dlg(m_ui, &owner);
   dlg.DoModal();
 }
+
+void CTavoApp::OnHelpFinder() { m_manual->Open(MainFrame()); }
 
 void CTavoApp::AddToRecentFileList(const std::string& path) {
   m_recentFiles.Add(path);

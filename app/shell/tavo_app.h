@@ -10,11 +10,14 @@
 #include "app/report_view/printer_settings.h"
 #include "app/shell/recent_file_list.h"
 #include "app/shell/shell_translation.h"
+#include "app/system/desktop_url_opener.h"
 #include "app/system/qt_open_file_chooser.h"
 #include "platform/gui/qt_ui_service.h"
 
 class CMainFrame;
 class CSingleDocTemplate;
+class HelpKeyFilter;
+class UserManual;
 
 // The main window's caption after start-up: the welcome line, two spaces, the maker's address.
 inline constexpr const char kWelcomeLine[] = "欢迎使用Vemar给排水计算软件";
@@ -32,6 +35,10 @@ public:
   // With the user's answers coming from elsewhere (tests), and the recovery copy of an unsaved
   // project kept in recoveryFolder (bytes); empty: the user's data folder.
   CTavoApp(UiService& ui, OpenFileChooser& openChooser, std::string recoveryFolder = {});
+  // Besides, the user manual opened through urlOpener from manualFolder (tests stand in for the
+  // desktop and for the installation).
+  CTavoApp(UiService& ui, OpenFileChooser& openChooser, std::string recoveryFolder,
+           UrlOpener& urlOpener, QString manualFolder);
   ~CTavoApp();
   CTavoApp(const CTavoApp&) = delete;
   CTavoApp& operator=(const CTavoApp&) = delete;
@@ -46,6 +53,7 @@ public:
   void OnOpenRecentFile(int index);
   void OnFilePrintSetup();
   void OnAppAbout();
+  void OnHelpFinder();
 
   CMainFrame* MainFrame() const;
   CSingleDocTemplate& DocTemplate() { return *m_docTemplate; }
@@ -59,9 +67,14 @@ private:
 
   QtUiService m_qtUi;
   QtOpenFileChooser m_qtOpenChooser;
+  DesktopUrlOpener m_desktopOpener;
   UiService& m_ui;
   OpenFileChooser& m_openChooser;
   std::string m_recoveryFolder;
+  UrlOpener& m_urlOpener;
+  QString m_manualFolder;
+  std::unique_ptr<UserManual> m_manual;
+  std::unique_ptr<HelpKeyFilter> m_helpKeys;  // F1 in the dialogs, for the application's life
   PrinterSettings m_printer;
   CRecentFileList m_recentFiles{kRecentFileCount};
   std::unique_ptr<ShellTranslation> m_translation;  // installed before any window is built

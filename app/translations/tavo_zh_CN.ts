@@ -64,6 +64,20 @@
         <translation>状态栏(&amp;S)</translation>
     </message>
     <message>
+        <source>&amp;User Manual	F1</source>
+        <translation>使用手册(&amp;U)	F1</translation>
+    </message>
+    <message>
+        <source>Open the user manual
+User Manual</source>
+        <translation>打开使用手册
+使用手册</translation>
+    </message>
+    <message>
+        <source>The user manual is not installed: &quot;%1&quot; was not found.</source>
+        <translation>没有安装使用手册：找不到“%1”。</translation>
+    </message>
+    <message>
         <source>&amp;About tavo...</source>
         <translation>关于 tavo(&amp;A)...</translation>
     </message>

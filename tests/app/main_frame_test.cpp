@@ -65,7 +65,8 @@ const std::vector<PopupRow> kMenu = {
       {"&Copy\tCtrl+C", 57634, false},
       {"&Paste\tCtrl+V", 57637, false}}},
     {"&View", {{"&Toolbar", 59392, true}, {"&Status Bar", 59393, true}}},
-    {"&Help", {{"&About tavo...", 57664, true}}},
+    {"&Help",
+     {{"&User Manual\tF1", 57667, true}, {nullptr, 0, false}, {"&About tavo...", 57664, true}}},
     {"热水计算", {{"计算", 32771, true}}},
     {"减压孔板", {{"计算", 32772, true}}},
     {"设计小时热水量", {{"计算", 32783, true}}},
@@ -337,7 +338,8 @@ TEST_F(MainFrameTest, AcceleratorsAreExactlyTheTable) {
       {"F6", 57680},           {"Shift+F6", 57681},     {"Ctrl+Y", 57644},
       {"Ctrl+Shift+H", 32773}, {"Ctrl+Shift+K", 32774}, {"Ctrl+E", 32775},
       {"Ctrl+D", 32776},       {"F2", 32777},           {"Del", 32778},
-      {"Ctrl+Up", 32779},      {"Ctrl+Down", 32780},    {"Ctrl+Shift+Q", 32784},
+      {"Ctrl+Up", 32779},      {"Ctrl+Down", 32780},    {"F1", 57667},
+      {"Ctrl+Shift+Q", 32784},
   };
   std::set<std::pair<std::string, int>> found;
   for (QAction* action : frame.findChildren<QAction*>()) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "hotwater/hot_water_run.h"
+#include "tests/support/example_design.h"
 
 namespace {
 
@@ -105,23 +106,7 @@ const StageCase kExampleCases[] = {
      .steam = false,
      .tempDifference = Exactly(70.0 / std::log(8.0))},
     {.name = "non-round inputs: the pump flow is the double sum rounded once",
-     .setup =
-         [](HotWaterDesign& d) {
-           d.m_maxHourlyFlow = 11.52f;
-           d.m_hotTemp = 55;
-           d.m_coldTemp = 13;
-           d.m_lossFactor = 1.18f;
-           d.m_scaleFactor = 0.78f;
-           d.m_transferCoeff = 1144;
-           d.m_pipeLossPercent = 6;
-           d.m_pipeTempDrop = 9;
-           d.m_extraFlowPercent = 20;
-           d.m_mediumKind = 1;
-           d.m_mediumInTemp = 102;
-           d.m_mediumOutTemp = 75;
-           d.m_calorificValue = 11040;
-           d.m_heaterEfficiency = 70;
-         },
+     .setup = SetNonRoundInputs,
      .hourlyHeat = Exactly(563.13605f),
      .mediumConsumption = Exactly(20608.002f),
      .transferArea = Exactly(13.664011f),

@@ -14,6 +14,7 @@
 #include "hotwater/hot_water_run.h"
 #include "platform/core/gbk.h"
 #include "tests/support/example_design.h"
+#include "tests/support/golden_reports.h"
 #include "tests/support/locale_guard.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/system_facts.h"
@@ -24,20 +25,6 @@ constexpr int kSteam = 0;
 constexpr int kHotWater = 1;
 constexpr int kStorage = 0;
 constexpr int kInstantaneous = 1;
-
-struct GoldenCase {
-  const char* file;  // in tests/report/golden
-  int mediumKind;
-  int heaterKind;
-  int fuelIndex;
-};
-
-const GoldenCase kGoldenCases[] = {
-    {"steam_storage_coal.txt", kSteam, kStorage, 0},
-    {"steam_instantaneous_heavy_oil.txt", kSteam, kInstantaneous, 1},
-    {"hot_water_storage_town_gas.txt", kHotWater, kStorage, 2},
-    {"hot_water_instantaneous_coal.txt", kHotWater, kInstantaneous, 0},
-};
 
 // Runs the calculation, then writes its report to a fresh file; the report's bytes, or nothing
 // when the report was not written.
@@ -51,7 +38,7 @@ std::optional<std::string> ReportOf(HotWaterDesign d, int fuelIndex) {
   return ReadBytes(path);
 }
 
-std::optional<std::string> ReportOf(const GoldenCase& c) {
+std::optional<std::string> ReportOf(const GoldenReport& c) {
   return ReportOf(ExampleDesign(c.mediumKind, c.heaterKind, c.fuelIndex), c.fuelIndex);
 }
 
@@ -75,7 +62,7 @@ std::string GoldenPath(const char* file) {
 
 // The file written, and the text composed without a file, against each checked copy.
 void ExpectEveryGoldenReport() {
-  for (const GoldenCase& c : kGoldenCases) {
+  for (const GoldenReport& c : kGoldenReports) {
     SCOPED_TRACE(c.file);
     const std::optional<std::string> bytes = ReportOf(c);
     ASSERT_TRUE(bytes.has_value());
@@ -97,7 +84,7 @@ TEST(CalculationReportTest, WholeReportsMatchTheirCheckedCopies) { ExpectEveryGo
 // The report prints no warning: the run of each checked copy, judged by another fuel's ranges so
 // that it carries design-rule notes, still writes the checked copy byte for byte.
 TEST(CalculationReportTest, ARunsWarningsLeaveTheReportAsItIs) {
-  for (const GoldenCase& c : kGoldenCases) {
+  for (const GoldenReport& c : kGoldenReports) {
     SCOPED_TRACE(c.file);
     HotWaterDesign d = ExampleDesign(c.mediumKind, c.heaterKind, c.fuelIndex);
     const int otherFuel = c.fuelIndex == 0 ? 4 : 0;  // electricity's E 70-80, or coal's H
@@ -213,7 +200,7 @@ TEST(CalculationReportTest, TheFuelLineFollowsTheSelectionWhileHAndEAreTyped) {
 }
 
 TEST(CalculationReportTest, TheFileHasCrLfLinesOnlyAndNoByteOrderMark) {
-  for (const GoldenCase& c : kGoldenCases) {
+  for (const GoldenReport& c : kGoldenReports) {
     SCOPED_TRACE(c.file);
     const std::optional<std::string> bytes = ReportOf(c);
     ASSERT_TRUE(bytes.has_value());
@@ -275,7 +262,7 @@ TEST(CalculationReportTest, AFailedReportIsReportedAndKeepsTheEarlierFile) {
 
 // An index outside the fuel list gives no text at all, whichever run it follows.
 TEST(CalculationReportTest, NoTextForAFuelOutsideTheCatalogue) {
-  for (const GoldenCase& c : kGoldenCases) {
+  for (const GoldenReport& c : kGoldenReports) {
     SCOPED_TRACE(c.file);
     HotWaterDesign d = ExampleDesign(c.mediumKind, c.heaterKind, c.fuelIndex);
     const HotWaterWorking w = RunHotWaterCalculation(d, c.fuelIndex);

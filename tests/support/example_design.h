@@ -15,3 +15,22 @@ inline HotWaterDesign ExampleDesign(int mediumKind, int heaterKind, int fuelInde
   d.m_heaterEfficiency = FuelCatalogue[fuelIndex].heaterEfficiency;
   return d;
 }
+
+// The worked example with non-round inputs (hot water 102/75 °C, storage heater, natural gas's
+// presets), whose last digits show each rounding of the run: set over the opening values.
+inline void SetNonRoundInputs(HotWaterDesign& d) {
+  d.m_maxHourlyFlow = 11.52f;
+  d.m_hotTemp = 55;
+  d.m_coldTemp = 13;
+  d.m_lossFactor = 1.18f;
+  d.m_scaleFactor = 0.78f;
+  d.m_transferCoeff = 1144;
+  d.m_pipeLossPercent = 6;
+  d.m_pipeTempDrop = 9;
+  d.m_extraFlowPercent = 20;
+  d.m_mediumKind = 1;
+  d.m_mediumInTemp = 102;
+  d.m_mediumOutTemp = 75;
+  d.m_calorificValue = 11040;
+  d.m_heaterEfficiency = 70;
+}

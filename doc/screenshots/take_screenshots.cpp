@@ -1,0 +1,100 @@
+// tavo_screenshots: the pictures of the README and the manual, taken from the program itself.
+// Starts the application as tavo does, on the project file given, and saves PNG files into the
+// folder given: the start page, the main window with the project, and each tool's dialog and the
+// project information as the commands open them, each after its 计算.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "app/shell/main_frame.h"
+#include "app/shell/tavo_app.h"
+#include "res/hot_water_template.h"
+#include "res/orifice_template.h"
+#include "res/shell_resource_ids.h"
+
+namespace {
+
+constexpr int kFrameWidth = 980;   // px: wide enough for the list and the output side by side
+constexpr int kFrameHeight = 620;  // px
+
+bool Save(QWidget* widget, const QDir& folder, const char* name) {
+  QApplication::processEvents();
+  const QString path = folder.filePath(QString::fromUtf8(name));
+  // The highest compression: the pictures are committed.
+  if (widget->grab().save(path, "PNG", 0)) return true;
+  std::fprintf(stderr, "tavo_screenshots: could not write %s\n", path.toLocal8Bit().constData());
+  return false;
+}
+
+void Click(QWidget* window, int id) {
+  if (auto* button = window->findChild<QAbstractButton*>(QString::number(id))) button->click();
+}
+
+// Runs command id of the frame and saves the modal window it opens, after clicking the button
+// calculate (0: none); the window is then closed by Escape, which keeps nothing.
+bool SaveModal(CMainFrame& frame, int id, int calculate, const QDir& folder, const char* name) {
+  bool saved = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (calculate != 0) Click(modal, calculate);
+    saved = Save(modal, folder, name);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(modal->focusWidget() ? modal->focusWidget() : modal, &escape);
+  });
+  frame.CommandAction(id)->trigger();
+  if (!saved) std::fprintf(stderr, "tavo_screenshots: command %d showed no window\n", id);
+  return saved;
+}
+
+bool StartPage(const QDir& folder) {
+  CTavoApp app;
+  if (!app.InitInstance({"tavo"})) return false;
+  app.MainFrame()->resize(kFrameWidth, kFrameHeight);
+  return Save(app.MainFrame(), folder, "start-page.png");
+}
+
+bool Project(const char* project, const QDir& folder) {
+  CTavoApp app;
+  if (!app.InitInstance({"tavo", project})) return false;
+  CMainFrame& frame = *app.MainFrame();
+  frame.resize(kFrameWidth, kFrameHeight);
+  // The first calculation selected as a user selects it, by the arrow keys.
+  if (auto* list = frame.findChild<QTreeWidget*>()) {
+    list->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(list, &press);
+    }
+  }
+  bool ok = Save(&frame, folder, "main-window.png");
+  ok = SaveModal(frame, ID_PROJECT_EDIT, IDC_HOTWATER_CALCULATE, folder, "hot-water-dialog.png") && ok;
+  ok = SaveModal(frame, ID_ORIFICE_CALCULATE, IDC_ORIFICE_CALCULATE, folder, "orifice-dialog.png") &&
+       ok;
+  ok = SaveModal(frame, ID_PROJECT_INFO, 0, folder, "project-info.png") && ok;
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: tavo_screenshots PROJECT.tavo FOLDER\n");
+    return 2;
+  }
+  QApplication qapp(argc, argv);
+  const QDir folder(QString::fromLocal8Bit(argv[2]));
+  if (!folder.mkpath(QStringLiteral("."))) {
+    std::fprintf(stderr, "tavo_screenshots: could not make the folder %s\n", argv[2]);
+    return EXIT_FAILURE;
+  }
+  const bool ok = StartPage(folder) && Project(argv[1], folder);
+  return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}
