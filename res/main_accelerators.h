@@ -30,7 +30,7 @@ struct AcceleratorTemplate {
   int command;
 };
 
-inline constexpr std::array<AcceleratorTemplate, 24> MainAccelerators{{
+inline constexpr std::array<AcceleratorTemplate, 25> MainAccelerators{{
     {kAccelControl, 'N', ID_FILE_NEW},
     {kAccelControl, 'O', ID_FILE_OPEN},
     {kAccelControl, 'S', ID_FILE_SAVE},
