@@ -2,6 +2,7 @@
 #include "book/book_composer.h"
 
 #include "book/book_tool.h"
+#include "book/link_working.h"
 #include "book/program_page.h"
 #include "project/calculation_run.h"
 
@@ -28,8 +29,11 @@ BookCover Cover(const ProjectInfo& info, const std::string& projectName) {
   return cover;
 }
 
-BookChapter Chapter(const Calculation& calculation) {
-  return BookToolOf(calculation).chapter(calculation, RunCalculation(calculation));
+BookChapter Chapter(const Project& project, std::size_t index) {
+  const Calculation& calculation = project.calculations[index];
+  BookChapter chapter = BookToolOf(calculation).chapter(calculation, RunCalculation(calculation));
+  AppendLinkWorking(chapter, project, index);
+  return chapter;
 }
 
 }  // namespace
@@ -52,7 +56,7 @@ Book ComposeBook(const Project& project, const BookRequest& request) {
   book.program = ProgramPage();
   const auto take = [&](std::size_t index) {
     if (index < project.calculations.size()) {
-      book.chapters.push_back(Chapter(project.calculations[index]));
+      book.chapters.push_back(Chapter(project, index));
     }
   };
   if (request.selection.empty()) {

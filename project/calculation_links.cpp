@@ -122,3 +122,9 @@ std::string LinkProblem(const Project& project, std::size_t index) {
   }
   return {};
 }
+
+std::string FlowSourceText(const Project& project, std::size_t index) {
+  const std::optional<std::size_t> source = SourceOf(project, project.calculations[index]);
+  if (!source) return {};
+  return "第" + std::to_string(*source + 1) + "项“" + project.calculations[*source].name + "”";
+}

@@ -38,6 +38,10 @@ std::size_t DependantCount(const Project& project, std::size_t index);
 // Their flows become typed values, as they stand.
 void UnlinkDependants(Project& project, std::size_t index);
 
+// "第2项“宿舍 热水量”": the source of the calculation at index by its place from 1 and its
+// name, as the dialog and the book name it; empty for a calculation without a link.
+std::string FlowSourceText(const Project& project, std::size_t index);
+
 // Why a file's link cannot stand, or empty: its source's identifier names no calculation, or
 // one whose tool gives no flow, or the calculation itself.
 std::string LinkProblem(const Project& project, std::size_t index);

@@ -31,6 +31,18 @@ int Mode(const Calculation& c) { return c.As<HotWaterDemand>().m_densityGiven ==
 
 CalculationRun Run(const Calculation& c) { return RunDemand(c.As<HotWaterDemand>()); }
 
+std::pair<float, float> Temperatures(const Calculation& c) {
+  const HotWaterDemand& d = c.As<HotWaterDemand>();
+  return {d.m_hotTemp, d.m_coldTemp};
+}
+
+// qrh in m3/h, the hot-water tool's maximum hourly flow.
+std::optional<float> FlowOutput(const CalculationRun& run) {
+  const DemandRun& demand = std::get<DemandRun>(run);
+  if (demand.outcome != DemandOutcome::Calculated) return std::nullopt;
+  return demand.design.m_hourlyFlowM3;
+}
+
 }  // namespace
 
 ProjectTool DemandProjectTool() {
@@ -38,5 +50,7 @@ ProjectTool DemandProjectTool() {
           .inputKeys = Keys,
           .readStart = ReadStart,
           .mode = Mode,
-          .run = Run};
+          .run = Run,
+          .temperatures = Temperatures,
+          .flowOutput = FlowOutput};
 }

@@ -35,6 +35,12 @@ struct Calculation {
   std::string name;  // e.g. "1#楼 热水系统"
   std::string note;  // optional
   ToolInputs inputs;
+  // Its stable identifier in the project, kept in the file once another calculation takes a
+  // result of it; 0 until then.
+  int id = 0;
+  // The identifier of the calculation whose design hourly flow is this one's flow input (its
+  // tool's ProjectTool::flowInput); 0 for a typed value.
+  int flowSource = 0;
 
   // The record of the calculation's tool, which must be Record.
   template <class Record>
@@ -55,5 +61,6 @@ struct Project {
 // The tool and its record's inputs compared bit for bit (results and m_saveReport ignored), so
 // that a value read back from a file is known to be the one written, -0 and every NaN included.
 bool SameInputs(const Calculation& a, const Calculation& b);
-bool operator==(const Calculation& a, const Calculation& b);  // name, note and SameInputs
+// Name, note, SameInputs, the identifier and the link.
+bool operator==(const Calculation& a, const Calculation& b);
 bool operator==(const Project& a, const Project& b);

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "hotwater/hot_water_inputs.h"
@@ -28,6 +30,14 @@ struct ProjectTool {
   int (*mode)(const Calculation& c);
   // Runs the calculation on a copy of its record; the calculation is left as it is.
   CalculationRun (*run)(const Calculation& c);
+  // The hot- and cold-water temperatures the calculation is for, °C, which a link between two
+  // calculations compares; nullptr for a tool without them.
+  std::pair<float, float> (*temperatures)(const Calculation& c) = nullptr;
+  // Linked calculations: the key of the input a design hourly flow of another calculation may
+  // stand for (empty for none), and the flow, m3/h, this tool's run gives to others (nullptr for
+  // none; nothing for a run that failed).
+  std::string_view flowInput = {};
+  std::optional<float> (*flowOutput)(const CalculationRun& run) = nullptr;
 };
 
 std::span<const ProjectTool> ProjectTools();

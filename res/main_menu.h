@@ -89,6 +89,7 @@ inline constexpr std::array ProjectMenuItems{
                 ID_PROJECT_ADD_DEMAND),
     MenuSeparator(),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Edit Calculation...\tCtrl+E"), ID_PROJECT_EDIT),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Take &Flow From..."), ID_PROJECT_LINK_FLOW),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Duplicate\tCtrl+D"), ID_PROJECT_DUPLICATE),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Re&name...\tF2"), ID_PROJECT_RENAME),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "De&lete\tDel"), ID_PROJECT_DELETE),

@@ -66,7 +66,8 @@ std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner) {
 }
 
 // A refused run changes nothing of the record, so its fields show as the file has them.
-ToolInputs Edit(UiService& ui, const Calculation&, const CalculationRun& run, CWnd* owner) {
+ToolInputs Edit(UiService& ui, const Calculation&, const CalculationRun& run, const std::string&,
+                CWnd* owner) {
   CDemandDlg dlg(ui, std::get<DemandRun>(run).design, owner);
   dlg.DoModal();
   return dlg.ClosedRecord();

@@ -30,15 +30,22 @@ public:
   void OnMoveUp();
   void OnMoveDown();
   void OnProjectInfo();
+  // The selected calculation's flow input taken from a calculation that gives one (the
+  // project's design hourly hot-water demands), or typed again.
+  void OnLinkFlow();
 
   // Whether the commands on the selected calculation have one to act on, and where it may move.
   bool HasSelection() const;
   bool CanMoveUp() const;
   bool CanMoveDown() const;
+  bool CanLinkFlow() const;  // the selected calculation has a flow input
 
 private:
   void Add(Calculation calculation);
   void Move(int by);
+  // Asks, where the calculation at row is a source, whether its dependants keep its flow as a
+  // typed value; false when the user would rather keep the source.
+  bool KeepDependantsOf(Project& project, int row);
   const Calculation* Selected() const;
   // The name of the calculation at row, as the undo texts quote it.
   QString Named(int textId, const Calculation& calculation) const;

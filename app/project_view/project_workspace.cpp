@@ -103,6 +103,7 @@ void ProjectWorkspace::ConnectCommands() {
   route(ID_PROJECT_MOVE_UP, &ProjectEditor::OnMoveUp);
   route(ID_PROJECT_MOVE_DOWN, &ProjectEditor::OnMoveDown);
   route(ID_PROJECT_INFO, &ProjectEditor::OnProjectInfo);
+  route(ID_PROJECT_LINK_FLOW, &ProjectEditor::OnLinkFlow);
   QObject::connect(m_frame.CommandAction(ID_FILE_EXPORT_BOOK), &QAction::triggered, &m_frame,
                    [this] { OnExportBook(); });
   QUndoStack& undo = m_document.UndoStack();
@@ -120,6 +121,7 @@ void ProjectWorkspace::UpdateCommands() {
   for (int id : {ID_PROJECT_INFO, ID_FILE_EXPORT_BOOK}) m_frame.CommandAction(id)->setEnabled(m_open);
   for (int id : {ID_PROJECT_EDIT, ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME, ID_PROJECT_DELETE})
     m_frame.CommandAction(id)->setEnabled(selected);
+  m_frame.CommandAction(ID_PROJECT_LINK_FLOW)->setEnabled(m_open && m_editor->CanLinkFlow());
   m_frame.CommandAction(ID_PROJECT_MOVE_UP)->setEnabled(m_open && m_editor->CanMoveUp());
   m_frame.CommandAction(ID_PROJECT_MOVE_DOWN)->setEnabled(m_open && m_editor->CanMoveDown());
   const QUndoStack& undo = m_document.UndoStack();

@@ -464,6 +464,10 @@ Show a calculation report saved earlier</source>
         <translation>编辑计算(&amp;E)...	Ctrl+E</translation>
     </message>
     <message>
+        <source>Take &amp;Flow From...</source>
+        <translation>热水用量取自(&amp;F)...</translation>
+    </message>
+    <message>
         <source>&amp;Duplicate	Ctrl+D</source>
         <translation>复制计算(&amp;D)	Ctrl+D</translation>
     </message>
@@ -600,6 +604,38 @@ Recover its last changes?</source>
     <message>
         <source>Hot-water demand</source>
         <translation>热水量</translation>
+    </message>
+    <message>
+        <source>Take the selected calculation's maximum hourly flow from a design hourly hot-water demand of the project
+Take Flow From</source>
+        <translation>所选计算的热水用量取自工程中的设计小时热水量计算
+热水用量取自</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; gives its design hourly flow to %2 calculation(s).
+Delete it, and keep that flow in them as a typed value?</source>
+        <translation>“%1”是%2项计算的设计小时热水量来源。
+删除它，并在这些计算中把该热水量保留为输入的数值吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Delete and Keep the Flow</source>
+        <translation>删除并保留数值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>The project holds no design hourly hot-water demand to take the flow from.</source>
+        <translation>工程中没有可取热水量的设计小时热水量计算。</translation>
+    </message>
+    <message>
+        <source>&amp;Typed Value</source>
+        <translation>输入数值(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Take the maximum hourly flow from:</source>
+        <translation>热水用量取自：</translation>
+    </message>
+    <message>
+        <source>Flow of &quot;%1&quot;</source>
+        <translation>“%1”的热水用量</translation>
     </message>
     <message>
         <source>Name of the calculation:</source>

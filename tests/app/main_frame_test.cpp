@@ -77,6 +77,7 @@ const std::vector<PopupRow> kMenu = {
       {"Add Hot-Water &Demand Calculation\tCtrl+Shift+Q", 32784, false},
       {nullptr, 0, false},
       {"&Edit Calculation...\tCtrl+E", 32775, false},
+      {"Take &Flow From...", 32785, false},
       {"&Duplicate\tCtrl+D", 32776, false},
       {"Re&name...\tF2", 32777, false},
       {"De&lete\tDel", 32778, false},
