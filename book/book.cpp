@@ -7,6 +7,42 @@ std::string ChapterHeading(const Book& book, std::size_t chapter) {
   return Format("%d  ", static_cast<int>(chapter + 1)) + book.chapters[chapter].title;
 }
 
+std::string ContentsEntryText(const Book& book, std::size_t chapter) {
+  const char* mark = StandingMark(book.chapters[chapter].standing);
+  return *mark ? ChapterHeading(book, chapter) + "（" + mark + "）" : ChapterHeading(book, chapter);
+}
+
+const char* StandingMark(BookStanding standing) {
+  switch (standing) {
+    case BookStanding::WithNotes:
+      return "有提示";
+    case BookStanding::NotComputed:
+      return "未能计算";
+    case BookStanding::Computed:
+      break;
+  }
+  return "";
+}
+
+std::vector<std::string> NotComputedTitles(const Book& book) {
+  std::vector<std::string> titles;
+  for (const BookChapter& chapter : book.chapters) {
+    if (chapter.standing == BookStanding::NotComputed) titles.push_back(chapter.title);
+  }
+  return titles;
+}
+
+std::string NotComputedNotice(const Book& book) {
+  const std::vector<std::string> titles = NotComputedTitles(book);
+  if (titles.empty()) return {};
+  std::string notice =
+      Format("计算书已写出，其中 %d 项计算未能计算：", static_cast<int>(titles.size()));
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    notice += (i ? "、「" : "「") + titles[i] + "」";
+  }
+  return notice;
+}
+
 namespace {
 constexpr std::size_t kHeaderNameCharacters = 40;
 }

@@ -28,10 +28,18 @@ struct BookBlock {
   BookTable table;   // tables only
 };
 
+// How a calculation came out, as the contents list and the summary mark it.
+enum class BookStanding : unsigned char {
+  Computed,     // without a note
+  WithNotes,    // computed, with a warning or a design rule's note
+  NotComputed,  // its inputs could not be calculated at all
+};
+
 // A chapter starts on a page of its own and is listed in the contents.
 struct BookChapter {
   std::string title;
   std::vector<BookBlock> blocks;
+  BookStanding standing = BookStanding::Computed;
 };
 
 struct BookCover {
@@ -44,12 +52,24 @@ struct Book {
   std::string projectName;  // 工程名称, or the file's name without it
   BookCover cover;
   BookChapter program;  // the page on the program, before the contents
+  BookChapter summary;  // the schedule of every calculation, after the contents
   std::vector<BookChapter> chapters;
 };
 
 // The contents list's title, and a chapter's entry in it and its heading ("3  1#楼 热水系统").
 inline constexpr const char kContentsTitle[] = "目  录";
+inline constexpr const char kSummaryTitle[] = "计算汇总表";
 std::string ChapterHeading(const Book& book, std::size_t chapter);
+// The chapter's entry in the contents list: its heading, marked when it has notes or could not be
+// computed ("3  DN100 支管（未能计算）").
+std::string ContentsEntryText(const Book& book, std::size_t chapter);
+// A standing's mark as the contents list and the summary write it; empty for Computed.
+const char* StandingMark(BookStanding standing);
+// The titles of the chapters that could not be computed, in the book's order.
+std::vector<std::string> NotComputedTitles(const Book& book);
+// What a written book tells of them: "计算书已写出，其中 2 项计算未能计算：「DN65
+// 支管」、「3#楼」"; empty when every calculation was computed.
+std::string NotComputedNotice(const Book& book);
 
 // The running header's two parts: the project's name on the left, cut to its first 40
 // characters and "…" so that it keeps to one line, and the book's title on the right.

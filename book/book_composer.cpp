@@ -1,7 +1,10 @@
-// The cover, the page on the program and one chapter per calculation.
+// The cover, the page on the program, the summary and one chapter per calculation.
 #include "book/book_composer.h"
 
+#include <optional>
+
 #include "book/book_tool.h"
+#include "book/chapter_parts.h"
 #include "book/link_working.h"
 #include "book/program_page.h"
 #include "project/calculation_run.h"
@@ -29,12 +32,45 @@ BookCover Cover(const ProjectInfo& info, const std::string& projectName) {
   return cover;
 }
 
-BookChapter Chapter(const Project& project, std::size_t index) {
-  const Calculation& calculation = project.calculations[index];
-  BookChapter chapter = BookToolOf(calculation).chapter(calculation, RunCalculation(calculation));
-  AppendLinkWorking(chapter, project, index);
-  return chapter;
-}
+// The schedules of the summary, one per tool in the tools' order, each begun once its tool's
+// first calculation is taken.
+class SummaryBuilder {
+public:
+  SummaryBuilder() : m_tables(BookTools().size()) {}
+
+  void Add(std::size_t chapter, const Calculation& calculation, const CalculationRun& run,
+           const std::string& title) {
+    const std::size_t tool = ToolIndex(calculation);
+    const BookSummary& summary = BookTools()[tool].summary;
+    std::optional<BookTable>& table = m_tables[tool];
+    if (!table) {
+      table = summary.columns();
+      table->header.insert(table->header.begin(), {"编号", "名称"});
+      table->widths.insert(table->widths.begin(), {11, 25});  // mm, as the tools' columns
+    }
+    std::vector<std::string> row = summary.row(calculation, run);
+    row.insert(row.begin(), {std::to_string(chapter + 1), title});
+    table->rows.push_back(std::move(row));
+  }
+
+  BookChapter Finish() {
+    BookChapter chapter;
+    chapter.title = kSummaryTitle;
+    for (std::size_t tool = 0; tool < m_tables.size(); ++tool) {
+      if (!m_tables[tool]) continue;
+      const BookSummary& summary = BookTools()[tool].summary;
+      chapter.blocks.push_back(HeadingBlock(summary.title));
+      chapter.blocks.push_back(TableBlock(std::move(*m_tables[tool])));
+      if (summary.after) {
+        for (BookBlock& block : summary.after()) chapter.blocks.push_back(std::move(block));
+      }
+    }
+    return chapter;
+  }
+
+private:
+  std::vector<std::optional<BookTable>> m_tables;  // by tool
+};
 
 }  // namespace
 
@@ -54,15 +90,20 @@ Book ComposeBook(const Project& project, const BookRequest& request) {
                                                       : project.info.projectName;
   book.cover = Cover(project.info, book.projectName);
   book.program = ProgramPage();
+  SummaryBuilder summary;
   const auto take = [&](std::size_t index) {
-    if (index < project.calculations.size()) {
-      book.chapters.push_back(Chapter(project, index));
-    }
+    if (index >= project.calculations.size()) return;
+    const Calculation& calculation = project.calculations[index];
+    const CalculationRun run = RunCalculation(calculation);
+    book.chapters.push_back(BookToolOf(calculation).chapter(calculation, run));
+    AppendLinkWorking(book.chapters.back(), project, index);
+    summary.Add(book.chapters.size() - 1, calculation, run, book.chapters.back().title);
   };
   if (request.selection.empty()) {
     for (std::size_t i = 0; i < project.calculations.size(); ++i) take(i);
   } else {
     for (std::size_t index : request.selection) take(index);
   }
+  book.summary = summary.Finish();
   return book;
 }

@@ -8,7 +8,13 @@
 #include "book/orifice_chapter.h"
 
 std::span<const BookTool> BookTools() {
-  static const BookTool kTools[] = {{HotWaterChapter}, {OrificeChapter}, {DemandChapter}};
+  static const BookTool kTools[] = {
+      {HotWaterChapter,
+       {"热水系统计算汇总表", HotWaterSummaryColumns, HotWaterSummaryRow, nullptr}},
+      {OrificeChapter,
+       {"减压孔板计算汇总表", OrificeSummaryColumns, OrificeSummaryRow, OrificeInstallationRules}},
+      {DemandChapter, {"设计小时热水量计算汇总表", DemandSummaryColumns, DemandSummaryRow, nullptr}},
+  };
   static_assert(std::size(kTools) == std::variant_size_v<ToolInputs>);
   return kTools;
 }

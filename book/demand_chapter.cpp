@@ -70,15 +70,39 @@ BookChapter DemandChapter(const Calculation& calculation, const CalculationRun& 
   chapter.blocks.push_back(HeadingBlock("计算参数"));
   chapter.blocks.push_back(TableBlock(Inputs(d, calculated)));
   if (!calculated) {
+    chapter.standing = BookStanding::NotComputed;
     chapter.blocks.push_back(HeadingBlock("计算结果"));
     chapter.blocks.push_back(
         ParagraphBlock(std::string(DemandOutcomeMessage(demand.outcome)) + " 本计算未能进行。"));
     return chapter;
   }
+  if (!demand.warnings.empty()) chapter.standing = BookStanding::WithNotes;
   chapter.blocks.push_back(HeadingBlock("计算过程"));
   AppendWorking(chapter, d);
   chapter.blocks.push_back(HeadingBlock("计算结果"));
   chapter.blocks.push_back(TableBlock(Results(d)));
   AppendRunNotes(chapter, demand.warnings);
   return chapter;
+}
+
+BookTable DemandSummaryColumns() {
+  BookTable t;
+  t.header = {"m", "qr L/(人·d)", "Kh", "T h", "qrh L/h", "Qh kW", "符合性（GB 50015-2019 §6.4.1）"};
+  t.widths = {14, 16, 10, 10, 20, 20, 29};  // mm of the 155 mm the text is wide
+  return t;
+}
+
+std::vector<std::string> DemandSummaryRow(const Calculation&, const CalculationRun& run) {
+  const DemandRun& demand = std::get<DemandRun>(run);
+  const HotWaterDemand& d = demand.design;
+  std::vector<std::string> row = {Number(d.m_users), Number(d.m_quota), Number(d.m_hourlyFactor),
+                                  Number(d.m_hours)};
+  if (demand.outcome != DemandOutcome::Calculated) {
+    row.insert(row.end(), {"", "", StandingMark(BookStanding::NotComputed)});
+    return row;
+  }
+  row.push_back(Number(d.m_hourlyFlow));
+  row.push_back(Number(d.m_hourlyHeatKw));
+  row.push_back(demand.warnings.empty() ? "符合" : "不符合");
+  return row;
 }

@@ -123,7 +123,11 @@ std::string DocxDocumentXml(const Book& book) {
   xml += "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:jc w:val=\"center\"/></w:pPr>" +
          DocxRun(kContentsTitle) + "</w:p>";
   for (std::size_t i = 0; i < book.chapters.size(); ++i) {
-    xml += ContentsEntry(ChapterHeading(book, i), i);
+    xml += ContentsEntry(ContentsEntryText(book, i), i);
+  }
+  if (!book.summary.blocks.empty()) {
+    xml += Paragraph("Heading1", book.summary.title);
+    for (const BookBlock& block : book.summary.blocks) xml += Block(block);
   }
   for (std::size_t i = 0; i < book.chapters.size(); ++i) {
     xml += ChapterTitle(ChapterHeading(book, i), i);

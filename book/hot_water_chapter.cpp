@@ -1,143 +1,123 @@
-// The hot-water chapter, its working taken from the calculation report's own text so that every
-// number is the report's.
+// The hot-water chapter and its summary row: the inputs as the form holds them, the working, and
+// the results to the book's precisions, the same figures in both.
 #include "book/hot_water_chapter.h"
 
 #include <array>
-#include <utility>
 
 #include "book/chapter_parts.h"
+#include "book/display_precision.h"
+#include "book/fuel_units.h"
+#include "book/hot_water_working.h"
 #include "book/run_notes.h"
-#include "hotwater/fuel_catalogue.h"
 #include "platform/core/field_text.h"
 #include "platform/core/format.h"
-#include "report/calculation_report.h"
 
 namespace {
 
-// Where the book writes the units and words right that the report keeps as it always had them.
-constexpr std::array<std::pair<const char*, const char*>, 7> kBookWording{{
-    {"Gr=Q/H*E", "Gr=Q/(H·E)"},
-    {"发热连量", "发热量"},
-    {"C热为系统热损失系数", "C为系统热损失系数"},
-    {"(L/h)", "[L/h]"},
-    {"kJ/kg.C", "kJ/(kg·°C)"},
-    {"kJ/kg°C", "kJ/(kg·°C)"},
-    {"[W/m2°C]", "[W/(m2·°C)]"},
-}};
-
-constexpr const char kFirstStep[] = "1、";
-constexpr const char kContinuationIndent[] = "　　";
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
-
-// Runs of blanks become one: the report's right-aligned fields pad with them.
-std::string OneBlank(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
-    out += c;
-  }
-  return out;
-}
-
-// A fuel's consumption per hour; a power (electricity, in kW) is a rate already.
-std::string FuelRateUnit(const FuelEntry& fuel) {
-  const std::string unit = fuel.formUnit;
-  return unit == "kW" ? unit : unit + "/h";
-}
-
-BookBlock WorkingLine(std::string line) {
-  if (line.starts_with('\t')) {
-    const std::size_t start = line.find_first_not_of('\t');
-    const bool continuation = start != std::string::npos && line[start] == ' ';
-    std::string text = OneBlank(line.substr(std::min(start, line.size())));
-    if (text.starts_with(' ')) text.erase(0, 1);
-    return FormulaBlock(continuation ? kContinuationIndent + text : text);
-  }
-  // "1、小时耗热量计算" is a step; "(1)、系统循环流量" a part of one, unless it gives a value.
-  if (!line.starts_with('(')) return SubheadingBlock(std::move(line));
-  if (line.find('=') == std::string::npos) return ParagraphBlock(std::move(line));
-  return FormulaBlock(OneBlank(line));
-}
+std::string Number(float v) { return FieldTextFromFloat(v); }
 
 const char* MediumName(const HotWaterDesign& d) {
   return d.m_mediumKind == 0 ? "蒸汽" : "高温热水";
 }
-const char* MediumUnit(const HotWaterDesign& d) { return d.m_mediumKind == 0 ? "kg/h" : "L/h"; }
+
+BookQuantity MediumQuantity(const HotWaterDesign& d) {
+  return d.m_mediumKind == 0 ? BookQuantity::SteamFlow : BookQuantity::WaterFlow;
+}
+
+BookQuantity FuelQuantity(const FuelEntry& fuel) {
+  const std::string_view unit = FuelConsumptionUnit(fuel);
+  if (unit == "kW") return BookQuantity::ElectricPower;
+  return unit == "kg/h" ? BookQuantity::FuelMass : BookQuantity::FuelVolume;
+}
 
 BookTable Inputs(const HotWaterDesign& d, const FuelEntry* fuel) {
   BookTable t = QuantityTable();
   const auto row = [&t](const char* name, const char* symbol, std::string value, std::string unit) {
     t.rows.push_back({name, symbol, std::move(value), std::move(unit)});
   };
-  const auto number = [](float v) { return FieldTextFromFloat(v); };
-  row("最大时热水用量", "Qmax", number(d.m_maxHourlyFlow), "m3/h");
-  row("热水温度", "th", number(d.m_hotTemp), "°C");
-  row("冷水温度", "tc", number(d.m_coldTemp), "°C");
+  row("最大时热水用量", "Qmax", Number(d.m_maxHourlyFlow), "m³/h");
+  row("热水温度", "th", Number(d.m_hotTemp), "°C");
+  row("冷水温度", "tc", Number(d.m_coldTemp), "°C");
   row("热媒型式", "", MediumName(d), "");
   if (d.m_mediumKind == 0) {
-    row("蒸汽压力", "P", number(d.m_steamPressure), "MPa（表压）");
+    row("蒸汽压力", "P", Number(d.m_steamPressure), "MPa（表压）");
   } else {
-    row("热媒进水温度", "tin", number(d.m_mediumInTemp), "°C");
-    row("热媒出水温度", "tout", number(d.m_mediumOutTemp), "°C");
+    row("热媒进水温度", "tin", Number(d.m_mediumInTemp), "°C");
+    row("热媒出水温度", "tout", Number(d.m_mediumOutTemp), "°C");
   }
   row("加热方式", "", d.m_heaterKind == 0 ? "容积式" : "即热式", "");
-  row("系统热损失系数", "C", number(d.m_lossFactor), "");
-  row("水垢系数", "ε", number(d.m_scaleFactor), "");
-  row("传热系数", "K", number(d.m_transferCoeff), "W/(m2·°C)");
-  row("配水管道热损失占小时耗热量", "", number(d.m_pipeLossPercent), "%");
-  row("配水管道热水温差", "Δt", number(d.m_pipeTempDrop), "°C");
-  row("循环附加流量占最大时用量", "", number(d.m_extraFlowPercent), "%");
+  row("系统热损失系数", "C", Number(d.m_lossFactor), "");
+  row("水垢系数", "ε", Number(d.m_scaleFactor), "");
+  row("传热系数", "K", Number(d.m_transferCoeff), "W/(m²·°C)");
+  row("配水管道热损失占小时耗热量", "", Number(d.m_pipeLossPercent), "%");
+  row("配水管道热水温差", "Δt", Number(d.m_pipeTempDrop), "°C");
+  row("循环附加流量占最大时用量", "", Number(d.m_extraFlowPercent), "%");
   row("燃料", "", fuel ? fuel->listLabel : "", "");
-  row("燃料发热量", "H", number(d.m_calorificValue),
-      fuel ? std::string("W/") + fuel->formUnit : "W");
-  row("加热器效率", "E", number(d.m_heaterEfficiency), "%");
+  row("燃料发热量", "H", Number(d.m_calorificValue), fuel ? CalorificValueUnit(*fuel) : "");
+  row("加热器效率", "E", Number(d.m_heaterEfficiency), "%");
   return t;
 }
 
-// The results with the report's digits.
-BookTable Results(const HotWaterDesign& d, const HotWaterWorking& w, const FuelEntry& fuel) {
-  BookTable t = QuantityTable();
-  const CirculationFlows& flows = w.circulation;
-  t.rows = {
-      {"小时耗热量", "Q", Format("%.3f", d.m_hourlyHeat), "kW"},
-      {"热媒耗量", "G", Format("%.2f", d.m_mediumConsumption), MediumUnit(d)},
-      {"传热面积", "F", Format("%.2f", d.m_transferArea), "m2"},
-      {"系统循环流量", "Qx", Format("%.2f", flows.system), "m3/h"},
-      {"循环附加流量", "Qf", Format("%.2f", flows.extra), "m3/h"},
-      {"水泵循环流量", "Qx+Qf", Format("%.2f", flows.system + flows.extra), "m3/h"},
-      {"燃料耗量", "Gr", Format("%.1f", d.m_fuelConsumption), FuelRateUnit(fuel)},
-  };
-  return t;
-}
-
-// The report's working as the book shows it: the steps' lines from the report's first section
-// on, with the book's units and spellings; the numbers are the report's characters.
-std::vector<BookBlock> HotWaterWorkingBlocks(const std::string& report, int fuelIndex) {
-  const FuelEntry* fuel = LookupFuel(fuelIndex);
-  std::vector<BookBlock> blocks;
-  bool inSteps = false;
-  std::size_t start = 0;
-  while (start < report.size()) {
-    std::size_t end = report.find('\n', start);
-    if (end == std::string::npos) end = report.size();
-    std::string line = report.substr(start, end - start);
-    start = end + 1;
-    inSteps = inSteps || line.starts_with(kFirstStep);
-    if (!inSteps || line.empty()) continue;
-    for (const auto& [from, to] : kBookWording) ReplaceAll(line, from, to);
-    if (fuel && line.ends_with(fuel->reportUnit)) {
-      line.resize(line.size() - std::string_view(fuel->reportUnit).size());
-      line += " " + FuelRateUnit(*fuel);
-    }
-    blocks.push_back(WorkingLine(std::move(line)));
+// The notes (0-based) that undo a result: the calculation's own warnings that stand on it.
+std::string ResultMark(const HotWaterRun& run, HotWaterQuantity result) {
+  std::vector<std::size_t> notes;
+  const auto& warnings = run.working.warnings;
+  for (std::size_t i = 0; i < warnings.size(); ++i) {
+    if (!warnings[i].IsDesignRule() && warnings[i].Affects(result)) notes.push_back(i);
   }
-  return blocks;
+  return NoteMark(notes);
+}
+
+// A result to the book's precision: the quantity it is printed as, and its value.
+struct HotWaterFigure {
+  BookQuantity quantity;
+  double value;
+};
+
+// Q, G, F, Qx, Qf, Qx + Qf and Gr, in the order of the results table.
+std::array<HotWaterFigure, 7> Figures(const HotWaterRun& run, const FuelEntry& fuel) {
+  const HotWaterDesign& d = run.design;
+  const CirculationFlows& flows = run.working.circulation;
+  return {{{BookQuantity::Heat, d.m_hourlyHeat},
+           {MediumQuantity(d), d.m_mediumConsumption},
+           {BookQuantity::Area, d.m_transferArea},
+           {BookQuantity::Flow, flows.system},
+           {BookQuantity::Flow, flows.extra},
+           {BookQuantity::Flow, flows.system + flows.extra},
+           {FuelQuantity(fuel), d.m_fuelConsumption}}};
+}
+
+struct ResultLine {
+  const char* name;
+  const char* symbol;
+  HotWaterQuantity result;  // what a note that undoes it names
+};
+
+constexpr ResultLine kResultLines[] = {
+    {"小时耗热量", "Q", HotWaterQuantity::HourlyHeat},
+    {"热媒耗量", "G", HotWaterQuantity::MediumConsumption},
+    {"传热面积", "F", HotWaterQuantity::TransferArea},
+    {"系统循环流量", "Qx", HotWaterQuantity::CirculationFlow},
+    {"循环附加流量", "Qf", HotWaterQuantity::CirculationFlow},
+    {"水泵循环流量", "Qx+Qf", HotWaterQuantity::CirculationFlow},
+    {"燃料耗量", "Gr", HotWaterQuantity::FuelConsumption},
+};
+
+BookTable Results(const HotWaterRun& run, const FuelEntry& fuel) {
+  const auto figures = Figures(run, fuel);
+  BookTable t = QuantityTable();
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    const auto [quantity, value] = figures[i];
+    const ResultLine& line = kResultLines[i];
+    t.rows.push_back({line.name, line.symbol,
+                      BookFigure(quantity, value) + ResultMark(run, line.result),
+                      PrecisionOf(quantity).unit});
+  }
+  return t;
+}
+
+const FuelEntry* FuelOf(const Calculation& calculation) {
+  return LookupFuel(calculation.As<HotWaterInputs>().fuel);
 }
 
 }  // namespace
@@ -145,24 +125,53 @@ std::vector<BookBlock> HotWaterWorkingBlocks(const std::string& report, int fuel
 BookChapter HotWaterChapter(const Calculation& calculation, const CalculationRun& run) {
   BookChapter chapter = ChapterStart(calculation.name, calculation.note);
   const HotWaterRun& hotWater = std::get<HotWaterRun>(run);
-  const HotWaterDesign& d = hotWater.design;
-  const int fuelIndex = calculation.As<HotWaterInputs>().fuel;
-  const FuelEntry* fuel = LookupFuel(fuelIndex);
+  const FuelEntry* fuel = FuelOf(calculation);
   chapter.blocks.push_back(HeadingBlock("计算参数"));
-  chapter.blocks.push_back(TableBlock(Inputs(d, fuel)));
-  const std::optional<std::string> report =
-      ComposeCalculationReport(d, hotWater.working, fuelIndex);
-  if (!report || !fuel) {
-    chapter.blocks.push_back(
-        ParagraphBlock(Format("燃料序号%d不在燃料表中，本计算无法列出。", fuelIndex)));
+  chapter.blocks.push_back(TableBlock(Inputs(hotWater.design, fuel)));
+  if (!fuel) {
+    chapter.standing = BookStanding::NotComputed;
+    chapter.blocks.push_back(ParagraphBlock(
+        Format("燃料序号%d不在燃料表中，本计算无法列出。", calculation.As<HotWaterInputs>().fuel)));
     return chapter;
   }
+  if (!hotWater.working.warnings.empty()) chapter.standing = BookStanding::WithNotes;
   chapter.blocks.push_back(HeadingBlock("计算过程"));
-  std::vector<BookBlock> working = HotWaterWorkingBlocks(*report, fuelIndex);
+  std::vector<BookBlock> working = HotWaterWorkingBlocks(hotWater, *fuel);
   chapter.blocks.insert(chapter.blocks.end(), std::make_move_iterator(working.begin()),
                         std::make_move_iterator(working.end()));
   chapter.blocks.push_back(HeadingBlock("计算结果"));
-  chapter.blocks.push_back(TableBlock(Results(d, hotWater.working, *fuel)));
+  chapter.blocks.push_back(TableBlock(Results(hotWater, *fuel)));
   AppendRunNotes(chapter, hotWater.working.warnings);
   return chapter;
+}
+
+BookTable HotWaterSummaryColumns() {
+  BookTable t;
+  t.header = {"Qmax m³/h", "热媒", "Q kW", "G", "F m²", "Qx+Qf m³/h", "Gr", "提示"};
+  t.widths = {13, 13, 12, 20, 12, 14, 20, 15};  // mm of the 155 mm the text is wide
+  return t;
+}
+
+std::vector<std::string> HotWaterSummaryRow(const Calculation& calculation,
+                                            const CalculationRun& run) {
+  const HotWaterRun& hotWater = std::get<HotWaterRun>(run);
+  const HotWaterDesign& d = hotWater.design;
+  std::vector<std::string> row = {Number(d.m_maxHourlyFlow), MediumName(d)};
+  const FuelEntry* fuel = FuelOf(calculation);
+  if (!fuel) {
+    row.insert(row.end(), {"", "", "", "", "", StandingMark(BookStanding::NotComputed)});
+    return row;
+  }
+  const auto figures = Figures(hotWater, *fuel);
+  // The columns whose unit varies with the medium or the fuel carry it in their cells.
+  const auto figure = [&figures](std::size_t i) {
+    return BookFigure(figures[i].quantity, figures[i].value);
+  };
+  const auto withUnit = [&figures](std::size_t i) {
+    return BookFigureWithUnit(figures[i].quantity, figures[i].value);
+  };
+  row.insert(row.end(), {figure(0), withUnit(1), figure(2), figure(5), withUnit(6)});
+  const bool notes = !hotWater.working.warnings.empty();
+  row.push_back(notes ? StandingMark(BookStanding::WithNotes) : "无提示");
+  return row;
 }

@@ -1,22 +1,35 @@
-// The warnings' sentences, one paragraph each: the calculation's own under one heading, the
-// design rules' notes under another.
+// The notes' sentences, numbered as the run gives them, at their steps and in the chapter's list.
 #include "book/run_notes.h"
 
 #include "book/chapter_parts.h"
+#include "book/fuel_units.h"
 #include "report/demand_warning_text.h"
+#include "platform/core/format.h"
 #include "report/warning_text.h"
 
 namespace {
+
+std::string BookCalorificUnit(int fuelIndex) {
+  const FuelEntry* fuel = LookupFuel(fuelIndex);
+  return std::string(" ") + (fuel != nullptr ? CalorificValueUnit(*fuel) : "W·h");
+}
+
+// The book's units, and the range's source in a reviewer's words: the formulas' explanation in
+// the calculation report, or the fuel table of the parameter-selection notes.
+const WarningWords kBookWords = {" °C", " mH₂O", BookCalorificUnit,
+                                 "热水计算报告公式说明中一般采用的", "参数选择说明燃料表中"};
+
+std::string NoteNumber(std::size_t index) { return Format("提示%d", static_cast<int>(index + 1)); }
 
 template <class Warnings>
 void AppendNotes(BookChapter& chapter, const Warnings& warnings, bool designRules,
                  const char* heading) {
   bool first = true;
-  for (const auto& warning : warnings) {
-    if (warning.IsDesignRule() != designRules) continue;
+  for (std::size_t i = 0; i < warnings.size(); ++i) {
+    if (warnings[i].IsDesignRule() != designRules) continue;
     if (first) chapter.blocks.push_back(HeadingBlock(heading));
     first = false;
-    chapter.blocks.push_back(ParagraphBlock(WarningText(warning) + "。"));
+    chapter.blocks.push_back(StepNote(i, BookWarningText(warnings[i])));
   }
 }
 
@@ -28,12 +41,37 @@ void AppendBoth(BookChapter& chapter, const Warnings& warnings) {
 
 }  // namespace
 
+BookBlock StepNote(std::size_t index, const std::string& text) {
+  return ParagraphBlock(NoteNumber(index) + "：" + text + "。");
+}
+
+std::string NoteMark(const std::vector<std::size_t>& notes) {
+  std::string mark;
+  for (std::size_t index : notes) {
+    mark += mark.empty() ? "（见" : "、";
+    mark += NoteNumber(index);
+  }
+  return mark.empty() ? mark : mark + "）";
+}
+
+std::string BookWarningText(const HotWaterWarning& warning) {
+  return WarningText(warning, kBookWords);
+}
+
+std::string BookWarningText(const OrificeWarning& warning) {
+  return WarningText(warning, kBookWords);
+}
+
 void AppendRunNotes(BookChapter& chapter, const std::vector<HotWaterWarning>& warnings) {
   AppendBoth(chapter, warnings);
 }
 
 void AppendRunNotes(BookChapter& chapter, const std::vector<OrificeWarning>& warnings) {
   AppendBoth(chapter, warnings);
+}
+
+std::string BookWarningText(const DemandWarning& warning) {
+  return WarningText(warning, kBookWords);
 }
 
 void AppendRunNotes(BookChapter& chapter, const std::vector<DemandWarning>& warnings) {

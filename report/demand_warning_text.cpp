@@ -17,15 +17,15 @@ const char* SourceName(DemandRuleSource source) {
 
 }  // namespace
 
-std::string WarningText(const DemandWarning& w) {
+std::string WarningText(const DemandWarning& w, const WarningWords& words) {
   const std::string source = SourceName(w.source);
   switch (w.kind) {
     case DemandWarningKind::OutsideRecommendedRange:
       return "热损失系数Cγ为" + Number(w.value) + "，超出" + source + "的" + Number(w.min) + "～" +
              Number(w.max);
     case DemandWarningKind::OtherThanQuotaTemp:
-      return "热水温度tr为" + Number(w.value) + "度，" + source + "的热水用水定额按" +
-             Number(w.min) + "度计";
+      return "热水温度tr为" + Number(w.value) + words.degrees + "，" + source + "的热水用水定额按" +
+             Number(w.min) + words.degrees + "计";
   }
   return "";
 }

@@ -73,32 +73,30 @@ const char* Name(OrificeQuantity q) {
   return "";
 }
 
-// The unit a rule's value is told with, its blank included where the form's unit is Latin; the
-// factors have none.
-const char* Unit(HotWaterQuantity q) {
-  switch (q) {
+std::string FormCalorificUnit(int) { return " W"; }
+
+// The unit a rule's value is told with, its blank included where the unit is Latin; the
+// factors have none. A fuel's range names its fuel in values[3].
+std::string Unit(const HotWaterWarning& w, const WarningWords& words) {
+  switch (w.quantity) {
     case HQ::PipeLossPercent:
     case HQ::HeaterEfficiency:
       return "%";
     case HQ::CalorificValue:
-      return " W";
+      return words.calorificUnit(w.kind == HKind::OutsideFuelRange ? static_cast<int>(w.values[3])
+                                                                   : -1);
     case HQ::PipeTempDrop:
-      return "度";
+      return words.degrees;
     default:
       return "";
   }
 }
 
-const char* SourceName(HotWaterRuleSource source) {
-  switch (source) {
-    case HotWaterRuleSource::ReportText:
-      return "计算书";
-    case HotWaterRuleSource::ParameterNotes:
-      return "参数选择说明";
-    case HotWaterRuleSource::None:
-      break;
-  }
-  return "";
+// What stands between "超出" and the range: where the range is written.
+std::string SourceWords(const HotWaterWarning& w, const WarningWords& words) {
+  if (w.source == HotWaterRuleSource::ReportText) return words.reportRange;
+  const FuelEntry* fuel = LookupFuel(static_cast<int>(w.values[3]));
+  return std::string(words.notesRange) + (fuel != nullptr ? fuel->listLabel : "") + "的";
 }
 
 const char* SourceName(OrificeRuleSource source) {
@@ -112,14 +110,11 @@ const char* SourceName(OrificeRuleSource source) {
 }
 
 // "热损系数C为1.5，超出计算书推荐的1.1～1.2", "发热量为3000 W，超出参数选择说明中煤的4648～6973 W".
-std::string RuleText(const HotWaterWarning& w) {
-  const char* unit = Unit(w.quantity);
+std::string RuleText(const HotWaterWarning& w, const WarningWords& words) {
+  const std::string unit = Unit(w, words);
   const std::string range = Number(w.values[1]) + "～" + Number(w.values[2]) + unit;
-  std::string text = std::string(Name(w.quantity)) + "为" + Number(w.values[0]) + unit + "，超出" +
-                     SourceName(w.source);
-  if (w.kind != HKind::OutsideFuelRange) return text + "推荐的" + range;
-  const FuelEntry* fuel = LookupFuel(static_cast<int>(w.values[3]));
-  return text + "中" + (fuel != nullptr ? fuel->listLabel : "") + "的" + range;
+  return std::string(Name(w.quantity)) + "为" + Number(w.values[0]) + unit + "，超出" +
+         SourceWords(w, words) + range;
 }
 
 // "孔板直径12.84 mm小于20 mm（GB 50974-2014第10.3.1条）".
@@ -155,8 +150,8 @@ std::string ResultNames(const HotWaterWarning& w) {
   return names;
 }
 
-std::string Temperature(HotWaterQuantity q, double value) {
-  return std::string(Name(q)) + Number(value) + "度";
+std::string Temperature(HotWaterQuantity q, double value, const WarningWords& words) {
+  return std::string(Name(q)) + Number(value) + words.degrees;
 }
 
 std::string SteamText(const HotWaterWarning& w) {
@@ -175,7 +170,10 @@ std::string SteamText(const HotWaterWarning& w) {
 
 }  // namespace
 
-std::string WarningText(const HotWaterWarning& w) {
+const WarningWords kFormWords = {"度", " mH2O", FormCalorificUnit, "计算书推荐的",
+                                 "参数选择说明中"};
+
+std::string WarningText(const HotWaterWarning& w, const WarningWords& words) {
   const double first = w.values[0];
   const double second = w.values[1];
   switch (w.kind) {
@@ -184,20 +182,21 @@ std::string WarningText(const HotWaterWarning& w) {
     case HKind::SteamPressureNotANumber:
       return SteamText(w);
     case HKind::HotNotAboveCold:
-      return Temperature(HQ::HotTemp, first) + "不高于" + Temperature(HQ::ColdTemp, second) +
-             "，耗热量不大于0";
+      return Temperature(HQ::HotTemp, first, words) + "不高于" +
+             Temperature(HQ::ColdTemp, second, words) + "，耗热量不大于0";
     case HKind::MediumInletNotAboveOutlet:
-      return Temperature(HQ::MediumInTemp, first) + "不高于" +
-             Temperature(HQ::MediumOutTemp, second) + "，热媒耗量不是有效数值";
+      return Temperature(HQ::MediumInTemp, first, words) + "不高于" +
+             Temperature(HQ::MediumOutTemp, second, words) + "，热媒耗量不是有效数值";
     case HKind::MeanDifferenceNotPositive:
       return std::string(w.quantity == HQ::SaturationTemp ? "蒸汽饱和温度" : "热媒平均温度") +
-             Number(first) + "度不高于冷热水平均温度" + Number(second) + "度，计算温差Δt不大于0";
+             Number(first) + words.degrees + "不高于冷热水平均温度" + Number(second) +
+             words.degrees + "，计算温差Δt不大于0";
     case HKind::ColdEndDifferenceNotPositive:
-      return Temperature(w.quantity, first) + "不高于" + Temperature(HQ::ColdTemp, second) +
-             "，即热式的对数平均温差不成立";
+      return Temperature(w.quantity, first, words) + "不高于" +
+             Temperature(HQ::ColdTemp, second, words) + "，即热式的对数平均温差不成立";
     case HKind::HotEndDifferenceNotPositive:
-      return Temperature(w.quantity, first) + "不高于" + Temperature(HQ::HotTemp, second) +
-             "，即热式的对数平均温差不成立";
+      return Temperature(w.quantity, first, words) + "不高于" +
+             Temperature(HQ::HotTemp, second, words) + "，即热式的对数平均温差不成立";
     case HKind::InputNotFinite:
       return std::string(Name(w.quantity)) + "为" + Number(first) + "，" + ResultNames(w) +
              "不是有限数值";
@@ -207,12 +206,12 @@ std::string WarningText(const HotWaterWarning& w) {
       return std::string(Name(w.quantity)) + "为" + Number(first) + "，超出了单精度数值的范围";
     case HKind::OutsideRecommendedRange:
     case HKind::OutsideFuelRange:
-      return RuleText(w);
+      return RuleText(w, words);
   }
   return "";
 }
 
-std::string WarningText(const OrificeWarning& w) {
+std::string WarningText(const OrificeWarning& w, const WarningWords& words) {
   const std::string value = Number(w.value);
   switch (w.kind) {
     case OrificeWarningKind::InputNotFinite:
@@ -220,7 +219,7 @@ std::string WarningText(const OrificeWarning& w) {
     case OrificeWarningKind::ZeroFlow:
       return "流量" + value + " L/s时流速为0，计算结果不是有限数值";
     case OrificeWarningKind::NegativeHeadLoss:
-      return "要减压力" + value + " mH2O为负数，无孔板直径可求";
+      return "要减压力" + value + words.headLoss + "为负数，无孔板直径可求";
     case OrificeWarningKind::ZeroBore:
       return "孔板直径为0，计算结果不是有限数值";
     case OrificeWarningKind::ResultNotFinite:

@@ -51,7 +51,8 @@ bool WriteBook(const Book& book, const std::string& path, std::string& message) 
   return Fail(message, reason);
 }
 
-bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message) {
+bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message,
+                std::string& notice) {
   // The name is checked first, so that a wrong one costs no reading.
   if (!IsBookFileName(bookPath)) return Fail(message, kWrongName + bookPath);
   std::string reason;
@@ -59,5 +60,8 @@ bool ExportBook(const std::string& projectPath, const std::string& bookPath, std
   if (!project) return Fail(message, reason);
   BookRequest request;
   request.projectFile = projectPath;
-  return WriteBook(ComposeBook(*project, request), bookPath, message);
+  const Book book = ComposeBook(*project, request);
+  if (!WriteBook(book, bookPath, message)) return false;
+  notice = NotComputedNotice(book);
+  return true;
 }

@@ -14,5 +14,8 @@ bool IsBookFileName(const std::string& path);
 // export leaves no new file and an earlier one as it was.
 bool WriteBook(const Book& book, const std::string& path, std::string& message);
 
-// The book of every calculation of the project file at projectPath, written to bookPath.
-bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message);
+// The book of every calculation of the project file at projectPath, written to bookPath. A
+// written book may still have something to tell, in `notice` (empty when it has not): the
+// calculations that could not be computed, by name.
+bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message,
+                std::string& notice);

@@ -74,6 +74,11 @@ BookLayout::BookLayout(const Book& book) : m_metrics(&m_nowhere), m_dotsPerMm(kD
   Lines(book.program.title, BookFont::ChapterTitle, 0, 0, Millimetres(kTitleAfterMm));
   for (const BookBlock& block : book.program.blocks) Block(block);
   Contents(book);
+  if (!book.summary.blocks.empty()) {
+    NewPage();
+    Lines(book.summary.title, BookFont::ChapterTitle, 0, 0, Millimetres(kTitleAfterMm));
+    for (const BookBlock& block : book.summary.blocks) Block(block);
+  }
   for (const BookChapter& chapter : book.chapters) {
     NewPage();
     m_chapterPages.push_back(static_cast<int>(m_pages.size()));
@@ -236,7 +241,7 @@ void BookLayout::Contents(const Book& book) {
   const double height = LineHeight(BookFont::Body);
   for (std::size_t i = 0; i < book.chapters.size(); ++i) {
     const std::vector<QString> lines =
-        Wrap(Text(ChapterHeading(book, i)), BookFont::Body, m_area.width() - number);
+        Wrap(Text(ContentsEntryText(book, i)), BookFont::Body, m_area.width() - number);
     Ensure(lines.size() * height);
     for (const QString& line : lines) {
       m_pages.back().texts.push_back({QRectF(m_area.left(), m_y, m_area.width() - number, height),

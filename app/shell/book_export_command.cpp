@@ -4,16 +4,22 @@
 #include <QGuiApplication>
 #include <QString>
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/book/book_export.h"
 #include "app/system/process_start.h"
+#include "app/system/program_output.h"
 
 namespace {
 constexpr const char kOption[] = "--export-book";
 constexpr const char kUsage[] = "usage: tavo --export-book PROJECT OUT.pdf|OUT.docx";
+
+void Tell(const std::string& message) {
+  ProgramOutput().Write(ProgramOutput::Stream::Error,
+                        QStringLiteral("tavo: ") + QString::fromUtf8(message) + '\n');
+}
+
 }  // namespace
 
 int RunBookExport(int argc, char* argv[]) {
@@ -22,10 +28,10 @@ int RunBookExport(int argc, char* argv[]) {
   const std::vector<std::string> arguments = ProgramArguments(argc, argv);
   const auto option = std::find(arguments.begin(), arguments.end(), kOption);
   std::string message = kUsage;
-  const bool written = arguments.end() - option == 3 && ExportBook(option[1], option[2], message);
-  if (written) return 0;
-  const QByteArray text =
-      (QStringLiteral("tavo: ") + QString::fromUtf8(message) + '\n').toLocal8Bit();
-  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
-  return 1;
+  std::string notice;
+  const bool written =
+      arguments.end() - option == 3 && ExportBook(option[1], option[2], message, notice);
+  if (!written) Tell(message);
+  if (!notice.empty()) Tell(notice);
+  return written ? 0 : 1;
 }

@@ -1,15 +1,17 @@
-// The book's chapters: the hot-water working is the report's, number for number, with the
-// book's units; the orifice chapter gives its result with the relation solved; the cover and
-// the selection follow the project.
+// The book's chapters: the hot-water working has the report's numbers, with the book's units
+// and what it stands on shown; the orifice chapter gives the relation with its numbers put in;
+// notes stand at their steps and mark the results they undo; the cover and the selection follow
+// the project.
 #include "book/book_composer.h"
 
 #include <gtest/gtest.h>
 
 #include "book/hot_water_chapter.h"
+#include "book/hot_water_working.h"
 #include "book/orifice_chapter.h"
+#include "book/run_notes.h"
 #include "project/calculation_run.h"
 #include "report/calculation_report.h"
-#include "report/warning_text.h"
 #include "tests/book/book_text.h"
 #include "tests/support/project_cases.h"
 
@@ -47,6 +49,7 @@ Calculation HotWater(const HotWaterCase& c) {
 std::vector<std::string> ResultRow(const BookChapter& chapter, const std::string& symbol) {
   for (auto block = chapter.blocks.rbegin(); block != chapter.blocks.rend(); ++block) {
     if (block->kind != BookBlockKind::Table) continue;
+    if (block->table.header.empty() || block->table.header[0] != "项目") continue;
     for (const auto& row : block->table.rows) {
       if (row[1] == symbol) return row;
     }
@@ -57,52 +60,124 @@ std::vector<std::string> ResultRow(const BookChapter& chapter, const std::string
 
 std::string Report(const Calculation& calc) {
   const CalculationRun run = RunCalculation(calc);
-  return ComposeCalculationReport(std::get<HotWaterRun>(run).design, std::get<HotWaterRun>(run).working, calc.As<HotWaterInputs>().fuel).value();
+  return ComposeCalculationReport(std::get<HotWaterRun>(run).design,
+                                  std::get<HotWaterRun>(run).working,
+                                  calc.As<HotWaterInputs>().fuel)
+      .value();
 }
 
-TEST(HotWaterChapter, HoldsEveryNumberOfItsReportAndItsWarnings) {
+// The chapter's text from the step `step` ("2、") up to the next step or part.
+std::string StepText(const BookChapter& chapter, const std::string& step) {
+  std::string text;
+  bool in = false;
+  for (const BookBlock& block : chapter.blocks) {
+    if (block.kind == BookBlockKind::Subheading) in = block.text.starts_with(step);
+    if (block.kind == BookBlockKind::Heading) in = false;
+    if (in) text += block.text + "\n";
+  }
+  return text;
+}
+
+TEST(HotWaterChapter, HoldsEveryNumberOfItsReportAndEachNoteAtItsStepAndInTheList) {
   for (const HotWaterCase& c : kHotWaterCases) {
     SCOPED_TRACE(c.name);
     const Calculation calc = HotWater(c);
     const CalculationRun run = RunCalculation(calc);
-    const std::string text = ChapterText(HotWaterChapter(calc, run));
+    const BookChapter chapter = HotWaterChapter(calc, run);
+    const std::string text = ChapterText(chapter);
     const std::set<std::string> bookNumbers = NumberTokens(text);
     for (const std::string& number : NumberTokens(Report(calc))) {
       EXPECT_TRUE(bookNumbers.contains(number)) << number;
     }
-    for (const HotWaterWarning& warning : std::get<HotWaterRun>(run).working.warnings) {
-      EXPECT_NE(text.find(WarningText(warning)), std::string::npos) << WarningText(warning);
+    const auto& warnings = std::get<HotWaterRun>(run).working.warnings;
+    EXPECT_EQ(chapter.standing,
+              warnings.empty() ? BookStanding::Computed : BookStanding::WithNotes);
+    for (const HotWaterWarning& warning : warnings) {
+      const std::string sentence = BookWarningText(warning);
+      const std::string step = std::to_string(HotWaterStepOf(warning)) + "、";
+      EXPECT_NE(StepText(chapter, step).find(sentence), std::string::npos) << step << sentence;
+      EXPECT_GT(text.rfind(sentence), text.find("计算结果")) << "listed again at the end";
     }
   }
 }
 
-TEST(HotWaterChapter, WritesTheUnitsRightWhereTheReportKeepsItsOldTexts) {
-  const Calculation electricity = HotWater(kHotWaterCases[4]);
-  const std::string report = Report(electricity);
-  const std::string text = ChapterText(HotWaterChapter(electricity, RunCalculation(electricity)));
+TEST(HotWaterChapter, WritesTheFuelStepSoThatItRecomputesInItsUnits) {
+  struct Case {
+    int fuel;
+    std::vector<const char*> expected;
+  };
+  // Q = 581944 W for the opening case at 10 m³/h.
+  const Case cases[] = {
+      {0, {"H 为燃料发热量 [W·h/kg]", "Gr = 581944/(5810.0×0.500) = 200.3 kg/h（用煤）"}},
+      {1, {"[W·h/kg]", "×0.500) = "}},
+      {2, {"[W·h/m³]", " m³/h（用城市煤气）"}},
+      {3, {"[W·h/m³]", " m³/h（用天然气）"}},
+      {4, {"[W·h/(kW·h)]", "得所需电功率 [kW]", "= 200.3 kW（用电）"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fuel);
+    const Calculation calc = HotWaterCalculation("fuel", 0, 0, c.fuel);
+    const std::string text = ChapterText(HotWaterChapter(calc, RunCalculation(calc)));
+    for (const char* expected : c.expected) {
+      EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+    EXPECT_EQ(text.find("kW/h"), std::string::npos);
+    EXPECT_EQ(text.find('*'), std::string::npos) << "× multiplies throughout";
+  }
   // The report stays as it always was.
+  const std::string report = Report(HotWaterCalculation("fuel", 0, 0, 4));
   EXPECT_NE(report.find("用电 200.3 kW/h\n"), std::string::npos) << report;
   EXPECT_NE(report.find("Gr=Q/H*E"), std::string::npos);
-  EXPECT_NE(report.find("发热连量"), std::string::npos);
-  EXPECT_NE(text.find("用电 200.3 kW\n"), std::string::npos) << text;
-  EXPECT_EQ(text.find("kW/h"), std::string::npos);
-  EXPECT_NE(text.find("Gr=Q/(H·E)"), std::string::npos);
-  EXPECT_EQ(text.find("发热连量"), std::string::npos);
-  EXPECT_NE(text.find("发热量"), std::string::npos);
+}
 
-  // The results table gives each medium's unit and the fuel's per hour.
+TEST(HotWaterChapter, SaysWhereEachRulesRangeComesFromInTheBooksUnits) {
+  Calculation calc = HotWaterCalculation("rules", 0, 0, 0);
+  calc.As<HotWaterInputs>().design.m_lossFactor = 1.5f;
+  calc.As<HotWaterInputs>().design.m_calorificValue = 3000;
+  calc.As<HotWaterInputs>().design.m_pipeTempDrop = 20;
+  const BookChapter chapter = HotWaterChapter(calc, RunCalculation(calc));
+  const std::string text = ChapterText(chapter);
+  for (const char* expected :
+       {"热损系数C为1.5，超出热水计算报告公式说明中一般采用的1.1～1.2",
+        "发热量为3000 W·h/kg，超出参数选择说明燃料表中煤的4648～6973 W·h/kg",
+        "热水温差为20 °C，超出热水计算报告公式说明中一般采用的5～15 °C"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+  EXPECT_EQ(text.find("计算书推荐"), std::string::npos) << "the book never cites itself";
+  EXPECT_NE(StepText(chapter, "3、").find("热损系数C为1.5"), std::string::npos);
+  EXPECT_NE(StepText(chapter, "5、").find("发热量为3000"), std::string::npos);
+}
+
+TEST(HotWaterChapter, ShowsWhatTheWorkingStandsOn) {
+  const Calculation steam = HotWater(kHotWaterCases[1]);  // 0.4 MPa, instantaneous
+  const std::string text = ChapterText(HotWaterChapter(steam, RunCalculation(steam)));
+  for (const char* expected :
+       {"P = 0.40 MPa（表压），即绝对压力 0.50 MPa", "Ts = 151.9 °C，汽化潜热 Δi = 2108.4 kJ/kg",
+        "1.15 为热媒耗量的固定附加系数", "热媒进口 T1 与冷水 tc 作为一端",
+        "Δta = T1 − tc = 151.9 − 8.0 = 143.9 °C", "Δtb = T2 − th = 151.9 − 65.0 = 86.9 °C",
+        "Δt = (143.9 − 86.9)/ln(143.9/86.9) = "}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+}
+
+TEST(HotWaterChapter, MarksTheResultsANoteUndoesAndGivesThemTheBooksDigits) {
+  const Calculation above = HotWater(kHotWaterCases[6]);  // 1.2 MPa: the table's 0.9 taken
+  const BookChapter chapter = HotWaterChapter(above, RunCalculation(above));
+  EXPECT_EQ(ResultRow(chapter, "G")[2].find("（见提示1）") != std::string::npos, true)
+      << ResultRow(chapter, "G")[2];
+  EXPECT_NE(StepText(chapter, "2、").find("提示1：蒸汽压力1.2 MPa高于"), std::string::npos)
+      << StepText(chapter, "2、");
+  EXPECT_EQ(ResultRow(chapter, "Q"), (std::vector<std::string>{"小时耗热量", "Q", "581.9", "kW"}));
+
   const Calculation water = HotWater(kHotWaterCases[2]);
   const BookChapter waterChapter = HotWaterChapter(water, RunCalculation(water));
   EXPECT_EQ(ResultRow(waterChapter, "G"),
-            (std::vector<std::string>{"热媒耗量", "G", "8625.00", "L/h"}));
-  EXPECT_EQ(ResultRow(waterChapter, "Gr")[3], "m3/h");
-  const BookChapter steamChapter = HotWaterChapter(electricity, RunCalculation(electricity));
-  EXPECT_EQ(ResultRow(steamChapter, "G")[3], "kg/h");
-  EXPECT_EQ(ResultRow(steamChapter, "Gr"),
-            (std::vector<std::string>{"燃料耗量", "Gr", "200.3", "kW"}));
+            (std::vector<std::string>{"热媒耗量", "G", "8625", "L/h"}));
+  EXPECT_EQ(ResultRow(waterChapter, "F")[3], "m²");
+  EXPECT_EQ(ResultRow(waterChapter, "Gr")[3], "m³/h");
 }
 
-TEST(OrificeChapter, GivesTheResultTheRelationSolvedAndTheStraightLengths) {
+TEST(OrificeChapter, GivesTheRelationWithItsNumbersInBothModesAndTheStraightLengths) {
   struct Case {
     const char* name;
     int mode;
@@ -111,44 +186,58 @@ TEST(OrificeChapter, GivesTheResultTheRelationSolvedAndTheStraightLengths) {
   const Case cases[] = {
       {"bore for 10 mH2O",
        0,
-       {"v = 0.004×25/(3.1416×0.15500²) = 1.324908 m/s", "58.050316 mm", "A·n² − B·n + 1.925 = 0",
-        "H = 10 mH2O = 0.098067 MPa", "5×155 mm = 775 mm", "GB 50974-2014 第10.3.1条"}},
+       {"v = 4·Q/(π·D2²)，Q 以 m³/s 计", "v = 4×0.025/(3.1416×0.155²) = 1.324908 m/s",
+        "ξ = 2g·H/v² = 2×9.81×10/1.324908² = ", "A = √", "n = (", "))/(2×", "d = √n·D1 = √",
+        "= 58.050316 mm", "ΔP = 10×0.00980665 = 0.098067 MPa", "5×155 = 775 mm"}},
       {"head loss of the bore",
        1,
-       {"10.000002 mH2O", "0.098067 MPa", "n = (d/D)² = (58.050316/155)²", "5×155 mm = 775 mm"}},
+       {"n = (d/D1)² = (58.050316/155)² = ", "ξ = (1.75×(1.1 − ", "= 10.000002 mH₂O",
+        "5×155 = 775 mm"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Calculation calc = OrificeCalculation(c.name, c.mode);
-    const std::string text = ChapterText(OrificeChapter(calc, RunCalculation(calc)));
+    const BookChapter chapter = OrificeChapter(calc, RunCalculation(calc));
+    const std::string text = ChapterText(chapter);
     for (const char* expected : c.expected) {
       EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
+    EXPECT_EQ(text.find("不锈钢"), std::string::npos) << "the clause's text stands in the summary";
+    EXPECT_EQ(ResultRow(chapter, "d")[2], "58.1");
+    EXPECT_EQ(ResultRow(chapter, "H")[2], "10.00");
+    EXPECT_EQ(ResultRow(chapter, "ΔP")[2], "0.098");
   }
 }
 
-TEST(OrificeChapter, GivesTheDesignRulesNotesApartFromTheCalculationsWarnings) {
+TEST(OrificeChapter, PutsTheDesignRulesNotesAtTheBoreAndMarksTheResult) {
   Calculation calc = OrificeCalculation("a small bore", 1);
   calc.As<OrificePlateDesign>().m_orificeDiameter = 30;  // under 30 % of the pipe's 155 mm
   const CalculationRun run = RunCalculation(calc);
   ASSERT_FALSE(std::get<OrificeRun>(run).warnings.empty());
-  const std::string text = ChapterText(OrificeChapter(calc, run));
+  const BookChapter chapter = OrificeChapter(calc, run);
+  const std::string text = ChapterText(chapter);
   const std::size_t notes = text.find("设计规定提示");
   ASSERT_NE(notes, std::string::npos) << text;
   EXPECT_EQ(text.find("计算提示"), std::string::npos);
+  EXPECT_EQ(chapter.standing, BookStanding::WithNotes);
   for (const OrificeWarning& warning : std::get<OrificeRun>(run).warnings) {
     EXPECT_TRUE(warning.IsDesignRule());
-    EXPECT_GT(text.find(WarningText(warning)), notes) << WarningText(warning);
+    EXPECT_NE(StepText(chapter, "3、").find(BookWarningText(warning)), std::string::npos);
+    EXPECT_GT(text.rfind(BookWarningText(warning)), notes) << BookWarningText(warning);
   }
+  EXPECT_NE(ResultRow(chapter, "H")[2].find("（见提示1"), std::string::npos);
+  EXPECT_EQ(ResultRow(chapter, "d")[2], "30.0") << "the given bore is not what the note undoes";
 }
 
 TEST(OrificeChapter, TellsADiameterOutsideTheTableAndWorksNothingOut) {
   Calculation calc = OrificeCalculation("D2 65", 0);
   calc.As<OrificePlateDesign>().m_downstreamDN = 65;
-  const std::string text = ChapterText(OrificeChapter(calc, RunCalculation(calc)));
+  const BookChapter chapter = OrificeChapter(calc, RunCalculation(calc));
+  const std::string text = ChapterText(chapter);
   EXPECT_NE(text.find("D2不是有效的公称直径!"), std::string::npos) << text;
   EXPECT_NE(text.find("DN65，不在公称直径表中"), std::string::npos);
   EXPECT_EQ(text.find("计算过程"), std::string::npos);
+  EXPECT_EQ(chapter.standing, BookStanding::NotComputed);
 }
 
 TEST(ComposeBook, TakesTheSelectionInItsOrderAndTheFileNameForAMissingProjectName) {

@@ -5,11 +5,15 @@ pdfinfo, pdffonts), the .docx through python-docx, its XML, and LibreOffice Writ
 Usage: book_export_test.py [--runner COMMAND... --] TAVO WRITE_PROJECTS [SOFFICE]
 With a runner (Wine for the Windows build) the two programs run through it.
 Every book holds each chapter's heading and every number of its calculation report, or the
-orifice result; the contents list names the page each chapter starts on and every page but the
-cover ends with its footer; the failures exit 1 with a message and leave no file.
+orifice result; every substituted line of the working, evaluated as printed, gives the result
+printed after it within its printed digits; the contents list names the page each chapter starts
+on, marked when it has notes or could not be computed, and every page but the cover ends with its
+footer; the export names on standard error the calculations that could not be computed; the
+failures exit 1 with a message and leave no file.
 Without SOFFICE the LibreOffice half is passed over, unless CI is set."""
 
 import json
+import math
 import os
 import re
 import shutil
@@ -27,7 +31,8 @@ if ARGS and ARGS[0] == "--runner":
     ARGS = ARGS[ARGS.index("--") + 1:]
 TAVO, WRITE_PROJECTS = ARGS[0], ARGS[1]
 SOFFICE = ARGS[2] if len(ARGS) > 2 else ""
-NUMBER = re.compile(r"-?[0-9]+(?:\.[0-9]+)?|-?inf|nan")
+# A minus after a number or a closing parenthesis ("60.0-10.0") subtracts and is no sign.
+NUMBER = re.compile(r"(?<![0-9.)])-?[0-9]+(?:\.[0-9]+)?|-?inf|nan")
 A4_POINTS = (595.3, 841.9)
 failures = []
 
@@ -72,6 +77,69 @@ def check_holds(where, text, expect):
             fail(f"{where}: {chapter['heading']}: no result {chapter['result']!r}")
 
 
+# "= 4.19×1000×10.000×(60.0 − 10.0)/3600 = 581.944": a substituted expression and its result,
+# found in text without blanks (a wrapped line joins up again); overlapping, as "Q = c·m = 1×2 = 2".
+SUBSTITUTED = re.compile(r"=(?=((?:[0-9.()×/+−²]|√|ln\()+)=(-?[0-9]+(?:\.[0-9]+)?))")
+LITERAL = re.compile(r"[0-9]+(?:\.[0-9]+)?")
+# The calculation's own constants, exact as written.
+EXACT = {"4.19", "3.6", "1.15", "9.81", "3.1416", "0.00980665", "1.175", "1.75", "1.1", "7.7"}
+
+
+def half_unit(number):
+    decimals = len(number.split(".")[1]) if "." in number else 0
+    return 0.5 * 10 ** -decimals
+
+
+def evaluate(expression, values):
+    """The expression with its literals replaced by values, in Python's arithmetic."""
+    names = iter(range(len(values)))
+    python = LITERAL.sub(lambda m: f"x{next(names)}", expression)
+    python = python.replace("×", "*").replace("−", "-").replace("²", "**2")
+    python = python.replace("ln(", "log(")
+    python = re.sub(r"√(x[0-9]+)", r"sqrt(\1)", python).replace("√(", "sqrt(")
+    scope = {f"x{i}": v for i, v in enumerate(values)}
+    scope.update(sqrt=math.sqrt, log=math.log)
+    return eval(python, {"__builtins__": {}}, scope)  # our own text: digits and operators
+
+
+def check_arithmetic(where, text, least):
+    """Every substituted expression equals its printed result, within what the printed digits
+    of its numbers and of the result leave open; at least `least` of them are found."""
+    found = 0
+    for match in SUBSTITUTED.finditer(squeezed(text)):
+        expression, result = match.groups()
+        if not re.search(r"[×/+−²√]|ln\(", expression.strip("()")):
+            continue  # a plain number between two signs
+        literals = LITERAL.findall(expression)
+        values = [float(v) for v in literals]
+        try:
+            value = evaluate(expression, values)
+            slack = half_unit(result) * 1.0001
+            for i, literal in enumerate(literals):
+                if literal in EXACT or "." not in literal:
+                    continue
+                for sign in (1, -1):
+                    moved = values.copy()
+                    moved[i] += sign * half_unit(literal)
+                    slack += abs(evaluate(expression, moved) - value) / 2
+        except (ValueError, ZeroDivisionError, SyntaxError) as error:
+            fail(f"{where}: {expression} = {result}: {error}")
+            continue
+        found += 1
+        if abs(value - float(result)) > slack:
+            fail(f"{where}: {expression} gives {value!r}, printed {result}")
+    if found < least:
+        fail(f"{where}: {found} substituted expressions, fewer than {least}")
+
+
+def least_expressions(expect):
+    """Nine lines at least in a hot-water working, five in a computed plate's."""
+    hot = sum("report" in c for c in expect["chapters"])
+    plates = sum("result" in c and NUMBER.fullmatch(c["result"]) is not None
+                 for c in expect["chapters"])
+    return 9 * hot + 5 * plates
+
+
 def check_pages(where, pages, expect):
     """The contents list's page numbers lead to the chapters; every page but the cover has its
     footer, the total the page count."""
@@ -85,7 +153,8 @@ def check_pages(where, pages, expect):
                 for line in p.splitlines()]
     for chapter in expect["chapters"]:
         heading = squeezed(chapter["heading"])
-        entry = [line[len(heading):] for line in contents if line.startswith(heading)]
+        marked = heading + (f"（{chapter['mark']}）" if chapter["mark"] else "")
+        entry = [line[len(marked):] for line in contents if line.startswith(marked)]
         if not entry or not entry[0].isdigit():
             fail(f"{where}: contents: no entry with a page for {heading!r}: {entry}")
             continue
@@ -114,6 +183,7 @@ def check_pdf(path, expect, fonts_file_size):
         fail(f"{path}: {os.path.getsize(path)} bytes, larger than the whole CJK font")
     pages = pdf_pages(path)
     check_holds(path, "\n".join(pages), expect)
+    check_arithmetic(path, "\n".join(pages), least_expressions(expect))
     check_pages(path, pages, expect)
     return len(pages)
 
@@ -143,6 +213,12 @@ def check_docx(path, expect):
     text = re.sub(r"<[^>]+>", " ", xml).replace("&amp;", "&").replace("&lt;", "<")
     text = text.replace("&gt;", ">").replace("&quot;", '"').replace("&apos;", "'")
     check_holds(path + " (XML)", text, expect)
+    # Paragraph by paragraph, as Word holds each line of the working.
+    paragraphs = re.findall(r"<w:p[ >].*?</w:p>", xml)
+    lines = [re.sub(r"<[^>]+>", "", p) for p in paragraphs]
+    for line in lines:
+        check_arithmetic(path + " (XML)", line, 0)
+    check_arithmetic(path + " (XML, all)", "\n".join(lines), least_expressions(expect))
 
 
 def check_writer(path, expect, scratch, pdf_page_count):
@@ -161,6 +237,23 @@ def check_writer(path, expect, scratch, pdf_page_count):
     check_pages(converted, pages, expect)
     if len(pages) != pdf_page_count:
         print(f"note: {path}: Writer lays out {len(pages)} pages, tavo's PDF {pdf_page_count}")
+
+
+def check_not_computed_named(where, stderr, expect):
+    """Standard error names each calculation that could not be computed, and only then says
+    anything. Windows writes it in the system's code page, which may lack the Chinese."""
+    names = expect["notComputed"]
+    told = "\n".join(line for line in stderr.splitlines() if line.startswith("tavo: "))
+    if not names:
+        if told:
+            fail(f"{where}: a book without failed calculations told {told!r}")
+        return
+    if not told:
+        fail(f"{where}: nothing on standard error for {names}")
+    elif not RUNNER:
+        for name in names:
+            if f"「{name}」" not in told:
+                fail(f"{where}: {name!r} not named: {told!r}")
 
 
 def check_failures(scratch, good_project):
@@ -225,6 +318,7 @@ def main():
                 run = export(project, out)
                 if run.returncode != 0 or not os.path.exists(out):
                     fail(f"{out}: exit {run.returncode}: {run.stderr}")
+                check_not_computed_named(out, run.stderr, expect)
             if not os.path.exists(pdf) or not os.path.exists(word):
                 continue
             page_count = check_pdf(pdf, expect, font_size)

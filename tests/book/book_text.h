@@ -19,13 +19,14 @@ inline std::string ChapterText(const BookChapter& chapter) {
   return text;
 }
 
-// "581.944", "-58.19", "nan": every number as printf wrote it.
+// "581.944", "-58.19", "nan": every number as printf wrote it; a minus after a number or a
+// closing parenthesis ("60.0-10.0") subtracts and is no sign.
 inline std::set<std::string> NumberTokens(const std::string& text) {
-  static const std::regex number(R"(-?[0-9]+(\.[0-9]+)?|-?inf|nan)");
+  static const std::regex number(R"((?:^|[^0-9.)])(-?[0-9]+(\.[0-9]+)?|-?inf|nan))");
   std::set<std::string> tokens;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
        it != std::sregex_iterator(); ++it) {
-    tokens.insert(it->str());
+    tokens.insert((*it)[1].str());
   }
   return tokens;
 }

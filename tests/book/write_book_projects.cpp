@@ -25,7 +25,8 @@ Project ThirtyProject() {
     const std::string name = "计算" + std::to_string(i + 1) + (i % 3 == 2 ? " 孔板" : " 热水");
     Calculation c = i % 3 == 2 ? OrificeCalculation(name, i % 2)
                                : HotWaterCalculation(name, i % 2, (i / 2) % 2, i % 5);
-    if (std::holds_alternative<HotWaterInputs>(c.inputs)) c.As<HotWaterInputs>().design.m_maxHourlyFlow = 5.0f + i;
+    if (std::holds_alternative<HotWaterInputs>(c.inputs))
+      c.As<HotWaterInputs>().design.m_maxHourlyFlow = 5.0f + i;
     p.calculations.push_back(c);
   }
   return p;
@@ -59,18 +60,26 @@ nlohmann::json Expectations(const Project& project, const std::string& file) {
   for (std::size_t i = 0; i < project.calculations.size(); ++i) {
     const Calculation& c = project.calculations[i];
     const CalculationRun run = RunCalculation(c);
-    nlohmann::json chapter{{"heading", ChapterHeading(book, i)}};
+    nlohmann::json chapter{{"heading", ChapterHeading(book, i)},
+                           {"mark", StandingMark(book.chapters[i].standing)}};
     if (std::holds_alternative<HotWaterInputs>(c.inputs)) {
-      chapter["report"] = *ComposeCalculationReport(std::get<HotWaterRun>(run).design, std::get<HotWaterRun>(run).working, c.As<HotWaterInputs>().fuel);
+      chapter["report"] = *ComposeCalculationReport(std::get<HotWaterRun>(run).design,
+                                                    std::get<HotWaterRun>(run).working,
+                                                    c.As<HotWaterInputs>().fuel);
     } else if (std::get<OrificeRun>(run).outcome == OrificeOutcome::Calculated) {
-      chapter["result"] = FieldTextFromFloat(
-          c.As<OrificePlateDesign>().m_solveFor == 0 ? std::get<OrificeRun>(run).design.m_orificeDiameter : std::get<OrificeRun>(run).design.m_headLoss);
+      chapter["result"] =
+          FieldTextFromFloat(c.As<OrificePlateDesign>().m_solveFor == 0
+                                 ? std::get<OrificeRun>(run).design.m_orificeDiameter
+                                 : std::get<OrificeRun>(run).design.m_headLoss);
     } else {
       chapter["result"] = OrificeOutcomeMessage(std::get<OrificeRun>(run).outcome);
     }
     chapters.push_back(chapter);
   }
-  return {{"headerName", RunningHeaderName(book)}, {"title", book.title}, {"chapters", chapters}};
+  return {{"headerName", RunningHeaderName(book)},
+          {"title", book.title},
+          {"chapters", chapters},
+          {"notComputed", NotComputedTitles(book)}};
 }
 
 bool Write(const std::string& folder, const std::string& stem, const Project& project) {
