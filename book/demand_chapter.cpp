@@ -47,8 +47,8 @@ void AppendWorking(BookChapter& chapter, const HotWaterDemand& d) {
   b.push_back(FormulaBlock("Qh = " + Number(d.m_hourlyFlow) + "×4.187×(" + Number(d.m_hotTemp) +
                            " − " + Number(d.m_coldTemp) + ")×" + Number(d.m_density) + "×" +
                            Number(d.m_lossFactor) + " = " + Number(d.m_hourlyHeat) + " kJ/h"));
-  b.push_back(FormulaBlock("Qh = " + Number(d.m_hourlyHeat) + "/3600 = " +
-                           Number(d.m_hourlyHeatKw) + " kW"));
+  b.push_back(FormulaBlock("Qh = " + Number(d.m_hourlyHeat) +
+                           "/3600 = " + Number(d.m_hourlyHeatKw) + " kW"));
 }
 
 BookTable Results(const HotWaterDemand& d) {
@@ -87,7 +87,8 @@ BookChapter DemandChapter(const Calculation& calculation, const CalculationRun& 
 
 BookTable DemandSummaryColumns() {
   BookTable t;
-  t.header = {"m", "qr L/(人·d)", "Kh", "T h", "qrh L/h", "Qh kW", "符合性（GB 50015-2019 §6.4.1）"};
+  t.header = {
+      "m", "qr L/(人·d)", "Kh", "T h", "qrh L/h", "Qh kW", "符合性（GB 50015-2019 §6.4.1）"};
   t.widths = {14, 16, 10, 10, 20, 20, 29};  // mm of the 155 mm the text is wide
   return t;
 }

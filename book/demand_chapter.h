@@ -14,4 +14,5 @@ BookChapter DemandChapter(const Calculation& calculation, const CalculationRun& 
 // The demand's schedule in the book's summary: m, qr, Kh, T, qrh and Qh, and whether the case
 // keeps the design rules.
 BookTable DemandSummaryColumns();
-std::vector<std::string> DemandSummaryRow(const Calculation& calculation, const CalculationRun& run);
+std::vector<std::string> DemandSummaryRow(const Calculation& calculation,
+                                          const CalculationRun& run);

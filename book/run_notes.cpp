@@ -3,8 +3,8 @@
 
 #include "book/chapter_parts.h"
 #include "book/fuel_units.h"
-#include "report/demand_warning_text.h"
 #include "platform/core/format.h"
+#include "report/demand_warning_text.h"
 #include "report/warning_text.h"
 
 namespace {

@@ -28,7 +28,8 @@ const DemandField kFields[] = {
      .label = "用水计算单位数m:",
      .access = kInput<&HotWaterDemand::m_users>},
     {.role = FieldRole::Input,
-     .option = {"--quota", ValueKind::Number, "hot-water quota qr at 60 °C, L per user or bed a day"},
+     .option = {"--quota", ValueKind::Number,
+                "hot-water quota qr at 60 °C, L per user or bed a day"},
      .key = "quota",
      .label = "热水用水定额qr:",
      .unit = "L/(人·d)",
@@ -83,7 +84,8 @@ const DemandField kFields[] = {
      .key = "densityGiven",
      .label = "热水密度取值:",
      .access = kResult<&HotWaterDemand::m_densityGiven>,
-     .shown = [](const DemandRequest& r) { return Choice(kDensityShown, r.design.m_densityGiven); }},
+     .shown =
+         [](const DemandRequest& r) { return Choice(kDensityShown, r.design.m_densityGiven); }},
     {.role = FieldRole::Result,
      .key = "designHourlyFlow",
      .label = "设计小时热水量qrh:",
@@ -107,16 +109,24 @@ const DemandField kFields[] = {
 };
 
 // The JSON keeps the record's order; the results come in the table's order.
-constexpr std::string_view kJsonInputs[] = {"users",    "quota",   "hourlyFactor",
-                                            "hours",    "hotTemp", "coldTemp",
+constexpr std::string_view kJsonInputs[] = {"users",        "quota",   "hourlyFactor",
+                                            "hours",        "hotTemp", "coldTemp",
                                             "densityGiven", "density", "lossFactor"};
 constexpr std::string_view kResultKeys[] = {"designHourlyFlow", "designHourlyFlowM3",
                                             "designHourlyHeat", "designHourlyHeatKJ"};
-constexpr std::string_view kReadableKeys[] = {
-    "users",    "quota",        "hourlyFactor", "hours",
-    "hotTemp",  "coldTemp",     "densityGiven", "density",
-    "lossFactor", "designHourlyFlow", "designHourlyFlowM3", "designHourlyHeatKJ",
-    "designHourlyHeat"};
+constexpr std::string_view kReadableKeys[] = {"users",
+                                              "quota",
+                                              "hourlyFactor",
+                                              "hours",
+                                              "hotTemp",
+                                              "coldTemp",
+                                              "densityGiven",
+                                              "density",
+                                              "lossFactor",
+                                              "designHourlyFlow",
+                                              "designHourlyFlowM3",
+                                              "designHourlyHeatKJ",
+                                              "designHourlyHeat"};
 
 const DemandField& FieldOf(std::string_view key) {
   return *FindField<DemandRequest>(kFields, key);  // the layouts name only rows of the table
@@ -153,8 +163,7 @@ const char* OutcomeName(DemandOutcome outcome) {
 // By DemandQuantity's numbers, the fields' JSON keys; by DemandWarningKind's, from 1, its names.
 constexpr std::string_view kQuantityKeys[] = {"hotTemp", "lossFactor"};
 constexpr std::string_view kKindNames[] = {"OutsideRecommendedRange", "OtherThanQuotaTemp"};
-static_assert(std::size(kQuantityKeys) ==
-              static_cast<std::size_t>(DemandQuantity::LossFactor) + 1);
+static_assert(std::size(kQuantityKeys) == static_cast<std::size_t>(DemandQuantity::LossFactor) + 1);
 static_assert(std::size(kKindNames) ==
               static_cast<std::size_t>(DemandWarningKind::OtherThanQuotaTemp));
 

@@ -158,7 +158,8 @@ void CDemandDlg::KeepCase() {
   std::map<std::string, std::string> texts;
   const int given = RadioGroup(IDC_DEMAND_DENSITY_LOOKUP)->checkedId();
   texts[kDensityChoiceKey] = FieldTextFromInt(given);
-  for (const KeptField& field : kKeptFields) texts[field.key] = GetDlgItem(field.id)->GetWindowText();
+  for (const KeptField& field : kKeptFields)
+    texts[field.key] = GetDlgItem(field.id)->GetWindowText();
   if (given == 1) texts[kKeptDensity.key] = GetDlgItem(kKeptDensity.id)->GetWindowText();
   if (m_kept != nullptr) m_kept->Keep(texts);
   KeptCase shown(std::move(texts));

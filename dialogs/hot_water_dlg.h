@@ -91,7 +91,7 @@ private:
   CListBox m_fuelList;  // 1024
   std::string m_writtenReport;
   KeptCase* m_kept = nullptr;
-  std::string m_flowSource;  // empty: the flow is typed
+  std::string m_flowSource;                                       // empty: the flow is typed
   std::optional<std::pair<HotWaterDesign, int>> m_openingRecord;  // the record and its fuel
   int m_closedFuel = 0;
 };

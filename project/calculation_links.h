@@ -17,7 +17,7 @@ struct FlowLink {
   // The source gave a flow the input takes (a run that failed, or a flow outside the input's
   // range, leaves the dependant's value as it was).
   bool taken = false;
-  float flow = 0;  // m3/h, the source's flow when taken
+  float flow = 0;                                // m3/h, the source's flow when taken
   std::pair<float, float> sourceTemperatures{};  // tr and tl of the source, °C
   std::pair<float, float> temperatures{};        // th and tc of the dependant, °C
   bool TemperaturesDiffer() const { return sourceTemperatures != temperatures; }

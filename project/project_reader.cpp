@@ -268,7 +268,8 @@ ProjectReader::Frame ProjectReader::Accept(Scalar& value, std::optional<bool> co
       if (container) {
         Fail(Place(), kNotNumber);
       } else {
-        (level.frame == Frame::Inputs ? m_inputs : m_links).push_back({level.key, std::move(value)});
+        (level.frame == Frame::Inputs ? m_inputs : m_links)
+            .push_back({level.key, std::move(value)});
       }
       break;
     case Frame::Root:

@@ -9,7 +9,7 @@
 
 std::span<const ProjectTool> ProjectTools() {
   static const ProjectTool kTools[] = {HotWaterProjectTool(), OrificeProjectTool(),
-                                        DemandProjectTool()};
+                                       DemandProjectTool()};
   static_assert(std::size(kTools) == std::variant_size_v<ToolInputs>);
   return kTools;
 }

@@ -84,6 +84,10 @@ inline constexpr ControlTemplate kControls[] = {
 
 }  // namespace demand_template_detail
 
-inline constexpr DialogTemplate kDemandTemplate{
-    IDD_HOTWATER_DEMAND, "设计小时热水量计算", 250, 236, "System", 8,
-    demand_template_detail::kControls};
+inline constexpr DialogTemplate kDemandTemplate{IDD_HOTWATER_DEMAND,
+                                                "设计小时热水量计算",
+                                                250,
+                                                236,
+                                                "System",
+                                                8,
+                                                demand_template_detail::kControls};

@@ -180,8 +180,7 @@ inline constexpr std::array<StringResource, 140> StringTable{{
                          "The project holds no design hourly hot-water demand to take the flow "
                          "from.")},
     {IDS_ANSWER_TYPED_FLOW, TAVO_TRANSLATE_NOOP("Shell", "&Typed Value")},
-    {IDS_CHOOSE_FLOW_SOURCE,
-     TAVO_TRANSLATE_NOOP("Shell", "Take the maximum hourly flow from:")},
+    {IDS_CHOOSE_FLOW_SOURCE, TAVO_TRANSLATE_NOOP("Shell", "Take the maximum hourly flow from:")},
     {IDS_UNDO_LINK, TAVO_TRANSLATE_NOOP("Shell", "Flow of \"%1\"")},
     {IDS_RENAME_PROMPT, TAVO_TRANSLATE_NOOP("Shell", "Name of the calculation:")},
     {IDS_UNDO_ADD, TAVO_TRANSLATE_NOOP("Shell", "Add \"%1\"")},

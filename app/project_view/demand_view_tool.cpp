@@ -18,8 +18,8 @@ QString Headline(const Calculation&, const CalculationRun& run) {
   if (demand.outcome != DemandOutcome::Calculated) {
     return QString::fromUtf8(DemandOutcomeMessage(demand.outcome));
   }
-  return FromUtf8(Format("qrh=%.0f L/h  Qh=%.1f kW", demand.design.m_hourlyFlow,
-                         demand.design.m_hourlyHeatKw));
+  return FromUtf8(
+      Format("qrh=%.0f L/h  Qh=%.1f kW", demand.design.m_hourlyFlow, demand.design.m_hourlyHeatKw));
 }
 
 QStringList OutputLines(const Calculation& calculation, const CalculationRun& run) {
@@ -42,10 +42,10 @@ QStringList OutputLines(const Calculation& calculation, const CalculationRun& ru
   }
   const HotWaterDemand& d = demand.design;
   if (in.m_densityGiven == 0) lines << FromUtf8(Format("热水密度ρr        %g kg/L", d.m_density));
-  lines << FromUtf8(Format("设计小时热水量qrh %.2f L/h = %.3f m3/h", d.m_hourlyFlow,
-                           d.m_hourlyFlowM3))
-        << FromUtf8(Format("设计小时耗热量Qh  %.1f kJ/h = %.3f kW", d.m_hourlyHeat,
-                           d.m_hourlyHeatKw));
+  lines << FromUtf8(
+               Format("设计小时热水量qrh %.2f L/h = %.3f m3/h", d.m_hourlyFlow, d.m_hourlyFlowM3))
+        << FromUtf8(
+               Format("设计小时耗热量Qh  %.1f kJ/h = %.3f kW", d.m_hourlyHeat, d.m_hourlyHeatKw));
   if (!demand.warnings.empty()) {
     lines << QString() << QStringLiteral("提示：");
     for (const DemandWarning& warning : demand.warnings) lines << FromUtf8(WarningText(warning));

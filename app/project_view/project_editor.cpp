@@ -22,16 +22,17 @@ namespace {
 Calculation EditedInDialog(UiService& ui, const Project& project, std::size_t row) {
   const Calculation& calculation = project.calculations[row];
   Calculation edited = calculation;
-  edited.inputs = ViewToolOf(calculation).edit(ui, calculation, RunCalculation(calculation),
-                                               FlowSourceText(project, row), nullptr);
+  edited.inputs = ViewToolOf(calculation)
+                      .edit(ui, calculation, RunCalculation(calculation),
+                            FlowSourceText(project, row), nullptr);
   return edited;
 }
 
 }  // namespace
 
 ProjectEditor::ProjectEditor(UiService& ui, ProjectDocument& document,
-                             std::span<KeptCase> keptCases)
-    : m_ui(ui), m_document(document), m_keptCases(keptCases) {}
+                             std::span<KeptCase> keptCases, CWnd* owner)
+    : m_ui(ui), m_document(document), m_keptCases(keptCases), m_owner(owner) {}
 
 const Calculation* ProjectEditor::Selected() const {
   const int row = m_document.SelectedRow();
@@ -133,10 +134,10 @@ bool ProjectEditor::KeepDependantsOf(Project& project, int row) {
   const QString question = ShellResString(IDS_DELETE_SOURCE)
                                .arg(QString::fromStdString(project.calculations[row].name))
                                .arg(dependants);
-  const std::optional<int> answer =
-      m_ui.AskChoice(nullptr, question.toStdString(), ToolTitle(project.calculations[row]).toStdString(),
-                     {ShellResString(IDS_ANSWER_DELETE_KEEP).toStdString(),
-                      ShellResString(IDS_ANSWER_CANCEL).toStdString()});
+  const std::optional<int> answer = m_ui.AskChoice(
+      m_owner, question.toStdString(), ToolTitle(project.calculations[row]).toStdString(),
+      {ShellResString(IDS_ANSWER_DELETE_KEEP).toStdString(),
+       ShellResString(IDS_ANSWER_CANCEL).toStdString()});
   if (answer != 0) return false;
   UnlinkDependants(project, row);
   return true;
@@ -158,13 +159,13 @@ void ProjectEditor::OnLinkFlow() {
     answers.push_back("第" + std::to_string(i + 1) + "项“" + project.calculations[i].name + "”");
   }
   if (sources.empty()) {
-    m_ui.MessageBox(nullptr, ShellResString(IDS_NO_FLOW_SOURCE).toStdString(), {}, MB_OK);
+    m_ui.MessageBox(m_owner, ShellResString(IDS_NO_FLOW_SOURCE).toStdString(), {}, MB_OK);
     return;
   }
   answers.push_back(ShellResString(IDS_ANSWER_TYPED_FLOW).toStdString());
   answers.push_back(ShellResString(IDS_ANSWER_CANCEL).toStdString());
   const std::optional<int> answer =
-      m_ui.AskChoice(nullptr, ShellResString(IDS_CHOOSE_FLOW_SOURCE).toStdString(),
+      m_ui.AskChoice(m_owner, ShellResString(IDS_CHOOSE_FLOW_SOURCE).toStdString(),
                      ToolTitle(*selected).toStdString(), answers);
   if (!answer || static_cast<std::size_t>(*answer) > sources.size()) return;
   Project after = project;

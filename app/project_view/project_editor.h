@@ -7,6 +7,7 @@
 
 #include "project/project.h"
 
+class CWnd;
 class KeptCase;
 class ProjectDocument;
 class UiService;
@@ -16,7 +17,9 @@ class UiService;
 class ProjectEditor {
 public:
   // keptCases: each tool's, in the order of the tools.
-  ProjectEditor(UiService& ui, ProjectDocument& document, std::span<KeptCase> keptCases);
+  // owner: the window the editor's questions about links belong to.
+  ProjectEditor(UiService& ui, ProjectDocument& document, std::span<KeptCase> keptCases,
+                CWnd* owner);
 
   // The dialog of the tool (its index in the table of tools) on its last kept case; closed by
   // 退出, its case becomes a calculation after the selected one.
@@ -53,4 +56,5 @@ private:
   UiService& m_ui;
   ProjectDocument& m_document;
   std::span<KeptCase> m_keptCases;
+  CWnd* m_owner;
 };

@@ -44,8 +44,7 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
       m_book(ui, printer),
       m_frame(frame),
       m_recovery(recoveryFolder) {
-  m_editor =
-      std::make_unique<ProjectEditor>(ui, m_document, frame.KeptCases());
+  m_editor = std::make_unique<ProjectEditor>(ui, m_document, frame.KeptCases(), &m_owner);
   frame.SetProjectAccess([this] { return OpenProject(); });
   m_document.SetChanged([this](int selected) { Shown(selected); });
   m_document.SetModifiedChanged([this] {

@@ -35,12 +35,14 @@ TEST(DemandChapter, WorkingPutsTheRunsNumbersIntoTheFormulas) {
 TEST(DemandChapter, TellsTheDesignRulesNotesAndARefusal) {
   Calculation c = Example();
   c.As<HotWaterDemand>().m_lossFactor = 1.2f;
-  EXPECT_NE(Text(c).find("设计规定提示\n提示1：热损失系数Cγ为1.2，超出GB 50015-2019第6.4.1条的1.1～1.15。"),
+  EXPECT_NE(Text(c).find(
+                "设计规定提示\n提示1：热损失系数Cγ为1.2，超出GB 50015-2019第6.4.1条的1.1～1.15。"),
             std::string::npos)
       << Text(c);
   c.As<HotWaterDemand>().m_hours = 25;
   const std::string refused = Text(c);
-  EXPECT_NE(refused.find("每日使用时间T应大于0且不大于24小时! 本计算未能进行。"), std::string::npos);
+  EXPECT_NE(refused.find("每日使用时间T应大于0且不大于24小时! 本计算未能进行。"),
+            std::string::npos);
   EXPECT_EQ(refused.find("qrh ="), std::string::npos);
 }
 

@@ -26,9 +26,9 @@ TEST(LinkWorking, TheHeatersWorkingStartsFromTheFlowItTakes) {
   const Book book = ComposeBook(LinkedPair(10), {});
   ASSERT_EQ(book.chapters.size(), 2u);
   const BookChapter& heater = book.chapters[1];
-  const auto working = std::find_if(heater.blocks.begin(), heater.blocks.end(), [](const BookBlock& b) {
-    return b.kind == BookBlockKind::Heading && b.text == "计算过程";
-  });
+  const auto working = std::find_if(
+      heater.blocks.begin(), heater.blocks.end(),
+      [](const BookBlock& b) { return b.kind == BookBlockKind::Heading && b.text == "计算过程"; });
   ASSERT_NE(working, heater.blocks.end());
   EXPECT_EQ((working + 1)->text, "Qmax = qrh = 5.8333335 m3/h（取自第 1 项 “宿舍 热水量”）");
   EXPECT_EQ(ChapterText(heater).find("注："), std::string::npos);

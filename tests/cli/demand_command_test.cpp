@@ -18,8 +18,7 @@ namespace {
 const std::vector<std::string> kExample = {"hotwater-demand", "--users", "500", "--quota", "80",
                                            "--hourly-factor", "3.5"};
 
-std::vector<std::string> With(std::vector<std::string> args,
-                              const std::vector<std::string>& more) {
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }
@@ -111,8 +110,8 @@ TEST(DemandCommand, BatchRowsByTheOptionsColumnsThenSavedAsAProject) {
             "宿舍,500,80,3.5,,\n"
             "given,300,120,4.8,65,0.98\n"
             "cold,10,10,2,30,\n");
-  const CommandOutput run = Call({"hotwater-demand", "--batch", table, "--loss-factor", "1.12",
-                                  "--save-project", saved});
+  const CommandOutput run =
+      Call({"hotwater-demand", "--batch", table, "--loss-factor", "1.12", "--save-project", saved});
   EXPECT_EQ(run.status, 1);  // the third row fails
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 4u) << run.out;
@@ -138,7 +137,8 @@ TEST(DemandCommand, BatchRowsByTheOptionsColumnsThenSavedAsAProject) {
   const CommandOutput again = Call({"project", saved, "--json"});
   EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(JsonText(Lines(again.out)[0], "", "tool"), "\"hotwater-demand\"");
-  EXPECT_EQ(JsonText(Lines(again.out)[1], "results", "designHourlyFlow"), "7200.0005");  // Kh 4.8 is 4.8000002
+  EXPECT_EQ(JsonText(Lines(again.out)[1], "results", "designHourlyFlow"),
+            "7200.0005");  // Kh 4.8 is 4.8000002
 }
 
 }  // namespace

@@ -88,9 +88,12 @@ TEST_F(DemandDlgTest, EveryRefusalIsAMessageNamingTheFieldAndKeepsTheResults) {
     const char* text;
     const char* named;
   } kBad[] = {
-      {IDC_DEMAND_USERS, "0", "用水计算单位数m"},  {IDC_DEMAND_QUOTA, "-80", "热水用水定额qr"},
-      {IDC_DEMAND_HOURLY_FACTOR, "0", "小时变化系数Kh"}, {IDC_DEMAND_HOURS, "25", "每日使用时间T"},
-      {IDC_DEMAND_COLD_TEMP, "60", "冷水温度tl"},   {IDC_DEMAND_HOT_TEMP, "101", "热水密度ρr"},
+      {IDC_DEMAND_USERS, "0", "用水计算单位数m"},
+      {IDC_DEMAND_QUOTA, "-80", "热水用水定额qr"},
+      {IDC_DEMAND_HOURLY_FACTOR, "0", "小时变化系数Kh"},
+      {IDC_DEMAND_HOURS, "25", "每日使用时间T"},
+      {IDC_DEMAND_COLD_TEMP, "60", "冷水温度tl"},
+      {IDC_DEMAND_HOT_TEMP, "101", "热水密度ρr"},
       {IDC_DEMAND_LOSS_FACTOR, "0", "热损失系数Cγ"},
   };
   for (const auto& bad : kBad) {

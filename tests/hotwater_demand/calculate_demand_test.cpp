@@ -45,8 +45,8 @@ const Case kCases[] = {
      553.7171f, 8.4f, 0.98569f},
     {"density given", 300, 120, 4.8f, 18, 65, 15, 1, 0.98f, 1.12f, 9600, 2205912.8f, 612.75354f,
      9.6f, 0.98f},
-    {"table's upper end", 1, 1, 1, 24, 100, 0, 0, 0, 1.10f, 0.041666668f, 18.391136f,
-     0.005108649f, 4.1666666e-05f, 0.95835f},
+    {"table's upper end", 1, 1, 1, 24, 100, 0, 0, 0, 1.10f, 0.041666668f, 18.391136f, 0.005108649f,
+     4.1666666e-05f, 0.95835f},
     {"interpolated 42.5 °C, T 12.5 h", 2000, 45, 2.5f, 12.5f, 42.5f, 7.3f, 0, 0, 1.10f, 18000,
      2.89255e+06f, 803.4861f, 18, 0.99122f},
     {"interpolated 61.3 °C", 800, 0.1f, 3.3f, 24, 61.3f, 10, 0, 0, 1.13f, 11, 2623.1846f,
@@ -121,8 +121,8 @@ const BadCase kBadCases[] = {
      DemandOutcome::DensityOffTable, "热水密度ρr"},
     {"ρr given 0", [](HotWaterDemand& d) { d.m_densityGiven = 1, d.m_density = 0; },
      DemandOutcome::BadDensity, "热水密度ρr"},
-    {"Cγ negative", [](HotWaterDemand& d) { d.m_lossFactor = -1.1f; },
-     DemandOutcome::BadLossFactor, "热损失系数Cγ"},
+    {"Cγ negative", [](HotWaterDemand& d) { d.m_lossFactor = -1.1f; }, DemandOutcome::BadLossFactor,
+     "热损失系数Cγ"},
 };
 
 TEST(CalculateDemand, RefusesEveryBadInputNamingItsFieldAndChangesNothing) {

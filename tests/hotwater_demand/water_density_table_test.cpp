@@ -10,8 +10,7 @@ namespace {
 TEST(WaterDensityTable, EveryRowIsItsOwnValue) {
   for (const WaterDensityRow& row : kWaterDensityTable) {
     SCOPED_TRACE(row.temp);
-    EXPECT_EQ(LookupWaterDensity(static_cast<float>(row.temp)),
-              static_cast<float>(row.density));
+    EXPECT_EQ(LookupWaterDensity(static_cast<float>(row.temp)), static_cast<float>(row.density));
   }
 }
 
@@ -21,8 +20,8 @@ TEST(WaterDensityTable, InterpolatesLinearlyBetweenRows) {
     float density;
   };
   // 0.98320 + (0.98055 − 0.98320)·2.5/5, 0.99222 + (0.99022 − 0.99222)·0.5/5 …
-  const Point kPoints[] = {{62.5f, 0.981875f}, {40.5f, 0.99202f}, {99.5f, 0.958704f},
-                           {61.3f, 0.982511f}};
+  const Point kPoints[] = {
+      {62.5f, 0.981875f}, {40.5f, 0.99202f}, {99.5f, 0.958704f}, {61.3f, 0.982511f}};
   for (const Point& p : kPoints) {
     SCOPED_TRACE(p.temp);
     EXPECT_EQ(LookupWaterDensity(p.temp), p.density);

@@ -51,7 +51,8 @@ TEST(CalculationLinks, TheDependantTakesTheSourcesFlowAndReopensToTheBit) {
   EXPECT_EQ(p.calculations[2].flowSource, 1);
   EXPECT_EQ(Flow(p, 2), 5.8333335f);  // qrh 5833.3335 L/h in m3/h
   const std::string json = ProjectJson(p);
-  EXPECT_NE(json.find("\"tool\": \"hotwater-demand\",\n      \"id\": 1,"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"tool\": \"hotwater-demand\",\n      \"id\": 1,"), std::string::npos)
+      << json;
   EXPECT_NE(json.find("\"links\": {\n        \"maxHourlyFlow\": 1\n      }"), std::string::npos);
   EXPECT_EQ(json.find("\"id\"", json.find("孔板")), json.find("\"id\": 1"))
       << "only the source has an identifier";
@@ -152,7 +153,8 @@ TEST(CalculationLinks, AHandEditedFileIsRefusedWhereItsLinkCannotStand) {
     if (std::string(c.reason).empty()) {
       // An orifice with an identifier is no fault; a link to it is.
       ASSERT_TRUE(project) << error.place << error.reason;
-      const std::string linked = Replaced(c.text, "\"maxHourlyFlow\": 1\n", "\"maxHourlyFlow\": 2\n");
+      const std::string linked =
+          Replaced(c.text, "\"maxHourlyFlow\": 1\n", "\"maxHourlyFlow\": 2\n");
       EXPECT_FALSE(ParseProjectJson(linked, error));
       EXPECT_EQ(error.place, "calculations[2].links.maxHourlyFlow");
       EXPECT_EQ(error.reason, "“id”为2的计算（calculations[0]）不给出设计小时热水量");
