@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/gui/desktop_family.h"
 #include "platform/gui/dialog_units.h"
 
 namespace {
@@ -62,10 +63,13 @@ bool IsCjkFace(const QString& family) {
 QFont WithCjkFallback(QFont font) {
   // The font database belongs to the process; the font enters it once.
   static const QString cjkFamily = RegisterEmbeddedCjkFont();
-  if (cjkFamily.isEmpty()) return font;
-  QStringList families = font.families();
-  if (families.isEmpty()) families << font.family();
-  if (!families.contains(cjkFamily)) families << cjkFamily;
+  if (cjkFamily.isEmpty() || font.families().contains(cjkFamily)) return font;
+  // Behind an alias the font database holds no family of ("Sans Serif"), the embedded family
+  // would come first and give the font its ascent, descent and height, while the desktop's font
+  // drew every character the embedded one lacks, in lines as tall as its own (Noto Sans CJK's are
+  // a quarter taller): labels sized by the one would cut the other.
+  QStringList families = DesktopFamilies(font);
+  families << cjkFamily;
   font.setFamilies(families);
   return font;
 }
