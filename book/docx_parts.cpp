@@ -146,8 +146,11 @@ std::string DocxStyles() {
          "</w:pPr></w:pPrDefault></w:docDefaults>"
          "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name "
          "w:val=\"Normal\"/><w:qFormat/></w:style>" +
+         Style("paragraph", "CoverName", "Cover Name",
+               "<w:pPr>" + Spacing(BookType::ChapterTitle, 600, 240) +
+                   "<w:jc w:val=\"center\"/></w:pPr>" + bold(BookType::ChapterTitle)) +
          Style("paragraph", "Title", "Title",
-               "<w:pPr>" + Spacing(BookType::CoverTitle, 2400, 1200) +
+               "<w:pPr>" + Spacing(BookType::CoverTitle, 0, 600) +
                    "<w:jc w:val=\"center\"/></w:pPr>" + bold(BookType::CoverTitle)) +
          Style("paragraph", "Heading1", "heading 1",
                "<w:pPr><w:keepNext/><w:pageBreakBefore/>" +

@@ -1,6 +1,7 @@
 // The document part from the book, block by block, and the package around it.
 #include "book/docx_writer.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "book/docx_parts.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr int kSigningRowHeight = 794;  // 14 mm, room for a signature
+constexpr double kTwipsPerMillimetre = 1440 / 25.4;
 constexpr const char kBookmarkPrefix[] = "_TocChapter";
 
 std::string Paragraph(const char* style, const std::string& text) {
@@ -28,12 +29,15 @@ std::string Cell(const std::string& text, int width, bool bold) {
 }
 
 std::string Row(const std::vector<std::string>& cells, const std::vector<int>& widths, bool header,
-                bool signing) {
+                double leastMm) {
   std::string row = "<w:tr>";
-  if (header || signing) {
+  if (header || leastMm > 0) {
     row += "<w:trPr>";
     if (header) row += "<w:tblHeader/>";
-    if (signing) row += "<w:trHeight w:val=\"" + std::to_string(kSigningRowHeight) + "\"/>";
+    if (leastMm > 0) {
+      const long twips = std::lround(leastMm * kTwipsPerMillimetre);
+      row += "<w:trHeight w:val=\"" + std::to_string(twips) + "\"/>";
+    }
     row += "</w:trPr>";
   }
   for (std::size_t i = 0; i < widths.size(); ++i) {
@@ -58,8 +62,9 @@ std::string Table(const BookTable& table) {
       "w:type=\"dxa\"/><w:right w:w=\"85\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>";
   for (int width : widths) xml += "<w:gridCol w:w=\"" + std::to_string(width) + "\"/>";
   xml += "</w:tblGrid>";
-  if (!table.header.empty()) xml += Row(table.header, widths, true, table.signing);
-  for (const auto& row : table.rows) xml += Row(row, widths, false, table.signing);
+  // The room to sign or seal in is the body rows'; the header row is as tall as its text.
+  if (!table.header.empty()) xml += Row(table.header, widths, true, 0);
+  for (const auto& row : table.rows) xml += Row(row, widths, false, table.rowMillimetres);
   // Word needs a paragraph between two tables and after the last one.
   return xml + "</w:tbl><w:p/>";
 }
@@ -96,9 +101,10 @@ std::string ContentsEntry(const std::string& text, std::size_t bookmark) {
 }
 
 std::string Cover(const Book& book) {
-  std::string xml = Paragraph("Title", book.title);
+  std::string xml = Paragraph("CoverName", book.projectName) + Paragraph("Title", book.title);
   xml += Table(book.cover.information);
-  return xml + Table(book.cover.signOff);
+  xml += Table(book.cover.signOff);
+  return xml + Table(book.cover.seal);
 }
 
 std::string Section() {

@@ -25,12 +25,11 @@ constexpr double kHeaderFromTopMm = 15;  // the header's base line
 constexpr double kFooterFromBottomMm = 15;
 constexpr double kCellPaddingMm = 0.5;  // above and below a cell's text; 1.5 beside it
 constexpr double kCellSideMm = 1.5;
-constexpr double kSigningRowMm = 14;
 constexpr double kFormulaIndentMm = 7.4;
 constexpr double kParagraphAfterMm = 1.06;  // the defaults' w:after="60"
 constexpr double kTitleAfterMm = 4.23;      // a chapter title's w:after="240"
 constexpr double kRuleMm = 0.176;           // a table's rules, w:sz="4": half a point
-constexpr double kCoverTitleDownMm = 42;    // the Word title's space before, 2400 twips
+constexpr double kCoverTitleDownMm = 10.6;  // the Word name's space before, 600 twips
 constexpr double kContentsNumberMm = 15;    // the page-number column of the contents list
 
 // Latin in a Latin face, Chinese in a full CJK face of the system's: the user's own texts need
@@ -140,18 +139,18 @@ void BookLayout::Lines(const std::string& text, BookFont font, double indent, do
   m_y += spaceAfter;
 }
 
-double BookLayout::RowHeight(const std::vector<std::vector<QString>>& cells, bool signing) const {
+double BookLayout::RowHeight(const std::vector<std::vector<QString>>& cells, double leastMm) const {
   std::size_t lines = 1;
   for (const auto& cell : cells) lines = std::max(lines, cell.size());
   // A row is as tall as its lines, its cells' margins and one rule, as Writer draws it.
   const double height =
       lines * LineHeight(BookFont::Body) + 2 * Millimetres(kCellPaddingMm) + Millimetres(kRuleMm);
-  return signing ? std::max(height, Millimetres(kSigningRowMm)) : height;
+  return std::max(height, Millimetres(leastMm));
 }
 
 void BookLayout::Row(const std::vector<std::vector<QString>>& cells,
-                     const std::vector<double>& widths, bool bold, bool signing) {
-  const double height = RowHeight(cells, signing);
+                     const std::vector<double>& widths, bool bold, double leastMm) {
+  const double height = RowHeight(cells, leastMm);
   const double lineHeight = LineHeight(BookFont::Body);
   LaidOutPage& page = m_pages.back();
   double x = m_area.left();
@@ -186,14 +185,15 @@ void BookLayout::Table(const BookTable& table) {
   };
   const auto header = cells(table.header, BookFont::Bold);
   const bool hasHeader = !table.header.empty();
-  const double headerHeight = hasHeader ? RowHeight(header, table.signing) : 0;
+  // The room to sign or seal in is the body rows'; the header row is as tall as its text.
+  const double headerHeight = hasHeader ? RowHeight(header, 0) : 0;
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const auto row = cells(table.rows[r], BookFont::Body);
-    const double height = RowHeight(row, table.signing);
+    const double height = RowHeight(row, table.rowMillimetres);
     const bool newPage = m_y + headerHeight + height > m_area.bottom() && m_y > m_area.top();
     if (newPage) NewPage();
-    if (hasHeader && (r == 0 || newPage)) Row(header, widths, true, table.signing);
-    Row(row, widths, false, table.signing);
+    if (hasHeader && (r == 0 || newPage)) Row(header, widths, true, 0);
+    Row(row, widths, false, table.rowMillimetres);
   }
   // The empty paragraph a Word table ends with.
   m_y += LineHeight(BookFont::Body) + Millimetres(kParagraphAfterMm);
@@ -224,9 +224,11 @@ void BookLayout::Block(const BookBlock& block) {
 
 void BookLayout::Cover(const Book& book) {
   NewPage();
-  Lines(book.title, BookFont::CoverTitle, 0, 0, Millimetres(21), Qt::AlignHCenter);
+  Lines(book.projectName, BookFont::ChapterTitle, 0, 0, Millimetres(4.2), Qt::AlignHCenter);
+  Lines(book.title, BookFont::CoverTitle, 0, 0, Millimetres(10.6), Qt::AlignHCenter);
   Table(book.cover.information);
   Table(book.cover.signOff);
+  Table(book.cover.seal);
   // The title a third down the page, as far as a long project name leaves room for.
   if (m_pages.size() > 1) return;
   const double down = std::clamp(m_area.bottom() - m_y, 0.0, Millimetres(kCoverTitleDownMm));

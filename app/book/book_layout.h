@@ -56,9 +56,9 @@ private:
   void Lines(const std::string& text, BookFont font, double indent, double spaceBefore,
              double spaceAfter, int flags = 0);
   void Table(const BookTable& table);
-  double RowHeight(const std::vector<std::vector<QString>>& cells, bool signing) const;
+  double RowHeight(const std::vector<std::vector<QString>>& cells, double leastMm) const;
   void Row(const std::vector<std::vector<QString>>& cells, const std::vector<double>& widths,
-           bool bold, bool signing);
+           bool bold, double leastMm);
   void Block(const BookBlock& block);
   void Cover(const Book& book);
   void Contents(const Book& book);

@@ -11,9 +11,9 @@ out=${2:-$here/../manual/images}
 example=$here/example.tavo
 # The book's pages at 60 dots per inch: readable in the README, small in the tree.
 book_resolution=60
-# The book's first chapter (the hot-water calculation) begins on page 4: cover, program page,
-# contents.
-book_page=4
+# The book's first chapter (the hot-water calculation) begins on page 6: cover, program page (two
+# pages), contents, summary.
+book_page=6
 
 cmake --build "$build" --target tavo_screenshots tavo >/dev/null
 scratch=$(mktemp -d)
