@@ -1,12 +1,12 @@
 // tavo: the program's entry.
 #include <QApplication>
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/shell/book_export_command.h"
 #include "app/shell/information_options.h"
 #include "app/shell/tavo_app.h"
 #include "app/system/process_start.h"
+#include "app/system/program_output.h"
 
 namespace {
 QStringList ArgumentList(int argc, char* argv[]) {
@@ -24,9 +24,9 @@ int main(int argc, char* argv[]) {
   if (request == InformationOptions::Request::ExportBook) return RunBookExport(argc, argv);
   if (request != InformationOptions::Request::None) {
     const QCoreApplication core(argc, argv);
-    const QByteArray text = information.Text(request).toLocal8Bit();
-    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return ProgramOutput().Write(ProgramOutput::Stream::Output, information.Text(request))
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
   }
   QApplication qapp(argc, argv);
   CTavoApp app;

@@ -147,6 +147,9 @@ inline constexpr int IDS_ANSWER_OVERWRITE = 268;
 inline constexpr int IDS_ANSWER_SAVE_AS = 269;
 inline constexpr int IDS_FILE_CHANGED_STATUS = 270;
 
+// Printing on a system without a printer.
+inline constexpr int IDS_NO_PRINTER = 271;
+
 // The user manual that is not where the installation puts it.
 inline constexpr int IDS_MANUAL_MISSING = 280;
 

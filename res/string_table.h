@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 129> StringTable{{
+inline constexpr std::array<StringResource, 130> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -108,6 +108,7 @@ inline constexpr std::array<StringResource, 129> StringTable{{
     {IDS_OPEN_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Open")},
     {IDS_OPEN_FILTER, TAVO_TRANSLATE_NOOP("Shell", "All Files (*)")},
     {IDS_PRINT_NOT_STARTED, TAVO_TRANSLATE_NOOP("Shell", "Printing could not be started.")},
+    {IDS_NO_PRINTER, TAVO_TRANSLATE_NOOP("Shell", "No printer is installed.")},
     {IDS_PRINT_MODULE_MISSING,
      TAVO_TRANSLATE_NOOP("Shell",
                          "Printing is not available: its module \"%1\" could not be loaded.")},

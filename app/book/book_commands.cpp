@@ -48,7 +48,7 @@ void BookCommands::Export(QWidget* parent, const Project& project, const std::st
 
 void BookCommands::Print(QWidget* parent, const Project& project, const std::string& projectPath) {
   CWnd owner(parent, 0);
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &owner);
+  ReportPrinting* printing = m_printer.PrinterOrMessage(m_ui, &owner);
   if (!printing) return;
   QPrinter& printer = printing->Printer();
   if (!printing->ExecPrintDialog(printer, parent)) return;

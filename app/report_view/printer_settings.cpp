@@ -35,3 +35,10 @@ ReportPrinting* PrinterSettings::PrintingOrMessage(UiService& ui, CWnd* owner) {
   }
   return printing;
 }
+
+ReportPrinting* PrinterSettings::PrinterOrMessage(UiService& ui, CWnd* owner) {
+  ReportPrinting* printing = PrintingOrMessage(ui, owner);
+  if (printing == nullptr || printing->HasPrinter()) return printing;
+  ui.MessageBox(owner, ShellResString(IDS_NO_PRINTER).toStdString(), "", MB_OK | MB_ICONWARNING);
+  return nullptr;
+}

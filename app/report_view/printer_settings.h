@@ -24,6 +24,9 @@ public:
   ReportPrinting* Printing();
   // The same, telling the user in a box owned by owner when the module cannot be loaded.
   ReportPrinting* PrintingOrMessage(UiService& ui, CWnd* owner);
+  // The same for printing on paper, which also needs a printer: without one the user is told
+  // so, and nothing is given.
+  ReportPrinting* PrinterOrMessage(UiService& ui, CWnd* owner);
 
 private:
   QString m_moduleFile;

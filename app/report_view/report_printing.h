@@ -15,6 +15,8 @@ class ReportPrinting {
 public:
   virtual ~ReportPrinting() = default;
 
+  // Whether the system has a printer to print on (on Windows, one installed).
+  virtual bool HasPrinter() = 0;
   // The printer and its options, made on first use: finding the printers is slow.
   virtual QPrinter& Printer() = 0;
   // The print dialog on printer; true when the user accepted it.

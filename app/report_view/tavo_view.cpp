@@ -473,7 +473,7 @@ void CTavoView::ScrollTo(Position position) {
 
 void CTavoView::OnFilePrint() {
   CWnd owner(window(), 0);
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &owner);
+  ReportPrinting* printing = m_printer.PrinterOrMessage(m_ui, &owner);
   if (!printing) return;
   QPrinter& printer = printing->Printer();
   if (!printing->ExecPrintDialog(printer, window())) return;

@@ -4,21 +4,20 @@
 #include <QGuiApplication>
 #include <QString>
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/book/book_export.h"
 #include "app/system/process_start.h"
+#include "app/system/program_output.h"
 
 namespace {
 constexpr const char kOption[] = "--export-book";
 constexpr const char kUsage[] = "usage: tavo --export-book PROJECT OUT.pdf|OUT.docx";
 
 void Tell(const std::string& message) {
-  const QByteArray text =
-      (QStringLiteral("tavo: ") + QString::fromUtf8(message) + '\n').toLocal8Bit();
-  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+  ProgramOutput().Write(ProgramOutput::Stream::Error,
+                        QStringLiteral("tavo: ") + QString::fromUtf8(message) + '\n');
 }
 
 }  // namespace

@@ -12,6 +12,14 @@ const QString kGeometryKey = QStringLiteral("MainFrame/Geometry");
 const QString kMaximizedKey = QStringLiteral("MainFrame/Maximized");
 const QString kBarsKey = QStringLiteral("MainFrame/Bars");
 const QString kStatusBarKey = QStringLiteral("MainFrame/StatusBar");
+const QString kScaleKey = QStringLiteral("MainFrame/Scale");
+
+// The rectangle kept at one scale as it is at another: the same physical pixels.
+QRect Rescaled(const QRect& place, qreal ratio) {
+  if (ratio <= 0 || ratio == 1) return place;
+  return QRect(qRound(place.left() * ratio), qRound(place.top() * ratio),
+               qRound(place.width() * ratio), qRound(place.height() * ratio));
+}
 
 // The screen the place lies most on; -1 for none.
 int ScreenOf(const QRect& place, const QList<QRect>& screens) {
@@ -40,6 +48,7 @@ QRect FittedTo(const QRect& place, const QRect& screen) {
 
 void SaveFramePlacement(const QMainWindow& frame, QSettings& settings) {
   settings.setValue(kGeometryKey, frame.normalGeometry());
+  settings.setValue(kScaleKey, frame.devicePixelRatioF());
   settings.setValue(kMaximizedKey, frame.isMaximized());
   settings.setValue(kBarsKey, frame.saveState());
   if (const QStatusBar* statusBar = frame.findChild<QStatusBar*>()) {
@@ -48,8 +57,9 @@ void SaveFramePlacement(const QMainWindow& frame, QSettings& settings) {
 }
 
 void RestoreFramePlacement(QMainWindow& frame, const QSettings& settings,
-                           const QList<QRect>& screens) {
-  const QRect place = settings.value(kGeometryKey).toRect();
+                           const QList<QRect>& screens, qreal scale) {
+  const qreal kept = settings.value(kScaleKey, scale).toDouble();
+  const QRect place = Rescaled(settings.value(kGeometryKey).toRect(), kept / scale);
   // The rectangle is the window's inside, without the frame the window manager adds, in
   // device-independent pixels: kept at one scale, it may be larger than the screen at another.
   if (place.isValid()) {

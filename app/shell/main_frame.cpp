@@ -385,7 +385,7 @@ void CMainFrame::ShowPrompt(const QString& prompt) {
 void CMainFrame::RestorePlacement() {
   QList<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
-  RestoreFramePlacement(*this, QSettings(), screens);
+  RestoreFramePlacement(*this, QSettings(), screens, screen()->devicePixelRatio());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

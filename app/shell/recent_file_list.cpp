@@ -34,9 +34,10 @@ bool IsPossiblePath(const std::string& path) {
          path.find('\0') == std::string::npos;
 }
 
-// What WriteList stores for path: text where that gives the same bytes back.
+// What WriteList stores for path: the program's own path as text (with "/", a string in
+// Windows' registry) where that reads back as the same bytes, else its bytes.
 QVariant StoredValue(const std::string& path) {
-  const QString text = ShownPath(path);
+  const QString text = QDir::fromNativeSeparators(ShownPath(path));
   if (PathBytes(text) == path) return text;
   return QByteArray::fromStdString(path);
 }

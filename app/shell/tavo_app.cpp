@@ -121,7 +121,7 @@ void CTavoApp::OnOpenRecentFile(int index) {
 
 void CTavoApp::OnFilePrintSetup() {
   CWnd owner(MainFrame(), 0);
-  ReportPrinting* printing = m_printer.PrintingOrMessage(m_ui, &owner);
+  ReportPrinting* printing = m_printer.PrinterOrMessage(m_ui, &owner);
   if (printing) printing->ExecPageSetup(printing->Printer(), MainFrame());
 }
 

@@ -6,9 +6,11 @@
 
 #include "app/shell/shell_translation.h"
 #include "platform/gui/file_dialog_kind.h"
+#include "platform/gui/focus_return.h"
 #include "res/shell_resource_ids.h"
 
 std::optional<QString> QtOpenFileChooser::ChooseOpenFile(QWidget* owner) {
+  const FocusReturn focus(owner);
   const QString path =
       QFileDialog::getOpenFileName(owner, ShellResString(IDS_OPEN_CAPTION), QString(),
                                    ShellResString(IDS_OPEN_FILTER), nullptr, FileDialogKind());

@@ -388,6 +388,10 @@ Cancel Preview</source>
         <translation>无法开始打印。</translation>
     </message>
     <message>
+        <source>No printer is installed.</source>
+        <translation>没有安装打印机。</translation>
+    </message>
+    <message>
         <source>Printing is not available: its module &quot;%1&quot; could not be loaded.</source>
         <translation>无法打印：未能加载打印模块“%1”。</translation>
     </message>

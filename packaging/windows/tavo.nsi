@@ -16,7 +16,7 @@ SetCompressor /SOLID lzma
 !define PRODUCT "tavo"
 !define PUBLISHER "Vemar"
 !define SHORTCUT_NAME "tavo 给排水计算"
-!define SHORTCUT_DESCRIPTION "tavo water-supply and drainage design calculator"
+!define SHORTCUT_DESCRIPTION "建筑给排水设计计算：热水系统与减压孔板"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 
 ; The product's name, as the shortcut and the Apps entry give it, on every page and in the

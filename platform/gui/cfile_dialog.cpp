@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "platform/gui/cwnd.h"
+#include "platform/gui/focus_return.h"
 #include "platform/gui/wildcard_file_dialog.h"
 #include "res/dialog_template.h"
 
@@ -15,6 +16,7 @@ CFileDialog::CFileDialog(const SaveFileRequest& request, CWnd* owner)
 void CFileDialog::SetInitialFolder(const QString& folder) { m_folder = folder; }
 
 int CFileDialog::DoModal() {
+  const FocusReturn focus(WindowOf(m_owner));
   // Owned by the owner's window while it runs, so it stays above it; gone when it returns.
   QPointer<WildcardFileDialog> chooser = new WildcardFileDialog(WindowOf(m_owner));
   chooser->setDirectory(m_folder);

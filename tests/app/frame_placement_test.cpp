@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <optional>
 
 #include "app/shell/frame_placement.h"
 #include "app/shell/main_frame.h"
@@ -63,6 +64,37 @@ TEST_F(FramePlacementTest, ANewWindowTakesWhatTheLastOneKept) {
     EXPECT_EQ(opening.isMaximized(), kept.maximized);
     EXPECT_EQ(opening.ToolBar()->isVisibleTo(&opening), kept.toolbarShown);
     EXPECT_EQ(opening.StatusBar()->isVisibleTo(&opening), kept.statusBarShown);
+  }
+}
+
+// A window kept at one scale (192 DPI: two physical pixels to one) opens at another covering as
+// much of the same screen as it did, its place moved with it; one kept without its scale, by an
+// earlier tavo, opens as it was kept.
+TEST_F(FramePlacementTest, ARectangleKeptAtAnotherScaleCoversTheSameShareOfTheScreen) {
+  const struct {
+    const char* name;
+    std::optional<qreal> kept;  // the scale stored with it; nothing: none stored
+    qreal now;
+    QRect geometry;
+    QRect expected;
+  } kCases[] = {
+      {"192 DPI, then 96", 2.0, 1.0, {50, 40, 500, 400}, {100, 80, 1000, 800}},
+      {"96 DPI, then 192", 1.0, 2.0, {100, 80, 1000, 800}, {50, 40, 500, 400}},
+      {"144 DPI, then 96", 1.5, 1.0, {100, 60, 600, 400}, {150, 90, 900, 600}},
+      {"the same scale", 2.0, 2.0, {50, 40, 500, 400}, {50, 40, 500, 400}},
+      {"no scale kept", std::nullopt, 2.0, {50, 40, 500, 400}, {50, 40, 500, 400}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    {
+      QSettings settings = Settings();
+      settings.clear();
+      settings.setValue(QStringLiteral("MainFrame/Geometry"), c.geometry);
+      if (c.kept) settings.setValue(QStringLiteral("MainFrame/Scale"), *c.kept);
+    }
+    CMainFrame opening(m_ui);
+    RestoreFramePlacement(opening, Settings(), kScreens, c.now);
+    EXPECT_EQ(opening.normalGeometry(), c.expected);
   }
 }
 

@@ -20,6 +20,9 @@
 #include "app/report_view/printer_settings.h"
 #include "app/report_view/report_printing.h"
 #include "app/report_view/tavo_view.h"
+#include "app/shell/shell_translation.h"
+#include "platform/gui/cwnd.h"
+#include "res/string_table.h"
 #include "book/book_composer.h"
 #include "tests/support/project_cases.h"
 #include "tests/support/dialog_driver.h"
@@ -179,6 +182,25 @@ TEST_F(PrintingTest, PrinterThatWillNotStartIsReported) {
   paper.setOutputFormat(QPrinter::PdfFormat);
   paper.setOutputFileName(QDir::temp().filePath("no such folder/x/printed.pdf"));
   EXPECT_FALSE(view.PrintPages(paper));
+}
+
+// 打印 without a printer installed says so, under the warning icon, and opens no dialog. Which
+// the system has is its own: Windows under Wine has none, and Linux always has printing into a
+// file (where the print dialog, Windows' own elsewhere, is not opened here).
+TEST_F(PrintingTest, PrintingWithoutAPrinterSaysSo) {
+  CWnd owner;
+  if (printer.Printing()->HasPrinter()) {
+    EXPECT_NE(printer.PrinterOrMessage(ui, &owner), nullptr);
+    EXPECT_TRUE(ui.Messages().empty());
+    return;
+  }
+  view.OnFilePrint();  // a dialog opened here would wait for ever
+  EXPECT_EQ(printer.PrinterOrMessage(ui, &owner), nullptr);
+  ASSERT_EQ(ui.Messages().size(), 2u);
+  for (const ScriptedUiService::Message& message : ui.Messages()) {
+    EXPECT_EQ(message.text, ShellResString(IDS_NO_PRINTER).toStdString());
+    EXPECT_EQ(message.style, MB_OK | MB_ICONWARNING);
+  }
 }
 
 // The preview opens readable, fitted to its width, with every command of its toolbar on it (none

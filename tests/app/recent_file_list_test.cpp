@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/system/file_name_bytes.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/system_facts.h"
 
@@ -89,6 +90,27 @@ TEST(CRecentFileListTest, APathComesBackAsTheSameBytes) {
     list.ReadList(reread);
     EXPECT_EQ(list.Paths(), std::vector<std::string>{c.path});
   }
+}
+
+// A path of the system's own, on any system, is stored as text: plain strings in Windows'
+// registry, never "@ByteArray(…)".
+TEST(CRecentFileListTest, AnEntryIsStoredAsTheTextTheSystemShows) {
+  ScratchFolder folder;
+  const std::string path = AbsolutePathBytes(folder.Path("工程 1.tavo"));
+  const QString file = QString::fromStdString(folder.Path("tavo.ini"));
+  CRecentFileList written(4);
+  written.Add(path);
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    written.WriteList(settings);
+  }
+  QSettings reread(file, QSettings::IniFormat);
+  const QVariant stored = reread.value(QStringLiteral("Recent File List/File1"));
+  EXPECT_EQ(stored.typeId(), QMetaType::QString);
+  EXPECT_EQ(stored.toString(), QDir::fromNativeSeparators(ShownPath(path)));
+  CRecentFileList list(4);
+  list.ReadList(reread);
+  EXPECT_EQ(list.Paths(), std::vector<std::string>{path});
 }
 
 struct MenuCase {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,9 @@
 #include "app/shell/tavo_app.h"
 #include "app/system/url_opener.h"
 #include "platform/gui/cwnd.h"
+#include "res/hot_water_template.h"
+#include "res/orifice_template.h"
+#include "res/project_info_template.h"
 #include "res/shell_resource_ids.h"
 #include "tests/app/scripted_open_chooser.h"
 #include "tests/support/dialog_driver.h"
@@ -154,9 +158,15 @@ TEST_F(UserManualTest, AManualNotInstalledIsAMessageOwnedByTheWindowAskedFrom) {
 
 // The installed folder is found from the program's as the installation lays it out, and the
 // build puts the manual there too: the program built finds the manual built.
-TEST(UserManualFolder, TheBuiltProgramFindsTheBuiltManual) {
-  const QString folder = UserManual::InstalledFolder();
-  EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("index.html"))).isFile()) << folder.toStdString();
+TEST(UserManualFolder, TheBuiltProgramFindsEveryPageItOpensInTheBuiltManual) {
+  const QDir folder(UserManual::InstalledFolder());
+  for (const int dialog : {0, IDD_HOTWATER, IDD_ORIFICE, IDD_PROJECT_INFO}) {
+    SCOPED_TRACE(dialog);
+    QWidget window;
+    window.setObjectName(QString::number(dialog));
+    const QString page = folder.filePath(UserManual::PageFor(&window));
+    EXPECT_TRUE(QFileInfo(page).isFile()) << page.toStdString();
+  }
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ SOURCE, BUILT, PANDOC, CMAKE = sys.argv[1:5]
 MANUAL = os.path.join(SOURCE, 'doc', 'manual')
 RES = os.path.join(SOURCE, 'res')
 ARROW = ' → '
+# The page of the manual that describes each dialog, as F1 in the dialog opens it.
+PAGES_BY_TEMPLATE = {'hot_water_template.h': 'hotwater.md', 'orifice_template.h': 'orifice.md',
+                     'project_info_template.h': 'projects.md'}
+# The About box has nothing to describe; dialog_template.h is the templates' own format.
+TEMPLATES_WITHOUT_A_PAGE = {'about_template.h', 'dialog_template.h'}
 
 
 def pages():
@@ -87,19 +92,25 @@ def menus():
 
 
 def template_names(header):
-    """What a dialog template shows the user by name: each field's label (the last text before it
-    that is not a bracketed hint or a unit after a field), each choice and each button."""
+    """What a dialog template shows the user by name: each field's label (the last text before
+    it that is neither a hint in brackets nor the unit that follows the field before), each
+    choice and each button."""
     names = []
     label = None
+    after_field = False
     for kind, text in re.findall(r'\{ControlKind::(\w+),\s*\w+,\s*"([^"]*)"', read(header)):
-        if kind == 'Static' and text and not text.startswith('('):
-            label = text
+        if kind == 'Static':
+            if text and not after_field and not text.startswith('('):
+                label = text
+            after_field = False
         elif kind == 'Edit':
             if label:
                 names.append(shown(label))
             label = None
+            after_field = True
         elif kind in ('RadioButton', 'PushButton', 'DefPushButton'):
             names.append(shown(text))
+            after_field = False
     return names
 
 
@@ -170,10 +181,10 @@ class ManualTest(unittest.TestCase):
         self.assertGreater(count, 100, 'the manual names hardly any of the program\'s texts')
 
     def test_every_field_choice_and_button_of_the_dialogs_is_named(self):
-        pages_by_template = {'hot_water_template.h': 'hotwater.md',
-                             'orifice_template.h': 'orifice.md',
-                             'project_info_template.h': 'projects.md'}
-        for header, page in pages_by_template.items():
+        templates = sorted(name for name in os.listdir(RES) if name.endswith('_template.h')
+                           and name not in TEMPLATES_WITHOUT_A_PAGE)
+        self.assertEqual(templates, sorted(PAGES_BY_TEMPLATE), 'a dialog without its page')
+        for header, page in PAGES_BY_TEMPLATE.items():
             names = set()
             for part in named(read(os.path.join(MANUAL, page))):
                 names.update(part.split('／'))
@@ -185,6 +196,10 @@ class ManualTest(unittest.TestCase):
         self.assertEqual(shown('打开(&O)...\tCtrl+O'), '打开')
         self.assertEqual(shown('热水温差[5-15]：'), '热水温差')
         self.assertEqual(shown('水垢系数ε:'), '水垢系数ε')
+        hot_water = template_names(os.path.join(RES, 'hot_water_template.h'))
+        self.assertIn('蒸汽压力', hot_water)
+        self.assertIn('热损占小时耗热', hot_water)
+        self.assertNotIn('m3/h', hot_water)
         self.assertIn('使用手册', menus()['帮助'])
         self.assertIn('计算', menus()['热水计算'])
 

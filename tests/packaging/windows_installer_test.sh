@@ -92,6 +92,10 @@ for file in tavo.exe tavo-calc.exe tavo-print.dll Qt6Core.dll Qt6Gui.dll Qt6Widg
   [ -f "$program_files/$file" ] || fail "$file is not installed"
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
+# Its description, which the Start menu shows as the shortcut's tip, in Chinese (UTF-16 in the
+# shortcut's file).
+description=$(printf '%s' "建筑给排水设计计算：热水系统与减压孔板" | iconv -f UTF-8 -t UTF-16LE | xxd -p | tr -d '\n')
+xxd -p "$shortcut" | tr -d '\n' | grep -q "$description" || fail "the shortcut's description is not the Chinese one"
 [ "$(reg_value "$uninstall_key" DisplayName)" = "tavo 给排水计算" ] || fail "uninstall entry: no display name"
 [ "$(reg_value "$uninstall_key" DisplayVersion)" = "$version" ] || fail "uninstall entry: version is not $version"
 [ "$(reg_value "$uninstall_key" Publisher)" = "Vemar" ] || fail "uninstall entry: no publisher"
@@ -183,8 +187,11 @@ fi
 wineserver -w
 
 # The settings went to the registry, the recent file among them.
-wine reg query "$settings_key\\Recent File List" 2>/dev/null | grep -q 'REPORT.txt' ||
-  fail "no recent file under $settings_key"
+recent=$(wine reg query "$settings_key\\Recent File List" 2>/dev/null | grep 'REPORT.txt')
+[ -n "$recent" ] || fail "no recent file under $settings_key"
+# A string a user can read in the registry, not Qt's "@ByteArray(…)".
+grep -q 'REG_SZ' <<<"$recent" && ! grep -q '@ByteArray' <<<"$recent" ||
+  fail "the recent file is not stored as a plain string: $recent"
 
 # --- the uninstaller as Apps & features starts it: titled with the product's name, as the
 # shortcut and the entry are; closed on its first page, it removes nothing

@@ -2,7 +2,6 @@
 #include "tests/support/system_facts.h"
 
 #include <limits.h>
-#include <sys/utsname.h>
 
 #include <cerrno>
 #include <cstring>
@@ -20,11 +19,5 @@ std::string NullDevice() { return "/dev/null"; }
 std::size_t LongestPathLength() { return PATH_MAX - 1; }
 
 bool FileNamesAreUtf16() { return false; }
-
-std::string SystemName() {
-  utsname name{};
-  if (uname(&name) != 0) return "POSIX";
-  return std::string(name.sysname) + " " + name.machine;
-}
 
 bool RunsUnderWine() { return false; }

@@ -31,9 +31,6 @@ std::size_t LongestPathLength();
 // counted in UTF-16 units.
 bool FileNamesAreUtf16();
 
-// The system the program runs on, as a reader names it: "Linux x86_64", "Windows x86-64 (Wine 8.0)".
-std::string SystemName();
-
 // Whether the program runs under Wine rather than on Windows itself: what rests on how Windows
 // draws text cannot be proven there.
 bool RunsUnderWine();

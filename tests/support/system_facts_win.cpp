@@ -21,16 +21,6 @@ std::size_t LongestPathLength() { return 32766; }
 
 bool FileNamesAreUtf16() { return true; }
 
-std::string SystemName() {
-  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  using WineVersion = const char*(__cdecl*)();
-  const auto wine = ntdll != nullptr ? reinterpret_cast<WineVersion>(
-                                           GetProcAddress(ntdll, "wine_get_version"))
-                                     : nullptr;
-  const std::string system = "Windows x86-64";
-  return wine != nullptr ? system + " (Wine " + wine() + ")" : system;
-}
-
 bool RunsUnderWine() {
   // Wine's ntdll, and only Wine's, tells its version.
   const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");

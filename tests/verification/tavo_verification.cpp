@@ -13,7 +13,7 @@
 #include "report/calculation_report.h"
 #include "tests/support/example_design.h"
 #include "tests/support/golden_reports.h"
-#include "tests/support/system_facts.h"
+#include "tests/verification/platform_name.h"
 #include "tests/verification/verification_document.h"
 
 namespace {
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: tavo_verification OUTPUT.md GOLDEN_FOLDER\n");
     return 2;
   }
-  VerificationDocument document(TAVO_PROJECT_VERSION, SystemName());
+  VerificationDocument document(TAVO_PROJECT_VERSION, PlatformName());
   for (const HotWaterExample& example : kHotWaterExamples) document.AddHotWater(example);
   for (const OrificeExample& example : kOrificeExamples) document.AddOrifice(example);
   AddReports(document, argv[2]);

@@ -86,8 +86,10 @@ VerificationDocument::VerificationDocument(const std::string& version,
   m_text += Row({"项目", "内容"}) + Separator(2);
   m_text += Row({"程序", "tavo " + version});
   m_text += Row({"本次生成所在的平台", platform});
-  m_text += Row({"其他平台", "测试套件在 ARM64（qemu-aarch64）和 Windows（Wine）上运行同一批计算，"
-                             "逐位比较每个结果和每份计算书文本（tests/arch/）"});
+  m_text += Row({"ARM64（qemu-aarch64）", "测试套件在 ARM64 上重新生成本报告，除上一行外逐字相同"
+                                          "（CrossArchitecture.Arm64MatchesNative）"});
+  m_text += Row({"Windows x86-64（Wine）", "生成本报告的程序在 Wine 下运行，每个数值与给定值逐位相同"
+                                          "（CrossPlatform.WindowsMatchesLinux，以及 Windows 版的测试套件）"});
   m_text += "\n## 热水计算\n\n";
 }
 

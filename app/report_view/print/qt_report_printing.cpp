@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/book/book_pdf.h"
+#include "app/report_view/print/printer_presence.h"
 #include "app/report_view/print/report_pages.h"
 
 namespace {
@@ -60,6 +61,8 @@ private:
 
 QtReportPrinting::QtReportPrinting() = default;
 QtReportPrinting::~QtReportPrinting() = default;
+
+bool QtReportPrinting::HasPrinter() { return PrinterInstalled(); }
 
 QPrinter& QtReportPrinting::Printer() {
   if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

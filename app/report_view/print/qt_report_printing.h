@@ -10,6 +10,7 @@ public:
   QtReportPrinting();
   ~QtReportPrinting() override;
 
+  bool HasPrinter() override;
   QPrinter& Printer() override;
   bool ExecPrintDialog(QPrinter& printer, QWidget* parent) override;
   void ExecPreview(QPrinter& printer, QWidget* parent,

@@ -1,5 +1,6 @@
 // The real dialogs behind the user-answer seam, driven offscreen: the save dialog (cancel, the
 // default extension, wildcard names as filters, the overwrite confirmation) and message boxes.
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -218,6 +219,28 @@ TEST_F(SaveDialogTest, TheServiceStartsInTheDocumentsFolderThenWhereTheLastSaveW
   qputenv("HOME", home);
 }
 
+// Closed in any way, the dialog leaves the keyboard focus where it was before it opened.
+TEST_F(SaveDialogTest, TheFocusComesBackToTheOwnersControl) {
+  QWidget* focused = m_owner.dialog()->focusWidget();
+  if (focused == nullptr) focused = m_owner.dialog();
+  focused->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == focused; }, 2000));
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen ? "chosen" : "cancelled");
+    QtUiService ui;
+    WhenModalAppears([&](QWidget* modal) {
+      if (chosen) {
+        ChooseName(modal, QStringLiteral("focus"));
+      } else {
+        QTest::keyClick(modal, Qt::Key_Escape);
+      }
+    });
+    ui.ChooseSaveFile(&m_owner, kReportRequest);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == focused; }, 2000))
+        << "the focus is on " << (QApplication::focusWidget() ? "another control" : "nothing");
+  }
+}
+
 TEST_F(SaveDialogTest, MessageBoxesShowTextCaptionAndIcon) {
   const struct {
     const char* name;
@@ -237,6 +260,11 @@ TEST_F(SaveDialogTest, MessageBoxesShowTextCaptionAndIcon) {
       {"field prompt",
        [](QtUiService& ui, CWnd* owner) { ui.FieldPrompt(owner, "请输入一个数字。"); },
        "请输入一个数字。", "tavo", QMessageBox::Warning},
+      {"warning",
+       [](QtUiService& ui, CWnd* owner) {
+         ui.MessageBox(owner, "无法打开文件“C:\\r.txt”。", "", MB_OK | MB_ICONWARNING);
+       },
+       "无法打开文件“C:\\r.txt”。", "tavo", QMessageBox::Warning},
   };
   for (const auto& row : kBoxes) {
     SCOPED_TRACE(row.name);

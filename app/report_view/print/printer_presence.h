@@ -1,0 +1,4 @@
+// PrinterInstalled: whether the system has a printer that printing can go to.
+#pragma once
+
+bool PrinterInstalled();
