@@ -150,8 +150,9 @@ inline constexpr int IDS_FILE_CHANGED_STATUS = 270;
 // Printing on a system without a printer.
 inline constexpr int IDS_NO_PRINTER = 271;
 
-// The user manual that is not where the installation puts it.
+// The user manual that is not where the installation puts it, or that the desktop cannot show.
 inline constexpr int IDS_MANUAL_MISSING = 280;
+inline constexpr int IDS_MANUAL_NOT_OPENED = 281;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

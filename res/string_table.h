@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 130> StringTable{{
+inline constexpr std::array<StringResource, 131> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -73,6 +73,10 @@ inline constexpr std::array<StringResource, 130> StringTable{{
     {ID_HELP_FINDER, TAVO_TRANSLATE_NOOP("Shell", "Open the user manual\nUser Manual")},
     {IDS_MANUAL_MISSING,
      TAVO_TRANSLATE_NOOP("Shell", "The user manual is not installed: \"%1\" was not found.")},
+    {IDS_MANUAL_NOT_OPENED,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "The user manual \"%1\" could not be opened: the system found no "
+                         "program to show it.")},
     {ID_APP_EXIT,
      TAVO_TRANSLATE_NOOP("Shell", "Quit the application; prompts to save documents\nExit")},
     {ID_NEXT_PANE, TAVO_TRANSLATE_NOOP("Shell", "Switch to the next window pane\nNext Pane")},

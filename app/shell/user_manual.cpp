@@ -63,8 +63,12 @@ QString UserManual::PageFor(const QWidget* window) {
 
 void UserManual::Open(QWidget* window) {
   const QString page = QDir(m_folder).filePath(PageFor(window));
-  if (QFileInfo(page).isFile() && m_opener.OpenUrl(QUrl::fromLocalFile(page))) return;
+  int failure = IDS_MANUAL_MISSING;
+  if (QFileInfo(page).isFile()) {
+    if (m_opener.OpenUrl(QUrl::fromLocalFile(page))) return;
+    failure = IDS_MANUAL_NOT_OPENED;
+  }
   CWnd owner(window ? window->window() : nullptr, 0);
-  const QString text = ShellResString(IDS_MANUAL_MISSING).arg(QDir::toNativeSeparators(page));
+  const QString text = ShellResString(failure).arg(QDir::toNativeSeparators(page));
   m_ui.MessageBox(&owner, text.toStdString(), "", MB_OK);
 }

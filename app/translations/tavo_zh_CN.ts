@@ -78,6 +78,10 @@ User Manual</source>
         <translation>没有安装使用手册：找不到“%1”。</translation>
     </message>
     <message>
+        <source>The user manual &quot;%1&quot; could not be opened: the system found no program to show it.</source>
+        <translation>无法打开使用手册“%1”：系统找不到显示它的程序。</translation>
+    </message>
+    <message>
         <source>&amp;About tavo...</source>
         <translation>关于 tavo(&amp;A)...</translation>
     </message>
