@@ -138,15 +138,16 @@ void Circulation(std::vector<BookBlock>& b, const HotWaterRun& run) {
   b.push_back(ParagraphBlock("(1) 系统循环流量"));
   b.push_back(FormulaBlock("Qx = 3.6·Qs/(c·Δt) [m³/h]"));
   b.push_back(
-      FormulaBlock("其中 Qs 为配水管道热损失 [kW]，一般取小时耗热量的 5%～10%；"
+      FormulaBlock("其中 Qs = Q·P 为配水管道热损失 [kW]，P 一般取小时耗热量的 5%～10%；"
                    "c = 4.19 kJ/(kg·°C)；Δt 为配水管道热水温度差，一般取 5～15 °C"));
   b.push_back(FormulaBlock(Format("Qx = 3.6×%.2f×", d.m_hourlyHeat) +
                            ScaledFieldText(d.m_pipeLossPercent, 2, 2) +
                            Format("/(4.19×%.1f) = %.2f m³/h", d.m_pipeTempDrop, flows.system)));
   b.push_back(ParagraphBlock("(2) 循环附加流量"));
-  b.push_back(FormulaBlock(Format("取最大时热水用量的 %.1f%%：Qf = ", d.m_extraFlowPercent) +
-                           ScaledFieldText(d.m_extraFlowPercent, 2, 2) +
-                           Format("×%.3f = %.2f m³/h", d.m_maxHourlyFlow, flows.extra)));
+  b.push_back(
+      FormulaBlock(Format("Qf = X·Qmax，X 取最大时热水用量的 %.1f%%：Qf = ", d.m_extraFlowPercent) +
+                   ScaledFieldText(d.m_extraFlowPercent, 2, 2) +
+                   Format("×%.3f = %.2f m³/h", d.m_maxHourlyFlow, flows.extra)));
   b.push_back(ParagraphBlock("(3) 水泵循环流量"));
   b.push_back(FormulaBlock(Format("Qx + Qf = %.2f + %.2f = %.2f m³/h", flows.system, flows.extra,
                                   flows.system + flows.extra)));
