@@ -15,6 +15,7 @@ struct BookRequest {
   std::string projectFile;  // the project's file: its name stands in for a missing 工程名称
   std::vector<std::size_t> selection;  // the calculations to take, in this order; empty: all
   std::string title;                   // empty: kDefaultBookTitle
+  std::string generated;  // the date the program page gives ("2027-01-04"); empty: today's
   // The chapters with their titles and standings but without their blocks, which
   // ComposeChapter gives one at a time.
   bool outline = false;
@@ -30,3 +31,5 @@ std::vector<BookBlock> ComposeChapter(const Project& project, const BookRequest&
 
 // The file's name without its folder and without the project extension ".tavo".
 std::string ProjectFileStem(const std::string& path);
+// The file's name without its folder.
+std::string FileNameOf(const std::string& path);
