@@ -141,6 +141,25 @@ TEST_F(MainFrameTest, MenuHasSevenPopupsWithTheirItemsInOrder) {
   }
 }
 
+// An access key opens one popup of the menu bar, or runs one item of an open popup: no two in
+// either place share a key, or the key would only move between them. The translation keeps the
+// keys (ShellTranslationTest), so the Chinese menus hold too.
+TEST_F(MainFrameTest, NoTwoItemsOfAMenuShareAnAccessKey) {
+  const auto expectDistinct = [](const QList<QAction*>& actions, const QString& where) {
+    std::set<QString> keys;
+    for (const QAction* action : actions) {
+      const QString key = QKeySequence::mnemonic(action->text()).toString().toLower();
+      if (action->isSeparator() || key.isEmpty()) continue;
+      EXPECT_TRUE(keys.insert(key).second)
+          << where.toStdString() << ": " << action->text().toStdString() << " repeats " << key.toStdString();
+    }
+  };
+  expectDistinct(frame.menuBar()->actions(), QStringLiteral("the menu bar"));
+  for (const QAction* popup : frame.menuBar()->actions()) {
+    expectDistinct(popup->menu()->actions(), popup->text());
+  }
+}
+
 // Assistive technology reads a command's name without its shortcut's text ("New", not
 // "New\tCtrl+N"), and its shortcuts as its key bindings, in the menu and on the toolbar alike.
 TEST_F(MainFrameTest, MenuItemsAndToolbarButtonsAreNamedWithoutTheirShortcuts) {
