@@ -6,6 +6,7 @@
 #include "book/book_tool.h"
 #include "book/chapter_parts.h"
 #include "book/program_page.h"
+#include "platform/core/format.h"
 #include "project/calculation_run.h"
 
 namespace {
@@ -87,6 +88,9 @@ Book ComposeBook(const Project& project, const BookRequest& request) {
   book.title = request.title.empty() ? kDefaultBookTitle : request.title;
   book.projectName = project.info.projectName.empty() ? ProjectFileStem(request.projectFile)
                                                       : project.info.projectName;
+  book.author = project.info.calculatedBy;
+  book.subject =
+      Format("建筑给水排水设计计算：%d 项计算", static_cast<int>(project.calculations.size()));
   book.cover = Cover(project.info, book.projectName);
   book.program = ProgramPage();
   SummaryBuilder summary;

@@ -1,10 +1,12 @@
 // The page on the program, in the words of the README's account of the calculations.
 #include "book/program_page.h"
 
+#include "book/chapter_parts.h"
+
 namespace {
 
-BookBlock Heading(const char* text) { return {BookBlockKind::Heading, text, {}}; }
-BookBlock Paragraph(std::string text) { return {BookBlockKind::Paragraph, std::move(text), {}}; }
+BookBlock Heading(const char* text) { return HeadingBlock(text); }
+BookBlock Paragraph(std::string text) { return ParagraphBlock(std::move(text)); }
 
 BookTable Units() {
   BookTable t;
@@ -49,7 +51,7 @@ BookChapter ProgramPage() {
       Paragraph("数值：输入值与结果均为单精度数，按固定的运算次序以双精度计算；本计算书的数字"
                 "与程序的对话框、tavo-calc 及其文本计算书相同。"),
       Heading("单位"),
-      {BookBlockKind::Table, {}, Units()},
+      TableBlock(Units()),
   };
   return page;
 }

@@ -9,6 +9,9 @@
 #include "book/hot_water_chapter.h"
 #include "book/hot_water_working.h"
 #include "book/orifice_chapter.h"
+#include "orifice/nominal_diameter_table.h"
+#include "platform/core/field_text.h"
+#include "platform/core/format.h"
 #include "book/run_notes.h"
 #include "project/calculation_run.h"
 #include "report/calculation_report.h"
@@ -238,6 +241,44 @@ TEST(OrificeChapter, TellsADiameterOutsideTheTableAndWorksNothingOut) {
   EXPECT_NE(text.find("DN65，不在公称直径表中"), std::string::npos);
   EXPECT_EQ(text.find("计算过程"), std::string::npos);
   EXPECT_EQ(chapter.standing, BookStanding::NotComputed);
+}
+
+// The book's figures that a slip in a chapter would get wrong without any number changing.
+TEST(HotWaterChapter, GivesThePumpTheSumOfBothCirculationFlowsAndOneHeadingPerListOfNotes) {
+  Calculation calc = HotWater(kHotWaterCases[0]);
+  HotWaterDesign& design = calc.As<HotWaterInputs>().design;
+  design.m_extraFlowPercent = 25;
+  design.m_lossFactor = 1.5f;      // above the recommended range: a design-rule note
+  design.m_heaterEfficiency = 99;  // and another
+  const CalculationRun run = RunCalculation(calc);
+  const BookChapter chapter = HotWaterChapter(calc, run);
+  const HotWaterWorking& working = std::get<HotWaterRun>(run).working;
+  const CirculationFlows& flows = working.circulation;
+  ASSERT_GT(flows.extra, 0);
+  EXPECT_EQ(ResultRow(chapter, "Qx+Qf")[2], Format("%.2f", flows.system + flows.extra));
+  EXPECT_EQ(ResultRow(chapter, "Qx")[2], Format("%.2f", flows.system));
+  EXPECT_EQ(ResultRow(chapter, "Qf")[2], Format("%.2f", flows.extra));
+  std::size_t designRules = 0;
+  for (const HotWaterWarning& w : working.warnings) designRules += w.IsDesignRule();
+  ASSERT_GE(designRules, 2u);
+  int headings = 0;
+  for (const BookBlock& block : chapter.blocks) {
+    headings += block.kind == BookBlockKind::Heading && block.text == "设计规定提示";
+  }
+  EXPECT_EQ(headings, 1);
+}
+
+TEST(OrificeChapter, GivesEachStraightLengthByItsOwnPipesDiameter) {
+  Calculation calc = OrificeCalculation("DN150 to DN100", 0);
+  calc.As<OrificePlateDesign>().m_upstreamDN = 150;
+  calc.As<OrificePlateDesign>().m_downstreamDN = 100;
+  const std::string text = ChapterText(OrificeChapter(calc, RunCalculation(calc)));
+  const auto length = [](int dn) {
+    const float inner = FindNominalDiameter(dn)->inner;
+    return Format("5×%s = %.0f mm", FieldTextFromFloat(inner).c_str(), 5 * double{inner});
+  };
+  EXPECT_NE(text.find("孔板前直管段长度不宜小于 " + length(150)), std::string::npos) << text;
+  EXPECT_NE(text.find("孔板后直管段长度不宜小于 " + length(100)), std::string::npos) << text;
 }
 
 TEST(ComposeBook, TakesTheSelectionInItsOrderAndTheFileNameForAMissingProjectName) {
