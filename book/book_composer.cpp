@@ -5,6 +5,7 @@
 
 #include "book/book_tool.h"
 #include "book/chapter_parts.h"
+#include "book/link_working.h"
 #include "book/program_page.h"
 #include "platform/core/format.h"
 #include "project/calculation_run.h"
@@ -99,6 +100,7 @@ Book ComposeBook(const Project& project, const BookRequest& request) {
     const Calculation& calculation = project.calculations[index];
     const CalculationRun run = RunCalculation(calculation);
     book.chapters.push_back(BookToolOf(calculation).chapter(calculation, run));
+    AppendLinkWorking(book.chapters.back(), project, index);
     summary.Add(book.chapters.size() - 1, calculation, run, book.chapters.back().title);
   };
   if (request.selection.empty()) {

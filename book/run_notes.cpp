@@ -4,6 +4,7 @@
 #include "book/chapter_parts.h"
 #include "book/fuel_units.h"
 #include "platform/core/format.h"
+#include "report/demand_warning_text.h"
 #include "report/warning_text.h"
 
 namespace {
@@ -66,5 +67,13 @@ void AppendRunNotes(BookChapter& chapter, const std::vector<HotWaterWarning>& wa
 }
 
 void AppendRunNotes(BookChapter& chapter, const std::vector<OrificeWarning>& warnings) {
+  AppendBoth(chapter, warnings);
+}
+
+std::string BookWarningText(const DemandWarning& warning) {
+  return WarningText(warning, kBookWords);
+}
+
+void AppendRunNotes(BookChapter& chapter, const std::vector<DemandWarning>& warnings) {
   AppendBoth(chapter, warnings);
 }

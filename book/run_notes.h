@@ -9,6 +9,7 @@
 
 #include "book/book.h"
 #include "hotwater/hot_water_warnings.h"
+#include "hotwater_demand/demand_design_rules.h"
 #include "orifice/orifice_warnings.h"
 
 // "提示2：蒸汽压力1.2 MPa高于……。": note `index` (0-based) of a run, as its step shows it.
@@ -29,8 +30,10 @@ std::string NoteMark(const std::vector<std::size_t>& notes);
 // The warning's sentence as the book words it (report/warning_text.h).
 std::string BookWarningText(const HotWaterWarning& warning);
 std::string BookWarningText(const OrificeWarning& warning);
+std::string BookWarningText(const DemandWarning& warning);
 
 // The chapter's list of notes: the calculation's own under one heading, the design rules' under
 // another; nothing when the run gave none.
 void AppendRunNotes(BookChapter& chapter, const std::vector<HotWaterWarning>& warnings);
 void AppendRunNotes(BookChapter& chapter, const std::vector<OrificeWarning>& warnings);
+void AppendRunNotes(BookChapter& chapter, const std::vector<DemandWarning>& warnings);

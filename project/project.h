@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hotwater/hot_water_inputs.h"
+#include "hotwater_demand/hot_water_demand.h"
 #include "orifice/orifice_plate_design.h"
 
 // The project information of the cover and the file; every entry optional text (UTF-8).
@@ -25,7 +26,7 @@ struct ProjectInfo {
 
 // The inputs of one calculation: its tool's record. The alternatives' order is the order of the
 // tools everywhere (the tables of project_tools.h and of each layer that knows tools).
-using ToolInputs = std::variant<HotWaterInputs, OrificePlateDesign>;
+using ToolInputs = std::variant<HotWaterInputs, OrificePlateDesign, HotWaterDemand>;
 
 // One calculation: the inputs and selections of its tool's form as the form held them when it
 // closed. The records' result members are not part of a calculation: whoever shows or saves one
@@ -34,6 +35,12 @@ struct Calculation {
   std::string name;  // e.g. "1#楼 热水系统"
   std::string note;  // optional
   ToolInputs inputs;
+  // Its stable identifier in the project, kept in the file once another calculation takes a
+  // result of it; 0 until then.
+  int id = 0;
+  // The identifier of the calculation whose design hourly flow is this one's flow input (its
+  // tool's ProjectTool::flowInput); 0 for a typed value.
+  int flowSource = 0;
 
   // The record of the calculation's tool, which must be Record.
   template <class Record>
@@ -54,5 +61,6 @@ struct Project {
 // The tool and its record's inputs compared bit for bit (results and m_saveReport ignored), so
 // that a value read back from a file is known to be the one written, -0 and every NaN included.
 bool SameInputs(const Calculation& a, const Calculation& b);
-bool operator==(const Calculation& a, const Calculation& b);  // name, note and SameInputs
+// Name, note, SameInputs, the identifier and the link.
+bool operator==(const Calculation& a, const Calculation& b);
 bool operator==(const Project& a, const Project& b);

@@ -28,6 +28,15 @@ void AddInputs(ProjectWriter& writer, const Calculation& c) {
   writer.EndObject();
 }
 
+// A linked input's source, by its identifier; nothing for a calculation of typed values alone,
+// so that a project without links is written as before links were.
+void AddLinks(ProjectWriter& writer, const Calculation& c) {
+  if (c.flowSource == 0) return;
+  writer.BeginObject("links");
+  writer.Add(ProjectToolOf(c).flowInput, c.flowSource);
+  writer.EndObject();
+}
+
 std::string SizeLimitText() { return "文件大于" + std::to_string(kMaxReadBytes >> 20) + " MiB"; }
 
 std::string ReadFailure(const FileReadResult& read) {
@@ -64,8 +73,10 @@ std::string ProjectJson(const Project& project) {
     writer.BeginObject({});
     writer.Add("name", c.name);
     writer.Add("tool", ProjectToolOf(c).name);
+    if (c.id != 0) writer.Add("id", c.id);
     writer.Add("note", c.note);
     AddInputs(writer, c);
+    AddLinks(writer, c);
     writer.EndObject();
   }
   writer.EndArray();
