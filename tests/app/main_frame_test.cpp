@@ -74,7 +74,7 @@ const std::vector<PopupRow> kMenu = {
     {"&Project",
      {{"Add &Hot-Water Calculation\tCtrl+Shift+H", 32773, false},
       {"Add &Orifice Plate Calculation\tCtrl+Shift+K", 32774, false},
-      {"Add Hot-Water &Demand Calculation\tCtrl+Shift+Q", 32784, false},
+      {"Add Hot-Water De&mand Calculation\tCtrl+Shift+Q", 32784, false},
       {nullptr, 0, false},
       {"&Edit Calculation...\tCtrl+E", 32775, false},
       {"Take &Flow From...", 32785, false},
