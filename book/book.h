@@ -12,8 +12,8 @@
 struct BookTable {
   std::vector<std::string> header;
   std::vector<std::vector<std::string>> rows;
-  std::vector<int> widths;  // relative; one per column
-  bool signing = false;     // rows tall enough to sign in
+  std::vector<int> widths;    // relative; one per column
+  double rowMillimetres = 0;  // the least height of each body row: room to sign or to seal in
 };
 
 enum class BookBlockKind : unsigned char {
@@ -56,9 +56,11 @@ struct BookChapter {
   BookStanding standing = BookStanding::Computed;
 };
 
+// The cover: the project's name set large above the book's title, then these tables.
 struct BookCover {
   BookTable information;  // label, value; no header row
-  BookTable signOff;      // 计算 / 校对 / 审核 with room for signatures and dates
+  BookTable signOff;  // 计算 / 校对 / 审核 / 审定 / 专业负责人 / 项目负责人, room to sign and date
+  BookTable seal;  // the boxes for the institute's seals
 };
 
 struct Book {

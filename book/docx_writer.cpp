@@ -2,6 +2,7 @@
 #include "book/docx_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "book/book_type.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kSigningRowHeight = 794;  // 14 mm, room for a signature
+constexpr double kTwipsPerMillimetre = 1440 / 25.4;
 constexpr int kTableGap = static_cast<int>(kTableGapPoints * 20);
 constexpr const char kBookmarkPrefix[] = "_TocChapter";
 constexpr const char kContentsField[] = " TOC \\o \"1-3\" \\h \\z \\u ";
@@ -81,9 +82,14 @@ std::string Row(const std::vector<std::string>& cells, const BookTable& table,
                 const std::vector<int>& edges, RowKind kind) {
   const bool repeated = kind == RowKind::RepeatedHeader;
   std::string row = "<w:tr>";
-  if (repeated || table.signing) {
+  // The room to sign or seal in is the body rows'; the header row is as tall as its text.
+  const bool tall = kind == RowKind::Plain && table.rowMillimetres > 0;
+  if (repeated || tall) {
     row += "<w:trPr>";
-    if (table.signing) row += "<w:trHeight w:val=\"" + std::to_string(kSigningRowHeight) + "\"/>";
+    if (tall) {
+      const long twips = std::lround(table.rowMillimetres * kTwipsPerMillimetre);
+      row += "<w:trHeight w:val=\"" + std::to_string(twips) + "\"/>";
+    }
     if (repeated) row += "<w:tblHeader/>";
     row += "</w:trPr>";
   }
@@ -200,7 +206,8 @@ std::string Contents(const Book& book, const ChapterPages& pages) {
 }
 
 std::string Cover(const Book& book) {
-  return Paragraph({"Title"}, book.title) + Tables({&book.cover.information, &book.cover.signOff});
+  return Paragraph({"CoverName"}, book.projectName) + Paragraph({"Title"}, book.title) +
+         Tables({&book.cover.information, &book.cover.signOff}) + Tables({&book.cover.seal});
 }
 
 std::string Section() {

@@ -29,7 +29,7 @@ void AppendNotes(BookChapter& chapter, const Warnings& warnings, bool designRule
     if (warnings[i].IsDesignRule() != designRules) continue;
     if (first) chapter.blocks.push_back(HeadingBlock(heading));
     first = false;
-    chapter.blocks.push_back(StepNote(i, BookWarningText(warnings[i])));
+    chapter.blocks.push_back(ParagraphBlock(NumberedNote(i, BookWarningText(warnings[i]))));
   }
 }
 
@@ -41,8 +41,8 @@ void AppendBoth(BookChapter& chapter, const Warnings& warnings) {
 
 }  // namespace
 
-BookBlock StepNote(std::size_t index, const std::string& text) {
-  return ParagraphBlock(NoteNumber(index) + "：" + text + "。");
+std::string NumberedNote(std::size_t index, const std::string& text) {
+  return NoteNumber(index) + "：" + text + "。";
 }
 
 std::string NoteMark(const std::vector<std::size_t>& notes) {

@@ -12,14 +12,20 @@
 
 // The project information of the cover and the file; every entry optional text (UTF-8).
 struct ProjectInfo {
-  std::string projectName;      // 工程名称
-  std::string projectNumber;    // 工程编号
-  std::string subItem;          // 子项
-  std::string designInstitute;  // 设计单位
-  std::string calculatedBy;     // 计算人
-  std::string checkedBy;        // 校对人
-  std::string approvedBy;       // 审核人
-  std::string date;             // 日期, as the user wrote it
+  std::string projectName;       // 工程名称
+  std::string projectNumber;     // 工程编号
+  std::string subItem;           // 子项
+  std::string designInstitute;   // 设计单位
+  std::string calculatedBy;      // 计算人
+  std::string checkedBy;         // 校对人
+  std::string approvedBy;        // 审核人
+  std::string date;              // 日期, as the user wrote it
+  std::string designStage;       // 设计阶段 (方案、初步设计、施工图…)
+  std::string authorizedBy;      // 审定人
+  std::string projectLeader;     // 项目负责人
+  std::string disciplineLeader;  // 专业负责人
+  std::string bookNumber;        // 计算书编号
+  std::string revision;          // 版次
 
   bool operator==(const ProjectInfo&) const = default;
 };

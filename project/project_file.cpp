@@ -8,8 +8,8 @@
 #include "platform/core/save_reasons.h"
 #include "platform/core/text_file.h"
 #include "project/file_keys.h"
-#include "project/project_tool.h"
 #include "project/project_reader.h"
+#include "project/project_tool.h"
 #include "project/project_writer.h"
 
 namespace {
@@ -66,7 +66,10 @@ std::string ProjectJson(const Project& project) {
   writer.Add("format", kProjectFormat);
   writer.Add("version", kProjectVersion);
   writer.BeginObject("project");
-  for (const InfoKey& key : InfoKeys()) writer.Add(key.key, project.info.*key.member);
+  for (const InfoKey& key : InfoKeys()) {
+    const std::string& text = project.info.*key.member;
+    if (!key.omittedWhenEmpty || !text.empty()) writer.Add(key.key, text);
+  }
   writer.EndObject();
   writer.BeginArray("calculations");
   for (const Calculation& c : project.calculations) {
