@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/file_reader.h"
+#include "platform/core/json_string.h"
 #include "platform/core/save_reasons.h"
 #include "platform/core/text_file.h"
 #include "project/file_keys.h"
@@ -46,7 +47,7 @@ std::string ReadFailure(const FileReadResult& read) {
 }
 
 std::string CannotOpen(const std::string& path, const std::string& why) {
-  return "不能打开工程文件“" + path + "”：" + why;
+  return "不能打开工程文件“" + ControlsEscaped(path) + "”：" + why;
 }
 
 }  // namespace
@@ -107,9 +108,9 @@ std::optional<Project> ReadProjectFile(const std::string& path, std::string& mes
 bool SaveProjectFile(const std::string& path, const Project& project, std::string& message) {
   const std::string text = ProjectJson(project);
   if (text.size() > kMaxReadBytes) {
-    message = "不能保存工程文件“" + path + "”：它将有" + std::to_string(text.size()) +
-              "字节，大于tavo能打开的" + std::to_string(kMaxReadBytes >> 20) +
-              " MiB；请把计算分到几个工程中";
+    message = "不能保存工程文件“" + ControlsEscaped(path) + "”：它将有" +
+              std::to_string(text.size()) + "字节，大于tavo能打开的" +
+              std::to_string(kMaxReadBytes >> 20) + " MiB；请把计算分到几个工程中";
     return false;
   }
   CStdioFile file;
