@@ -43,9 +43,29 @@ std::string NotComputedNotice(const Book& book) {
   return notice;
 }
 
+bool KeptWithNext(const std::vector<BookBlock>& blocks, std::size_t index) {
+  if (index + 1 >= blocks.size()) return false;
+  const BookBlockKind kind = blocks[index].kind;
+  const BookBlockKind next = blocks[index + 1].kind;
+  if (kind == BookBlockKind::Heading || kind == BookBlockKind::Subheading) return true;
+  // A line that opens the working ("(1)、系统循环流量") stays with its first formula.
+  if (kind == BookBlockKind::Formula || kind == BookBlockKind::Paragraph) {
+    return next == BookBlockKind::Formula ||
+           (kind == BookBlockKind::Formula && next == BookBlockKind::Note);
+  }
+  return false;
+}
+
 namespace {
 constexpr std::size_t kHeaderNameCharacters = 40;
+
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\t') c = ' ';
+  }
+  return text;
 }
+}  // namespace
 
 std::string RunningHeaderName(const Book& book) {
   const std::string& name = book.projectName;
@@ -53,9 +73,9 @@ std::string RunningHeaderName(const Book& book) {
   for (std::size_t i = 0; i < name.size(); ++i) {
     // A UTF-8 character begins with any byte but a continuation byte.
     if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
-    if (characters++ == kHeaderNameCharacters) return name.substr(0, i) + "…";
+    if (characters++ == kHeaderNameCharacters) return OneLine(name.substr(0, i)) + "…";
   }
-  return name;
+  return OneLine(name);
 }
 
 std::string PageFooter(int page, int pages) {

@@ -15,6 +15,7 @@ struct BookRequest {
   std::string projectFile;  // the project's file: its name stands in for a missing 工程名称
   std::vector<std::size_t> selection;  // the calculations to take, in this order; empty: all
   std::string title;                   // empty: kDefaultBookTitle
+  std::string generated;  // the date the program page gives ("2027-01-04"); empty: today's
 };
 
 // Runs every calculation taken and composes its chapter; an index outside the project is passed
@@ -23,3 +24,5 @@ Book ComposeBook(const Project& project, const BookRequest& request);
 
 // The file's name without its folder and without the project extension ".tavo".
 std::string ProjectFileStem(const std::string& path);
+// The file's name without its folder.
+std::string FileNameOf(const std::string& path);

@@ -1,6 +1,9 @@
 // The book's type: the size and the line height of each kind of text, in points. The Word
-// document sets them as exact line spacing and the PDF lays its lines out by them, so that
-// lines and pages fall alike in both whatever faces the reader substitutes.
+// document sets the line height as each line's least (a taller character or an inserted
+// equation makes its line grow) and the PDF lays its lines out by it, so that lines and pages
+// fall alike in both whatever faces the reader substitutes. Chinese is set in a Song face and
+// Latin in a serif beside it; titles and headings in a bold sans (黑体), by the one rule that a
+// kind of text above the body's is a heading.
 #pragma once
 
 #include <array>
@@ -19,6 +22,9 @@ inline constexpr std::array<BookTypeSize, 5> kBookTypeSizes{{
     {26, 36},    // CoverTitle (一号, bold)
     {9, 13.5},   // Margin: running header and footer (小五)
 }};
+
+// The space between a table and what follows it.
+inline constexpr double kTableGapPoints = 6;
 
 constexpr BookTypeSize TypeSize(BookType type) {
   return kBookTypeSizes[static_cast<std::size_t>(type)];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "book/book.h"
 
@@ -16,8 +17,11 @@ inline constexpr int kDocxTextWidth = kDocxPageWidth - kDocxMarginLeft - kDocxMa
 // Text for an XML element or attribute: the five special characters escaped, and the control
 // characters that XML 1.0 cannot hold left out.
 std::string XmlText(const std::string& text);
-// A run of text, its blanks kept.
-std::string DocxRun(const std::string& text);
+// A run of text, its blanks kept, with run properties ("<w:rPr>…</w:rPr>" or none).
+std::string DocxRun(const std::string& text, const std::string& properties = {});
+// The runs of a text whose spans are superscripts.
+std::string DocxRuns(const std::string& text, const std::vector<BookSpan>& superscripts,
+                     const std::string& properties = {});
 
 std::string DocxContentTypes();
 std::string DocxPackageRelationships();

@@ -1,51 +1,112 @@
 // The document part from the book, block by block, and the package around it.
 #include "book/docx_writer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
+#include "book/book_type.h"
 #include "book/docx_parts.h"
 #include "book/zip_package.h"
 
 namespace {
 
-constexpr int kSigningRowHeight = 794;  // 14 mm, room for a signature
+constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+constexpr int kTableGap = static_cast<int>(kTableGapPoints * 20);
 constexpr const char kBookmarkPrefix[] = "_TocChapter";
+constexpr const char kContentsField[] = " TOC \\o \"1-3\" \\h \\z \\u ";
 
-std::string Paragraph(const char* style, const std::string& text) {
-  std::string p = "<w:p>";
-  if (style) p += std::string("<w:pPr><w:pStyle w:val=\"") + style + "\"/></w:pPr>";
-  return p + DocxRun(text) + "</w:p>";
+// A paragraph's properties: its style, whether it stays with the next, and the space left
+// after a table above it.
+struct ParagraphStyle {
+  const char* style = nullptr;
+  bool keepNext = false;
+  bool afterTable = false;
+};
+
+int StyleSpaceBefore(const char* style) {
+  const std::string_view id = style ? style : "";
+  return id == "BookPart" ? 240 : id == "BookStep" ? 120 : 0;
 }
 
-std::string Cell(const std::string& text, int width, bool bold) {
-  std::string run = "<w:r>";
-  if (bold) run += "<w:rPr><w:b/></w:rPr>";
-  run += "<w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r>";
-  return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) +
-         "\" w:type=\"dxa\"/><w:vAlign w:val=\"center\"/></w:tcPr><w:p><w:pPr><w:spacing "
-         "w:after=\"0\"/></w:pPr>" +
-         run + "</w:p></w:tc>";
+std::string Properties(const ParagraphStyle& p) {
+  std::string xml;
+  if (p.style) xml += std::string("<w:pStyle w:val=\"") + p.style + "\"/>";
+  if (p.keepNext) xml += "<w:keepNext/>";
+  if (p.afterTable) {
+    xml +=
+        "<w:spacing w:before=\"" + std::to_string(StyleSpaceBefore(p.style) + kTableGap) + "\"/>";
+  }
+  return xml.empty() ? xml : "<w:pPr>" + xml + "</w:pPr>";
 }
 
-std::string Row(const std::vector<std::string>& cells, const std::vector<int>& widths, bool header,
-                bool signing) {
+std::string Paragraph(const ParagraphStyle& style, const std::string& text,
+                      const std::vector<BookSpan>& superscripts = {}) {
+  return "<w:p>" + Properties(style) + DocxRuns(text, superscripts) + "</w:p>";
+}
+
+// A table's columns in twips, from its shares of the text's width.
+std::vector<int> ColumnWidths(const BookTable& table) {
+  const int shares = std::max(1, std::accumulate(table.widths.begin(), table.widths.end(), 0));
+  std::vector<int> widths;
+  for (int share : table.widths) widths.push_back(kDocxTextWidth * share / shares);
+  return widths;
+}
+
+std::string Cell(const std::string& text, int width, int span, bool bold) {
+  std::string xml = "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(width) + "\" w:type=\"dxa\"/>";
+  if (span > 1) xml += "<w:gridSpan w:val=\"" + std::to_string(span) + "\"/>";
+  return xml +
+         "<w:vAlign w:val=\"center\"/></w:tcPr><w:p><w:pPr><w:pStyle "
+         "w:val=\"TableText\"/></w:pPr>" +
+         DocxRun(text, bold ? "<w:rPr><w:b/><w:bCs/></w:rPr>" : "") + "</w:p></w:tc>";
+}
+
+// The columns of the tables of one form: every edge of any of them.
+std::vector<int> GridEdges(const std::vector<const BookTable*>& tables) {
+  std::vector<int> edges{0};
+  for (const BookTable* table : tables) {
+    int at = 0;
+    for (int width : ColumnWidths(*table)) edges.push_back(at += width);
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  return edges;
+}
+
+// A row; a header row is bold, and repeated atop every page the table runs onto when it is the
+// row the table begins with (Word repeats only those).
+enum class RowKind : unsigned char { Plain, Header, RepeatedHeader };
+
+std::string Row(const std::vector<std::string>& cells, const BookTable& table,
+                const std::vector<int>& edges, RowKind kind) {
+  const bool repeated = kind == RowKind::RepeatedHeader;
   std::string row = "<w:tr>";
-  if (header || signing) {
+  // The room to sign or seal in is the body rows'; the header row is as tall as its text.
+  const bool tall = kind == RowKind::Plain && table.rowMillimetres > 0;
+  if (repeated || tall) {
     row += "<w:trPr>";
-    if (header) row += "<w:tblHeader/>";
-    if (signing) row += "<w:trHeight w:val=\"" + std::to_string(kSigningRowHeight) + "\"/>";
+    if (tall) {
+      const long twips = std::lround(table.rowMillimetres * kTwipsPerMillimetre);
+      row += "<w:trHeight w:val=\"" + std::to_string(twips) + "\"/>";
+    }
+    if (repeated) row += "<w:tblHeader/>";
     row += "</w:trPr>";
   }
+  int at = 0;
+  const std::vector<int> widths = ColumnWidths(table);
   for (std::size_t i = 0; i < widths.size(); ++i) {
-    row += Cell(i < cells.size() ? cells[i] : std::string(), widths[i], header);
+    const auto first = std::find(edges.begin(), edges.end(), at);
+    at += widths[i];
+    const auto last = std::find(edges.begin(), edges.end(), at);
+    row += Cell(i < cells.size() ? cells[i] : std::string(), widths[i],
+                static_cast<int>(last - first), kind != RowKind::Plain);
   }
   return row + "</w:tr>";
 }
 
-std::string Table(const BookTable& table) {
-  const int shares = std::accumulate(table.widths.begin(), table.widths.end(), 0);
-  std::vector<int> widths;
-  for (int share : table.widths) widths.push_back(kDocxTextWidth * share / std::max(shares, 1));
+// Tables drawn as one form, one after the other without a gap: the cover's.
+std::string Tables(const std::vector<const BookTable*>& tables) {
   std::string xml = "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(kDocxTextWidth) +
                     "\" w:type=\"dxa\"/><w:tblBorders>";
   for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
@@ -56,49 +117,97 @@ std::string Table(const BookTable& table) {
       "</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:top w:w=\"28\" "
       "w:type=\"dxa\"/><w:left w:w=\"85\" w:type=\"dxa\"/><w:bottom w:w=\"28\" "
       "w:type=\"dxa\"/><w:right w:w=\"85\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>";
-  for (int width : widths) xml += "<w:gridCol w:w=\"" + std::to_string(width) + "\"/>";
+  const std::vector<int> edges = GridEdges(tables);
+  for (std::size_t i = 1; i < edges.size(); ++i) {
+    xml += "<w:gridCol w:w=\"" + std::to_string(edges[i] - edges[i - 1]) + "\"/>";
+  }
   xml += "</w:tblGrid>";
-  if (!table.header.empty()) xml += Row(table.header, widths, true, table.signing);
-  for (const auto& row : table.rows) xml += Row(row, widths, false, table.signing);
-  // Word needs a paragraph between two tables and after the last one.
-  return xml + "</w:tbl><w:p/>";
+  for (const BookTable* table : tables) {
+    if (!table->header.empty()) {
+      xml += Row(table->header, *table, edges,
+                 table == tables.front() ? RowKind::RepeatedHeader : RowKind::Header);
+    }
+    for (const auto& row : table->rows) xml += Row(row, *table, edges, RowKind::Plain);
+  }
+  return xml + "</w:tbl>";
 }
 
-std::string Block(const BookBlock& block) {
+const char* BlockStyle(const BookBlock& block) {
   switch (block.kind) {
     case BookBlockKind::Heading:
-      return Paragraph("Heading2", block.text);
+      return "BookPart";
     case BookBlockKind::Subheading:
-      return Paragraph("Heading3", block.text);
-    case BookBlockKind::Paragraph:
-      return Paragraph(nullptr, block.text);
+      return "BookStep";
     case BookBlockKind::Formula:
-      return Paragraph("Formula", block.text);
+      return block.continuation ? "FormulaContinuation" : "Formula";
+    case BookBlockKind::Note:
+      return "BookNote";
+    case BookBlockKind::Paragraph:
     case BookBlockKind::Table:
-      return Table(block.table);
+      break;
   }
-  return {};
+  return nullptr;
 }
 
-std::string ChapterTitle(const std::string& text, std::size_t bookmark) {
+std::string Blocks(const std::vector<BookBlock>& blocks) {
+  std::string xml;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const BookBlock& block = blocks[i];
+    const bool afterTable = i > 0 && blocks[i - 1].kind == BookBlockKind::Table;
+    if (block.kind != BookBlockKind::Table) {
+      xml += Paragraph({BlockStyle(block), KeptWithNext(blocks, i), afterTable}, block.text,
+                       block.superscripts);
+      continue;
+    }
+    // Two tables need a paragraph between them, or Word joins them.
+    if (afterTable) xml += "<w:p/>";
+    xml += Tables({&block.table});
+  }
+  return xml;
+}
+
+std::string Bookmarked(const char* style, const std::string& text, std::size_t bookmark) {
   const std::string id = std::to_string(bookmark);
-  return "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr><w:bookmarkStart w:id=\"" + id +
-         "\" w:name=\"" + kBookmarkPrefix + id + "\"/>" + DocxRun(text) + "<w:bookmarkEnd w:id=\"" +
-         id + "\"/></w:p>";
+  return std::string("<w:p><w:pPr><w:pStyle w:val=\"") + style +
+         "\"/></w:pPr><w:bookmarkStart w:id=\"" + id + "\" w:name=\"" + kBookmarkPrefix + id +
+         "\"/>" + DocxRun(text) + "<w:bookmarkEnd w:id=\"" + id + "\"/></w:p>";
 }
 
-// An entry of the contents list: the heading, a dotted tab, and the heading's page as a field
-// that Word and Writer fill in from their own layout.
-std::string ContentsEntry(const std::string& text, std::size_t bookmark) {
-  return "<w:p><w:pPr><w:pStyle w:val=\"TOC1\"/></w:pPr>" + DocxRun(text) +
-         "<w:r><w:tab/></w:r><w:fldSimple w:instr=\" PAGEREF " + kBookmarkPrefix +
-         std::to_string(bookmark) + " \\h \"><w:r><w:t></w:t></w:r></w:fldSimple></w:p>";
+std::string FieldCharacter(const char* type) {
+  return std::string("<w:r><w:fldChar w:fldCharType=\"") + type + "\"/></w:r>";
+}
+
+std::string FieldInstruction(const std::string& instruction) {
+  return "<w:r><w:instrText xml:space=\"preserve\">" + XmlText(instruction) +
+         "</w:instrText></w:r>";
+}
+
+// An entry of the contents' field result: a link to the chapter's heading, a dotted tab and
+// the heading's page as a PAGEREF field holding the number the book was laid out with.
+std::string ContentsEntry(const Book& book, std::size_t chapter, const ChapterPages& pages) {
+  const std::string bookmark = kBookmarkPrefix + std::to_string(chapter);
+  const std::string page = chapter < pages.size() ? std::to_string(pages[chapter]) : std::string();
+  std::string xml = "<w:p><w:pPr><w:pStyle w:val=\"TOC1\"/></w:pPr>";
+  if (chapter == 0) {
+    xml += FieldCharacter("begin") + FieldInstruction(kContentsField) + FieldCharacter("separate");
+  }
+  xml += "<w:hyperlink w:anchor=\"" + bookmark + "\" w:history=\"1\">" +
+         DocxRun(ContentsEntryText(book, chapter)) + "<w:r><w:tab/></w:r>" +
+         FieldCharacter("begin") + FieldInstruction(" PAGEREF " + bookmark + " \\h ") +
+         FieldCharacter("separate") + DocxRun(page) + FieldCharacter("end") + "</w:hyperlink>";
+  if (chapter + 1 == book.chapters.size()) xml += FieldCharacter("end");
+  return xml + "</w:p>";
+}
+
+std::string Contents(const Book& book, const ChapterPages& pages) {
+  std::string xml = Paragraph({"TOCHeading"}, kContentsTitle);
+  for (std::size_t i = 0; i < book.chapters.size(); ++i) xml += ContentsEntry(book, i, pages);
+  return xml;
 }
 
 std::string Cover(const Book& book) {
-  std::string xml = Paragraph("Title", book.title);
-  xml += Table(book.cover.information);
-  return xml + Table(book.cover.signOff);
+  return Paragraph({"CoverName"}, book.projectName) + Paragraph({"Title"}, book.title) +
+         Tables({&book.cover.information, &book.cover.signOff}) + Tables({&book.cover.seal});
 }
 
 std::string Section() {
@@ -112,37 +221,45 @@ std::string Section() {
 
 }  // namespace
 
-std::string DocxDocumentXml(const Book& book) {
-  std::string xml =
+bool WriteDocxDocument(const Book& book, const ChapterPages& pages,
+                       const std::function<bool(std::string_view)>& sink) {
+  std::string front =
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:document "
       "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><w:body>";
-  xml += Cover(book);
-  xml += Paragraph("Heading1", book.program.title);
-  for (const BookBlock& block : book.program.blocks) xml += Block(block);
-  xml += "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/><w:jc w:val=\"center\"/></w:pPr>" +
-         DocxRun(kContentsTitle) + "</w:p>";
-  for (std::size_t i = 0; i < book.chapters.size(); ++i) {
-    xml += ContentsEntry(ContentsEntryText(book, i), i);
-  }
-  if (!book.summary.blocks.empty()) {
-    xml += Paragraph("Heading1", book.summary.title);
-    for (const BookBlock& block : book.summary.blocks) xml += Block(block);
+  front += Cover(book);
+  front += Paragraph({"Heading1"}, book.program.title);
+  front += Blocks(book.program.blocks);
+  if (!sink(front) || !sink(Contents(book, pages))) return false;
+  if (!book.summary.blocks.empty() &&
+      !sink(Paragraph({"Heading1"}, book.summary.title) + Blocks(book.summary.blocks))) {
+    return false;
   }
   for (std::size_t i = 0; i < book.chapters.size(); ++i) {
-    xml += ChapterTitle(ChapterHeading(book, i), i);
-    for (const BookBlock& block : book.chapters[i].blocks) xml += Block(block);
+    if (!sink(Bookmarked("Heading1", ChapterHeading(book, i), i) +
+              Blocks(book.chapters[i].blocks))) {
+      return false;
+    }
   }
-  return xml + Section() + "</w:body></w:document>";
+  return sink(Section() + "</w:body></w:document>");
 }
 
-std::optional<std::string> DocxPackage(const Book& book) {
+std::string DocxDocumentXml(const Book& book, const ChapterPages& pages) {
+  std::string xml;
+  WriteDocxDocument(book, pages, [&xml](std::string_view part) {
+    xml += part;
+    return true;
+  });
+  return xml;
+}
+
+std::optional<std::string> DocxPackage(const Book& book, const ChapterPages& pages) {
   ZipPackage zip;
   const bool added =
       zip.Add("[Content_Types].xml", DocxContentTypes()) &&
-      zip.Add("_rels/.rels", DocxPackageRelationships()) &&
-      zip.Add("word/document.xml", DocxDocumentXml(book)) &&
-      zip.Add("word/_rels/document.xml.rels", DocxDocumentRelationships()) &&
+      zip.Add("_rels/.rels", DocxPackageRelationships()) && zip.Begin("word/document.xml") &&
+      WriteDocxDocument(book, pages, [&zip](std::string_view part) { return zip.Write(part); }) &&
+      zip.End() && zip.Add("word/_rels/document.xml.rels", DocxDocumentRelationships()) &&
       zip.Add("word/styles.xml", DocxStyles()) && zip.Add("word/settings.xml", DocxSettings()) &&
       zip.Add("word/header1.xml", DocxHeader(book)) && zip.Add("word/footer1.xml", DocxFooter()) &&
       zip.Add("docProps/core.xml", DocxCoreProperties(book));

@@ -23,7 +23,7 @@ voidpf Open(voidpf opaque, const void*, int) { return opaque; }
 
 uLong Read(voidpf, voidpf, void*, uLong) { return 0; }  // the writer never reads back
 
-uLong Write(voidpf opaque, voidpf, const void* buffer, uLong size) {
+uLong WriteBytes(voidpf opaque, voidpf, const void* buffer, uLong size) {
   Archive& a = Of(opaque);
   const std::size_t end = a.position + size;
   if (a.bytes.size() < end) a.bytes.resize(end);
@@ -52,7 +52,7 @@ ZipPackage::ZipPackage() : m_archive(std::make_unique<Archive>()) {
   zlib_filefunc64_def functions{};
   functions.zopen64_file = Open;
   functions.zread_file = Read;
-  functions.zwrite_file = Write;
+  functions.zwrite_file = WriteBytes;
   functions.ztell64_file = Tell;
   functions.zseek64_file = Seek;
   functions.zclose_file = Close;
@@ -67,6 +67,10 @@ ZipPackage::~ZipPackage() {
 }
 
 bool ZipPackage::Add(const std::string& name, std::string_view bytes) {
+  return Begin(name) && Write(bytes) && End();
+}
+
+bool ZipPackage::Begin(const std::string& name) {
   Archive& a = *m_archive;
   if (a.failed) return false;
   zip_fileinfo info{};
@@ -74,13 +78,23 @@ bool ZipPackage::Add(const std::string& name, std::string_view bytes) {
   info.tmz_date.tm_mday = 1;
   a.failed = zipOpenNewFileInZip64(a.zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
                                    Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0) != ZIP_OK;
-  // zipWriteInFileInZip takes at most 4 GiB at once; a part is far smaller, but say so.
+  return !a.failed;
+}
+
+bool ZipPackage::Write(std::string_view bytes) {
+  Archive& a = *m_archive;
+  // zipWriteInFileInZip takes at most 4 GiB at once; a piece is far smaller, but say so.
   for (std::size_t at = 0; !a.failed && at < bytes.size();) {
     const unsigned chunk =
         static_cast<unsigned>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
     a.failed = zipWriteInFileInZip(a.zip, bytes.data() + at, chunk) != ZIP_OK;
     at += chunk;
   }
+  return !a.failed;
+}
+
+bool ZipPackage::End() {
+  Archive& a = *m_archive;
   if (!a.failed) a.failed = zipCloseFileInZip(a.zip) != ZIP_OK;
   return !a.failed;
 }

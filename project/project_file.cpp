@@ -9,8 +9,8 @@
 #include "platform/core/save_reasons.h"
 #include "platform/core/text_file.h"
 #include "project/file_keys.h"
-#include "project/project_tool.h"
 #include "project/project_reader.h"
+#include "project/project_tool.h"
 #include "project/project_writer.h"
 
 namespace {
@@ -26,6 +26,15 @@ void AddInputs(ProjectWriter& writer, const Calculation& c) {
       writer.Add(key.key, key.whole(c));
     }
   }
+  writer.EndObject();
+}
+
+// A linked input's source, by its identifier; nothing for a calculation of typed values alone,
+// so that a project without links is written as before links were.
+void AddLinks(ProjectWriter& writer, const Calculation& c) {
+  if (c.flowSource == 0) return;
+  writer.BeginObject("links");
+  writer.Add(ProjectToolOf(c).flowInput, c.flowSource);
   writer.EndObject();
 }
 
@@ -58,15 +67,20 @@ std::string ProjectJson(const Project& project) {
   writer.Add("format", kProjectFormat);
   writer.Add("version", kProjectVersion);
   writer.BeginObject("project");
-  for (const InfoKey& key : InfoKeys()) writer.Add(key.key, project.info.*key.member);
+  for (const InfoKey& key : InfoKeys()) {
+    const std::string& text = project.info.*key.member;
+    if (!key.omittedWhenEmpty || !text.empty()) writer.Add(key.key, text);
+  }
   writer.EndObject();
   writer.BeginArray("calculations");
   for (const Calculation& c : project.calculations) {
     writer.BeginObject({});
     writer.Add("name", c.name);
     writer.Add("tool", ProjectToolOf(c).name);
+    if (c.id != 0) writer.Add("id", c.id);
     writer.Add("note", c.note);
     AddInputs(writer, c);
+    AddLinks(writer, c);
     writer.EndObject();
   }
   writer.EndArray();

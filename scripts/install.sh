@@ -10,12 +10,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth x11-utils xdotool poppler-utils openbox
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  fonts-wqy-microhei python3-fonttools locales dbus-daemon
+  fonts-wqy-microhei fontconfig python3-fonttools locales dbus-daemon
   g++-aarch64-linux-gnu qemu-user
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis dpkg-dev zstd
   acl attr util-linux
   python3 lintian desktop-file-utils appstream shared-mime-info
   libminizip-dev python3-docx libreoffice-writer-nogui
+  fonts-noto-cjk fonts-liberation2 python3-pypdf
   pandoc
 )
 

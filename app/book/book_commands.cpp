@@ -38,12 +38,17 @@ SaveFileRequest BookCommands::ExportRequest(const Book& book, const std::string&
 
 void BookCommands::Export(QWidget* parent, const Project& project, const std::string& projectPath) {
   CWnd owner(parent, 0);
-  const Book book = ProjectBook(project, projectPath);
+  Book book = ProjectBook(project, projectPath);
   const std::optional<std::string> path =
       m_ui.ChooseSaveFile(&owner, ExportRequest(book, projectPath));
   if (!path) return;
   std::string message;
-  if (!WriteBook(book, *path, message)) m_ui.MessageBox(&owner, message, "", MB_OK);
+  std::string notice;
+  if (!WriteBook(std::move(book), *path, message, notice)) {
+    m_ui.MessageBox(&owner, message, "", MB_OK);
+  } else if (!notice.empty()) {
+    m_ui.MessageBox(&owner, notice, "", MB_OK | MB_ICONINFORMATION);
+  }
 }
 
 void BookCommands::Print(QWidget* parent, const Project& project, const std::string& projectPath) {

@@ -5,7 +5,10 @@
 #include <cctype>
 #include <optional>
 
+#include "app/book/book_glyphs.h"
+#include "app/book/book_layout.h"
 #include "app/book/book_pdf.h"
+#include "book/book_characters.h"
 #include "book/book_composer.h"
 #include "book/book_file.h"
 #include "book/docx_writer.h"
@@ -19,7 +22,8 @@ constexpr const char kWrongName[] = "文件名应以 .pdf 或 .docx 结尾：";
 bool EndsWithNoCase(const std::string& text, std::string_view suffix) {
   if (text.size() < suffix.size()) return false;
   return std::equal(suffix.begin(), suffix.end(), text.end() - suffix.size(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   });
 }
 
@@ -34,17 +38,22 @@ bool IsBookFileName(const std::string& path) {
   return EndsWithNoCase(path, ".pdf") || EndsWithNoCase(path, ".docx");
 }
 
-bool WriteBook(const Book& book, const std::string& path, std::string& message) {
+bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice) {
   std::optional<std::string> bytes;
-  if (EndsWithNoCase(path, ".docx")) {
-    bytes = DocxPackage(book);
+  const bool docx = EndsWithNoCase(path, ".docx");
+  if (!docx && !EndsWithNoCase(path, ".pdf")) return Fail(message, kWrongName + path);
+  notice = ReplacedCharactersNotice(RepairBookText(book));
+  if (docx) {
+    // The contents' page numbers in Word are the PDF's pages until Word lays the document out.
+    bytes = DocxPackage(book, BookLayout(book, BookLayout::Use::PageNumbers).ChapterPages());
     if (!bytes) return Fail(message, "Word 文件未能打包。");
-  } else if (EndsWithNoCase(path, ".pdf")) {
-    const std::optional<QByteArray> pdf = BookPdf(book);
+  } else {
+    const BookLayout layout(book);
+    const std::string undrawable = UndrawableCharactersNotice(UndrawableCharacters(layout, book));
+    notice += notice.empty() || undrawable.empty() ? undrawable : "\n" + undrawable;
+    const std::optional<QByteArray> pdf = BookPdf(book, layout);
     if (!pdf) return Fail(message, "PDF 未能绘制。");
     bytes.emplace(pdf->constData(), static_cast<std::size_t>(pdf->size()));
-  } else {
-    return Fail(message, kWrongName + path);
   }
   std::string reason;
   if (SaveBookFile(path, *bytes, reason)) return true;
@@ -60,8 +69,9 @@ bool ExportBook(const std::string& projectPath, const std::string& bookPath, std
   if (!project) return Fail(message, reason);
   BookRequest request;
   request.projectFile = projectPath;
-  const Book book = ComposeBook(*project, request);
-  if (!WriteBook(book, bookPath, message)) return false;
-  notice = NotComputedNotice(book);
+  Book book = ComposeBook(*project, request);
+  const std::string notComputed = NotComputedNotice(book);
+  if (!WriteBook(std::move(book), bookPath, message, notice)) return false;
+  if (!notComputed.empty()) notice = notice.empty() ? notComputed : notComputed + "\n" + notice;
   return true;
 }

@@ -11,11 +11,12 @@ bool IsBookFileName(const std::string& path);
 
 // Writes book to path as its extension says. False with `message` saying why: a name of
 // neither kind, a drawing or packing failure, or the save's failure naming the file. A failed
-// export leaves no new file and an earlier one as it was.
-bool WriteBook(const Book& book, const std::string& path, std::string& message);
+// export leaves no new file and an earlier one as it was. A written book may still have
+// something to tell, in `notice` (empty when it has not): characters of the user's text that
+// the file cannot hold and were replaced, characters the PDF has no face for.
+bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice);
 
-// The book of every calculation of the project file at projectPath, written to bookPath. A
-// written book may still have something to tell, in `notice` (empty when it has not): the
-// calculations that could not be computed, by name.
+// The book of every calculation of the project file at projectPath, written to bookPath. Its
+// notice names besides the calculations that could not be computed.
 bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message,
                 std::string& notice);

@@ -1,5 +1,6 @@
 // BookLayout: a book laid out on A4 pages: every line of text and every rule in its place, page
-// by page, with the contents list's page numbers filled in; the same pages on every device.
+// by page, with the contents list's page numbers filled in, its entries' links and the outline
+// of chapters and their parts; the same pages on every device.
 #pragma once
 
 #include <QBuffer>
@@ -9,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "book/book.h"
@@ -21,12 +23,29 @@ struct PageText {
   QRectF rect;
   QString text;
   BookFont font = BookFont::Body;
-  int flags = 0;  // Qt::Alignment; each text is one line
+  int flags = 0;                                  // Qt::Alignment; each text is one line
+  std::vector<std::pair<int, int>> superscripts;  // [begin, end) of text, left-aligned lines
+};
+
+// A place on a page that leads to a chapter: a line of the contents.
+struct PageLink {
+  QRectF rect;
+  std::size_t chapter = 0;
 };
 
 struct LaidOutPage {
   std::vector<PageText> texts;
   std::vector<QLineF> rules;
+  std::vector<PageLink> links;
+};
+
+// An entry of the outline: level 0 a chapter (or the program page, the contents, the summary),
+// level 1 a part of it; where its heading stands.
+struct OutlineEntry {
+  QString title;
+  int level = 0;
+  std::size_t page = 0;  // 0-based
+  double top = 0;        // dots from the page's top
 };
 
 class BookLayout {
@@ -35,13 +54,18 @@ public:
   // PDF engine at that resolution, so that the PDF and a printer of any resolution (drawing
   // scaled) break their lines and pages alike.
   static constexpr int kDotsPerInch = 1200;
-  explicit BookLayout(const Book& book);
+  // What the layout is for: the pages to draw, or only where the chapters start (the Word
+  // document's contents), each page's lines let go once the next begins, so that a book of
+  // thousands of pages is laid out in the memory of one.
+  enum class Use : unsigned char { Drawing, PageNumbers };
+  explicit BookLayout(const Book& book, Use use = Use::Drawing);
 
   // The pages in order; the first is the cover. Running header and footer not included: they
   // are drawn on every page but the first (DrawBookPage).
   const std::vector<LaidOutPage>& Pages() const { return m_pages; }
   // The 1-based page each chapter starts on, as the contents list gives it.
   const std::vector<int>& ChapterPages() const { return m_chapterPages; }
+  const std::vector<OutlineEntry>& Outline() const { return m_outline; }
 
   const QFont& Font(BookFont font) const { return m_fonts[static_cast<int>(font)]; }
   double Millimetres(double mm) const { return mm * m_dotsPerMm; }
@@ -49,20 +73,37 @@ public:
   QRectF TextArea() const { return m_area; }
 
 private:
+  struct Line {
+    int start;  // in the paragraph wrapped
+    QString text;
+  };
+  using Cells = std::vector<std::vector<QString>>;
+
   void NewPage();
   void Ensure(double height);
   double LineHeight(BookFont font) const;
-  std::vector<QString> Wrap(const QString& text, BookFont font, double width) const;
+  std::vector<Line> Wrap(const QString& text, BookFont font, double width) const;
+  std::vector<Line> Paragraphs(const QString& text, BookFont font, double width) const;
+  void Lines(const BookBlock& block, BookFont font, double indent, double spaceBefore,
+             double spaceAfter, int flags = 0);
   void Lines(const std::string& text, BookFont font, double indent, double spaceBefore,
              double spaceAfter, int flags = 0);
-  void Table(const BookTable& table);
-  double RowHeight(const std::vector<std::vector<QString>>& cells, bool signing) const;
-  void Row(const std::vector<std::vector<QString>>& cells, const std::vector<double>& widths,
-           bool bold, bool signing);
+  void Table(const BookTable& table, bool gapAfter);
+  Cells CellLines(const std::vector<std::string>& row, const std::vector<double>& widths,
+                  BookFont font) const;
+  double RowHeight(std::size_t lines, double leastMm) const;
+  void Row(const Cells& cells, const std::vector<double>& widths, bool bold, double leastMm,
+           std::size_t from, std::size_t to, bool whole);
   void Block(const BookBlock& block);
+  double BlockHeight(const BookBlock& block, bool firstLineOnly) const;
+  void Blocks(const std::vector<BookBlock>& blocks);
+  void Chapter(const QString& title, const std::vector<BookBlock>& blocks);
   void Cover(const Book& book);
   void Contents(const Book& book);
+  void ContentsEntry(const Book& book, std::size_t chapter);
+  void Mark(const QString& title, int level);
 
+  Use m_use;
   QBuffer m_nowhere;
   QPdfWriter m_metrics;  // never drawn on: the fonts' and the text layout's device
   double m_dotsPerMm;
@@ -74,7 +115,11 @@ private:
   double m_y = 0;
   std::vector<int> m_chapterPages;
   std::vector<std::pair<std::size_t, std::size_t>> m_contentsNumbers;  // page, text
+  std::vector<OutlineEntry> m_outline;
 };
+
+// The running header's and the footer's texts of page `index`; none on the cover.
+std::vector<PageText> MarginTexts(const BookLayout& layout, const Book& book, std::size_t index);
 
 // Draws page `index` (0-based) of layout with painter, the running header of `book` and its
 // footer on every page but the cover; the painter is scaled to the layout's dots.

@@ -8,12 +8,12 @@
 #include <QPdfWriter>
 
 #include "app/book/book_layout.h"
+#include "app/book/book_pdf_navigation.h"
 
-bool PaintBook(QPagedPaintDevice& device, const Book& book) {
+bool PaintBook(QPagedPaintDevice& device, const Book& book, const BookLayout& layout) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  const BookLayout layout(book);
   painter.scale(device.logicalDpiX() / double{BookLayout::kDotsPerInch},
                 device.logicalDpiY() / double{BookLayout::kDotsPerInch});
   for (std::size_t i = 0; i < layout.Pages().size(); ++i) {
@@ -26,7 +26,11 @@ bool PaintBook(QPagedPaintDevice& device, const Book& book) {
   return painter.end();
 }
 
-std::optional<QByteArray> BookPdf(const Book& book) {
+bool PaintBook(QPagedPaintDevice& device, const Book& book) {
+  return PaintBook(device, book, BookLayout(book));
+}
+
+std::optional<QByteArray> BookPdf(const Book& book, const BookLayout& layout) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -35,7 +39,9 @@ std::optional<QByteArray> BookPdf(const Book& book) {
     writer.setResolution(BookLayout::kDotsPerInch);
     writer.setCreator(QStringLiteral("tavo"));
     writer.setTitle(QString::fromUtf8(book.projectName + " " + book.title));
-    if (!PaintBook(writer, book)) return std::nullopt;
+    if (!PaintBook(writer, book, layout)) return std::nullopt;
   }
-  return bytes;
+  return WithBookNavigation(bytes, book, layout);
 }
+
+std::optional<QByteArray> BookPdf(const Book& book) { return BookPdf(book, BookLayout(book)); }

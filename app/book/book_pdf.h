@@ -1,5 +1,6 @@
 // The book drawn on a paged device: a PDF of its own (searchable text, fonts embedded as
-// subsets, A4) or a printer, page for page the same.
+// subsets, A4, its outline, the contents' links and its properties) or a printer, page for page
+// the same.
 #pragma once
 
 #include <QByteArray>
@@ -7,11 +8,14 @@
 
 #include "book/book.h"
 
+class BookLayout;
 class QPagedPaintDevice;
 
-// Sets device to A4 without margins and draws every page. False when the painter would not
-// start or a page could not be begun.
+// Sets device to A4 without margins and draws every page of layout. False when the painter
+// would not start or a page could not be begun.
+bool PaintBook(QPagedPaintDevice& device, const Book& book, const BookLayout& layout);
 bool PaintBook(QPagedPaintDevice& device, const Book& book);
 
 // The PDF's bytes; nothing when it could not be drawn.
+std::optional<QByteArray> BookPdf(const Book& book, const BookLayout& layout);
 std::optional<QByteArray> BookPdf(const Book& book);

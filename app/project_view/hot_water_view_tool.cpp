@@ -47,7 +47,7 @@ std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner) {
 }
 
 ToolInputs Edit(UiService& ui, const Calculation& calculation, const CalculationRun& run,
-                CWnd* owner) {
+                const std::string& flowSource, CWnd* owner) {
   const HotWaterInputs& inputs = calculation.As<HotWaterInputs>();
   HotWaterDesign shown = inputs.design;
   for (float HotWaterDesign::*result :
@@ -56,6 +56,7 @@ ToolInputs Edit(UiService& ui, const Calculation& calculation, const Calculation
         &HotWaterDesign::m_fuelConsumption})
     shown.*result = std::get<HotWaterRun>(run).design.*result;
   CHotWaterDlg dlg(ui, shown, inputs.fuel, owner);
+  if (!flowSource.empty()) dlg.TakeFlowFrom(flowSource);
   dlg.DoModal();
   return HotWaterInputs{dlg.ClosedRecord(), dlg.ClosedFuel()};
 }

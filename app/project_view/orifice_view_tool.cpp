@@ -66,7 +66,8 @@ std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner) {
 }
 
 // A failed run changes nothing of the record, so its result field shows as the file has it.
-ToolInputs Edit(UiService& ui, const Calculation&, const CalculationRun& run, CWnd* owner) {
+ToolInputs Edit(UiService& ui, const Calculation&, const CalculationRun& run, const std::string&,
+                CWnd* owner) {
   COrificePlateDlg dlg(ui, std::get<OrificeRun>(run).design, owner);
   dlg.DoModal();
   return dlg.ClosedRecord();

@@ -10,25 +10,29 @@
 #include "app/shell/shell_translation.h"
 #include "dialogs/kept_case.h"
 #include "platform/gui/ui_service.h"
+#include "project/calculation_links.h"
 #include "project/calculation_run.h"
+#include "project/project_tool.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
 
 namespace {
 
 // The calculation as its tool's dialog, opened on it with its results, closed with it.
-Calculation EditedInDialog(UiService& ui, const Calculation& calculation) {
+Calculation EditedInDialog(UiService& ui, const Project& project, std::size_t row) {
+  const Calculation& calculation = project.calculations[row];
   Calculation edited = calculation;
-  edited.inputs =
-      ViewToolOf(calculation).edit(ui, calculation, RunCalculation(calculation), nullptr);
+  edited.inputs = ViewToolOf(calculation)
+                      .edit(ui, calculation, RunCalculation(calculation),
+                            FlowSourceText(project, row), nullptr);
   return edited;
 }
 
 }  // namespace
 
 ProjectEditor::ProjectEditor(UiService& ui, ProjectDocument& document,
-                             std::span<KeptCase> keptCases)
-    : m_ui(ui), m_document(document), m_keptCases(keptCases) {}
+                             std::span<KeptCase> keptCases, CWnd* owner)
+    : m_ui(ui), m_document(document), m_keptCases(keptCases), m_owner(owner) {}
 
 const Calculation* ProjectEditor::Selected() const {
   const int row = m_document.SelectedRow();
@@ -44,6 +48,10 @@ bool ProjectEditor::CanMoveUp() const { return HasSelection() && m_document.Sele
 bool ProjectEditor::CanMoveDown() const {
   return HasSelection() && static_cast<std::size_t>(m_document.SelectedRow()) + 1 <
                                m_document.GetProject().calculations.size();
+}
+
+bool ProjectEditor::CanLinkFlow() const {
+  return HasSelection() && !ProjectToolOf(*Selected()).flowInput.empty();
 }
 
 QString ProjectEditor::Named(int textId, const Calculation& calculation) const {
@@ -73,7 +81,7 @@ void ProjectEditor::OnEdit() {
   const Calculation* selected = Selected();
   if (selected == nullptr) return;
   const int row = m_document.SelectedRow();
-  const Calculation edited = EditedInDialog(m_ui, *selected);
+  const Calculation edited = EditedInDialog(m_ui, m_document.GetProject(), row);
   if (SameInputs(edited, m_document.GetProject().calculations[row])) return;
   Project after = m_document.GetProject();
   after.calculations[row] = edited;
@@ -85,6 +93,7 @@ void ProjectEditor::OnDuplicate() {
   if (selected == nullptr) return;
   const int row = m_document.SelectedRow();
   Calculation copy = *selected;
+  copy.id = 0;  // the copy is no other calculation's source
   copy.name = ShellResString(IDS_COPY_NAME).arg(QString::fromStdString(copy.name)).toStdString();
   Project after = m_document.GetProject();
   after.calculations.insert(after.calculations.begin() + row + 1, std::move(copy));
@@ -112,9 +121,62 @@ void ProjectEditor::OnDelete() {
   const int row = m_document.SelectedRow();
   const QString text = Named(IDS_UNDO_DELETE, *selected);
   Project after = m_document.GetProject();
+  if (!KeepDependantsOf(after, row)) return;
   after.calculations.erase(after.calculations.begin() + row);
   const int shown = std::min(row, static_cast<int>(after.calculations.size()) - 1);
   m_document.Change(std::move(after), shown, text);
+}
+
+// A source's dependants keep its flow as a typed value, if the user would delete it so.
+bool ProjectEditor::KeepDependantsOf(Project& project, int row) {
+  const std::size_t dependants = DependantCount(project, row);
+  if (dependants == 0) return true;
+  const QString question = ShellResString(IDS_DELETE_SOURCE)
+                               .arg(QString::fromStdString(project.calculations[row].name))
+                               .arg(dependants);
+  const std::optional<int> answer = m_ui.AskChoice(
+      m_owner, question.toStdString(), ToolTitle(project.calculations[row]).toStdString(),
+      {ShellResString(IDS_ANSWER_DELETE_KEEP).toStdString(),
+       ShellResString(IDS_ANSWER_CANCEL).toStdString()});
+  if (answer != 0) return false;
+  UnlinkDependants(project, row);
+  return true;
+}
+
+// The selected calculation's flow from a calculation that gives one, or typed again.
+void ProjectEditor::OnLinkFlow() {
+  const Calculation* selected = Selected();
+  if (selected == nullptr) return;
+  const int row = m_document.SelectedRow();
+  const Project& project = m_document.GetProject();
+  std::vector<std::size_t> sources;
+  std::vector<std::string> answers;
+  Project probe = project;
+  for (std::size_t i = 0; i < project.calculations.size(); ++i) {
+    if (!LinkFlow(probe, row, i)) continue;
+    probe = project;
+    sources.push_back(i);
+    answers.push_back("第" + std::to_string(i + 1) + "项“" + project.calculations[i].name + "”");
+  }
+  if (sources.empty()) {
+    m_ui.MessageBox(m_owner, ShellResString(IDS_NO_FLOW_SOURCE).toStdString(), {}, MB_OK);
+    return;
+  }
+  answers.push_back(ShellResString(IDS_ANSWER_TYPED_FLOW).toStdString());
+  answers.push_back(ShellResString(IDS_ANSWER_CANCEL).toStdString());
+  const std::optional<int> answer =
+      m_ui.AskChoice(m_owner, ShellResString(IDS_CHOOSE_FLOW_SOURCE).toStdString(),
+                     ToolTitle(*selected).toStdString(), answers);
+  if (!answer || static_cast<std::size_t>(*answer) > sources.size()) return;
+  Project after = project;
+  if (static_cast<std::size_t>(*answer) == sources.size()) {
+    if (selected->flowSource == 0) return;
+    after.calculations[row].flowSource = 0;
+  } else {
+    LinkFlow(after, row, sources[*answer]);
+    if (after == project) return;
+  }
+  m_document.Change(std::move(after), row, Named(IDS_UNDO_LINK, *selected));
 }
 
 void ProjectEditor::OnMoveUp() {

@@ -7,6 +7,7 @@
 
 #include "project/project.h"
 
+class CWnd;
 class KeptCase;
 class ProjectDocument;
 class UiService;
@@ -16,7 +17,9 @@ class UiService;
 class ProjectEditor {
 public:
   // keptCases: each tool's, in the order of the tools.
-  ProjectEditor(UiService& ui, ProjectDocument& document, std::span<KeptCase> keptCases);
+  // owner: the window the editor's questions about links belong to.
+  ProjectEditor(UiService& ui, ProjectDocument& document, std::span<KeptCase> keptCases,
+                CWnd* owner);
 
   // The dialog of the tool (its index in the table of tools) on its last kept case; closed by
   // 退出, its case becomes a calculation after the selected one.
@@ -30,15 +33,22 @@ public:
   void OnMoveUp();
   void OnMoveDown();
   void OnProjectInfo();
+  // The selected calculation's flow input taken from a calculation that gives one (the
+  // project's design hourly hot-water demands), or typed again.
+  void OnLinkFlow();
 
   // Whether the commands on the selected calculation have one to act on, and where it may move.
   bool HasSelection() const;
   bool CanMoveUp() const;
   bool CanMoveDown() const;
+  bool CanLinkFlow() const;  // the selected calculation has a flow input
 
 private:
   void Add(Calculation calculation);
   void Move(int by);
+  // Asks, where the calculation at row is a source, whether its dependants keep its flow as a
+  // typed value; false when the user would rather keep the source.
+  bool KeepDependantsOf(Project& project, int row);
   const Calculation* Selected() const;
   // The name of the calculation at row, as the undo texts quote it.
   QString Named(int textId, const Calculation& calculation) const;
@@ -46,4 +56,5 @@ private:
   UiService& m_ui;
   ProjectDocument& m_document;
   std::span<KeptCase> m_keptCases;
+  CWnd* m_owner;
 };

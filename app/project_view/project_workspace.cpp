@@ -44,8 +44,7 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
       m_book(ui, printer),
       m_frame(frame),
       m_recovery(recoveryFolder) {
-  m_editor =
-      std::make_unique<ProjectEditor>(ui, m_document, frame.KeptCases());
+  m_editor = std::make_unique<ProjectEditor>(ui, m_document, frame.KeptCases(), &m_owner);
   frame.SetProjectAccess([this] { return OpenProject(); });
   m_document.SetChanged([this](int selected) { Shown(selected); });
   m_document.SetModifiedChanged([this] {
@@ -103,6 +102,7 @@ void ProjectWorkspace::ConnectCommands() {
   route(ID_PROJECT_MOVE_UP, &ProjectEditor::OnMoveUp);
   route(ID_PROJECT_MOVE_DOWN, &ProjectEditor::OnMoveDown);
   route(ID_PROJECT_INFO, &ProjectEditor::OnProjectInfo);
+  route(ID_PROJECT_LINK_FLOW, &ProjectEditor::OnLinkFlow);
   QObject::connect(m_frame.CommandAction(ID_FILE_EXPORT_BOOK), &QAction::triggered, &m_frame,
                    [this] { OnExportBook(); });
   QUndoStack& undo = m_document.UndoStack();
@@ -120,6 +120,7 @@ void ProjectWorkspace::UpdateCommands() {
   for (int id : {ID_PROJECT_INFO, ID_FILE_EXPORT_BOOK}) m_frame.CommandAction(id)->setEnabled(m_open);
   for (int id : {ID_PROJECT_EDIT, ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME, ID_PROJECT_DELETE})
     m_frame.CommandAction(id)->setEnabled(selected);
+  m_frame.CommandAction(ID_PROJECT_LINK_FLOW)->setEnabled(m_open && m_editor->CanLinkFlow());
   m_frame.CommandAction(ID_PROJECT_MOVE_UP)->setEnabled(m_open && m_editor->CanMoveUp());
   m_frame.CommandAction(ID_PROJECT_MOVE_DOWN)->setEnabled(m_open && m_editor->CanMoveDown());
   const QUndoStack& undo = m_document.UndoStack();

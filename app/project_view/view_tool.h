@@ -33,9 +33,10 @@ struct ViewTool {
   // The dialog on the kept case for a new calculation: its inputs when closed by 退出.
   std::optional<ToolInputs> (*add)(UiService& ui, KeptCase& kept, CWnd* owner);
   // The calculation in its dialog, opened on it with its results: the inputs it holds when it
-  // closes, either way. Only the results are taken from the run.
+  // closes, either way. Only the results are taken from the run. flowSource names the
+  // calculation its flow input is taken from ("第1项“宿舍”"), empty for a typed one.
   ToolInputs (*edit)(UiService& ui, const Calculation& calculation, const CalculationRun& run,
-                     CWnd* owner);
+                     const std::string& flowSource, CWnd* owner);
 };
 
 std::span<const ViewTool> ViewTools();

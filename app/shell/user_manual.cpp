@@ -13,6 +13,7 @@
 #include "app/system/url_opener.h"
 #include "platform/gui/cwnd.h"
 #include "platform/gui/ui_service.h"
+#include "res/demand_template.h"
 #include "res/hot_water_template.h"
 #include "res/orifice_template.h"
 #include "res/project_info_template.h"
@@ -30,6 +31,7 @@ struct DialogPage {
 constexpr DialogPage kDialogPages[] = {
     {IDD_HOTWATER, "hotwater.html"},
     {IDD_ORIFICE, "orifice.html"},
+    {IDD_HOTWATER_DEMAND, "demand.html"},
     {IDD_PROJECT_INFO, "projects.html"},
 };
 
@@ -63,8 +65,12 @@ QString UserManual::PageFor(const QWidget* window) {
 
 void UserManual::Open(QWidget* window) {
   const QString page = QDir(m_folder).filePath(PageFor(window));
-  if (QFileInfo(page).isFile() && m_opener.OpenUrl(QUrl::fromLocalFile(page))) return;
+  int failure = IDS_MANUAL_MISSING;
+  if (QFileInfo(page).isFile()) {
+    if (m_opener.OpenUrl(QUrl::fromLocalFile(page))) return;
+    failure = IDS_MANUAL_NOT_OPENED;
+  }
   CWnd owner(window ? window->window() : nullptr, 0);
-  const QString text = ShellResString(IDS_MANUAL_MISSING).arg(QDir::toNativeSeparators(page));
+  const QString text = ShellResString(failure).arg(QDir::toNativeSeparators(page));
   m_ui.MessageBox(&owner, text.toStdString(), "", MB_OK);
 }

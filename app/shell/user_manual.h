@@ -19,7 +19,7 @@ public:
   static QString PageFor(const QWidget* window);
 
   // Opens the page about window (nullptr: the first page) through the desktop; when the manual
-  // is not installed, says so in a message box owned by window.
+  // is not installed, or the desktop cannot show it, says so in a message box owned by window.
   void Open(QWidget* window);
 
 private:

@@ -11,6 +11,7 @@
 
 #include "app/book/book_layout.h"
 #include "app/book/book_pdf.h"
+#include "app/book/book_pdf_navigation.h"
 #include "book/book_composer.h"
 #include "book/docx_parts.h"
 #include "book/docx_writer.h"
@@ -89,26 +90,40 @@ void PdfLayout(benchmark::State& state) {
 }
 BENCHMARK(PdfLayout)->Unit(benchmark::kMillisecond);
 
-// The yardstick: the laid-out pages drawn into a PDF, without laying them out.
+// The laid-out pages drawn into a PDF by Qt alone, without laying them out.
+QByteArray DrawnPdf(const BookLayout& layout) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setResolution(BookLayout::kDotsPerInch);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
+  QPainter painter(&writer);
+  for (std::size_t i = 0; i < layout.Pages().size(); ++i) {
+    if (i > 0) writer.newPage();
+    DrawBookPage(painter, layout, TheBook(), i);
+  }
+  painter.end();
+  return bytes;
+}
+
+// The yardstick: Qt's drawing of the pages.
 void PdfDrawingOnly(benchmark::State& state) {
   const BookLayout layout(TheBook());
-  for (auto _ : state) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(BookLayout::kDotsPerInch);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
-    QPainter painter(&writer);
-    for (std::size_t i = 0; i < layout.Pages().size(); ++i) {
-      if (i > 0) writer.newPage();
-      DrawBookPage(painter, layout, TheBook(), i);
-    }
-    painter.end();
-    benchmark::DoNotOptimize(bytes.size());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(DrawnPdf(layout).size());
 }
 BENCHMARK(PdfDrawingOnly)->Unit(benchmark::kMillisecond);
+
+// The incremental update on Qt's file: outline, links, properties, text maps, font names.
+void PdfNavigation(benchmark::State& state) {
+  const BookLayout layout(TheBook());
+  const QByteArray drawn = DrawnPdf(layout);
+  for (auto _ : state) {
+    const std::optional<QByteArray> pdf = WithBookNavigation(drawn, TheBook(), layout);
+    state.counters["added %"] = 100.0 * (pdf->size() - drawn.size()) / drawn.size();
+  }
+}
+BENCHMARK(PdfNavigation)->Unit(benchmark::kMillisecond);
 
 void PdfWhole(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(BookPdf(ComposeBook(TheProject(), {})));

@@ -11,9 +11,6 @@ out=${2:-$here/../manual/images}
 example=$here/example.tavo
 # The book's pages at 60 dots per inch: readable in the README, small in the tree.
 book_resolution=60
-# The book's first chapter (the hot-water calculation) begins on page 4: cover, program page,
-# contents.
-book_page=4
 
 cmake --build "$build" --target tavo_screenshots tavo >/dev/null
 scratch=$(mktemp -d)
@@ -25,7 +22,23 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 "$build/doc/screenshots/tavo_screenshots" "$example" "$out"
 "$build/app/tavo" --export-book "$example" "$scratch/book.pdf"
-pdftoppm -png -r "$book_resolution" -f 1 -l 1 -singlefile "$scratch/book.pdf" "$out/book-cover"
-pdftoppm -png -r "$book_resolution" -f "$book_page" -l "$book_page" -singlefile "$scratch/book.pdf" \
-  "$out/book-page"
+# The first page that holds a text: the summary's heading, the first chapter's table of inputs.
+page_with() {
+  local pages page
+  pages=$(pdfinfo "$scratch/book.pdf" | sed -n 's/^Pages: *//p')
+  for ((page = 1; page <= pages; ++page)); do
+    if pdftotext -f "$page" -l "$page" "$scratch/book.pdf" - | grep -q "$1"; then
+      echo "$page"
+      return
+    fi
+  done
+  echo "make_screenshots.sh: no page of the book holds $1" >&2
+  exit 1
+}
+book_picture() {
+  pdftoppm -png -r "$book_resolution" -f "$1" -l "$1" -singlefile "$scratch/book.pdf" "$out/$2"
+}
+book_picture 1 book-cover
+book_picture "$(page_with 计算汇总表)" book-summary
+book_picture "$(page_with 计算参数)" book-page
 ls -l "$out"

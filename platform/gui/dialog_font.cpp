@@ -2,6 +2,7 @@
 #include "platform/gui/dialog_font.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QResource>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/gui/desktop_family.h"
 #include "platform/gui/dialog_units.h"
 
 namespace {
@@ -17,6 +19,10 @@ namespace {
 // Faces that name the platform's dialog font rather than a typeface of their own.
 constexpr std::array<const char*, 5> kDialogFaces{"System", "MS Sans Serif", "MS Shell Dlg",
                                                   "MS Shell Dlg 2", "Helv"};
+
+// The sans faces fontconfig gives other locales, for which a Chinese locale's CJK system font
+// stands in; a system without them (Windows) keeps its own.
+constexpr std::array<const char*, 2> kLatinFaces{"DejaVu Sans", "Liberation Sans"};
 
 // The desktop font size the templates' point sizes are drawn for.
 constexpr double kCustomaryDesktopPoints = 9.0;
@@ -46,15 +52,24 @@ QString RegisterEmbeddedCjkFont() {
   return families.isEmpty() ? QString() : families.first();
 }
 
+// Whether the face draws Chinese itself, as fontconfig's choice of the system's font for a
+// Chinese locale does (Noto Sans CJK SC on Debian).
+bool IsCjkFace(const QString& family) {
+  return QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese);
+}
+
 }  // namespace
 
 QFont WithCjkFallback(QFont font) {
   // The font database belongs to the process; the font enters it once.
   static const QString cjkFamily = RegisterEmbeddedCjkFont();
-  if (cjkFamily.isEmpty()) return font;
-  QStringList families = font.families();
-  if (families.isEmpty()) families << font.family();
-  if (!families.contains(cjkFamily)) families << cjkFamily;
+  if (cjkFamily.isEmpty() || font.families().contains(cjkFamily)) return font;
+  // Behind an alias the font database holds no family of ("Sans Serif"), the embedded family
+  // would come first and give the font its ascent, descent and height, while the desktop's font
+  // drew every character the embedded one lacks, in lines as tall as its own (Noto Sans CJK's are
+  // a quarter taller): labels sized by the one would cut the other.
+  QStringList families = DesktopFamilies(font);
+  families << cjkFamily;
   font.setFamilies(families);
   return font;
 }
@@ -62,6 +77,16 @@ QFont WithCjkFallback(QFont font) {
 QFont DialogFont(const char* faceName, int pointSize) {
   const QString face = QString::fromUtf8(faceName != nullptr ? faceName : "");
   QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  // A CJK system face has taller lines than the templates' rectangles hold: the dialogs take a
+  // Latin face beside the embedded CJK one, as under any other locale.
+  if (IsCjkFace(QFontInfo(font).family())) {
+    for (const char* latin : kLatinFaces) {
+      if (QFontDatabase::hasFamily(QLatin1String(latin))) {
+        font.setFamilies(QStringList{QLatin1String(latin)});
+        break;
+      }
+    }
+  }
   if (!face.isEmpty() && !NamesDialogFace(face) && QFontDatabase::hasFamily(face)) {
     font.setFamilies(QStringList{face});
   }

@@ -23,9 +23,11 @@ QFont DialogFontWithin(const DialogTemplate& tmpl, QSize room);
 // frame and title bar the platform draws around a dialog.
 QSize DialogRoom(const QWidget& window);
 
-// The font with the embedded CJK family behind its own families: tavo's texts draw with the
-// embedded glyphs, and any other character (a file name, a text of Qt's own dialogs) falls back
-// to the system's fonts as before.
+// The families the font draws with on this platform (DesktopFamilies), with the embedded CJK
+// family behind them: the characters of tavo's texts that the system's font lacks draw with the
+// embedded glyphs, any other character (a file name, a text of Qt's own dialogs) falls back to
+// the system's fonts as before, and the font's metrics are those of the family that draws its
+// Latin text. A font that has the embedded family already is returned as it is.
 QFont WithCjkFallback(QFont font);
 
 // The system's fixed-pitch font with the embedded CJK family behind it: the font of the

@@ -70,9 +70,34 @@ TEST(BookCommands, TakesTheExtensionInAnyCase) {
   }
   ScratchFolder folder;
   std::string message;
-  ASSERT_TRUE(WriteBook(ComposeBook(DormitoryProject(), {}), folder.Path("OUT.PDF"), message))
+  std::string notice;
+  ASSERT_TRUE(
+      WriteBook(ComposeBook(DormitoryProject(), {}), folder.Path("OUT.PDF"), message, notice))
       << message;
   EXPECT_TRUE(ReadBytes(folder.Path("OUT.PDF")).starts_with("%PDF-"));
+  EXPECT_EQ(notice, "");
+}
+
+// A character the file cannot hold is replaced, the book written, and the user told, in either
+// type.
+TEST(BookCommands, TellsOfTheCharactersItReplaced) {
+  ScratchFolder folder;
+  ScriptedUiService ui;
+  PrinterSettings printer;
+  BookCommands commands(ui, printer);
+  Project project = DormitoryProject();
+  project.info.projectName = "宿舍\xEF\xBF\xBF\x01";
+  ui.AnswerSaveWith(folder.Path("book.docx"));
+  ui.AnswerSaveWith(folder.Path("book.pdf"));
+  commands.Export(nullptr, project, "");
+  commands.Export(nullptr, project, "");
+  EXPECT_TRUE(ReadBytes(folder.Path("book.docx")).starts_with("PK\x03\x04"));
+  EXPECT_TRUE(ReadBytes(folder.Path("book.pdf")).starts_with("%PDF-"));
+  ASSERT_EQ(ui.Messages().size(), 2u);
+  // The name stands twice in the book: in its header and on its cover.
+  for (const auto& shown : ui.Messages()) {
+    EXPECT_NE(shown.text.find("4 个字符无法写入文件"), std::string::npos) << shown.text;
+  }
 }
 
 // From the menu: the open project's book, offered under the project file's name; nothing to

@@ -34,9 +34,10 @@ class RecordingOpener : public UrlOpener {
 public:
   bool OpenUrl(const QUrl& url) override {
     urls.push_back(url);
-    return true;
+    return opens;
   }
   std::vector<QUrl> urls;
+  bool opens = true;  // false: the desktop has no program for it
 };
 
 // Records the window each message box is owned by (compared, never used, once it has closed).
@@ -154,6 +155,19 @@ TEST_F(UserManualTest, AManualNotInstalledIsAMessageOwnedByTheWindowAskedFrom) {
               std::string::npos)
         << message.text;
   }
+}
+
+TEST_F(UserManualTest, AManualTheDesktopCannotShowIsAMessageOfItsOwn) {
+  opener.opens = false;
+  Command(ID_HELP_FINDER);
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.owners, std::vector<const QWidget*>{&Frame()});
+  const QString shown = QDir::toNativeSeparators(Page("index.html"));
+  EXPECT_EQ(ui.Messages()[0].text,
+            QStringLiteral("The user manual \"%1\" could not be opened: the system found no "
+                           "program to show it.")
+                .arg(shown)
+                .toStdString());
 }
 
 // The installed folder is found from the program's as the installation lays it out, and the

@@ -1,7 +1,7 @@
 // Every static text of every dialog template draws whole inside its rectangle, descenders
 // included ("g" of "kg/h"), at 96, 144 and 192 DPI: drawn at the device pixel ratio of each, as
-// Qt draws a window on such a screen. The program runs under each locale (see CMakeLists.txt),
-// with the shell's translation of that locale.
+// Qt draws a window on such a screen. The program runs under each locale and desktop font (see
+// CMakeLists.txt), with the shell's translation of that locale.
 #include <gtest/gtest.h>
 
 #include <QDialog>

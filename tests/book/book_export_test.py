@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """tavo --export-book end to end, read by other programs: the PDF through poppler (pdftotext,
-pdfinfo, pdffonts), the .docx through python-docx, its XML, and LibreOffice Writer's own PDF of it.
+pdfinfo, pdffonts) and pypdf (its outline and links), the .docx through python-docx, its XML,
+and LibreOffice Writer's own PDF of it.
 
 Usage: book_export_test.py [--runner COMMAND... --] TAVO WRITE_PROJECTS [SOFFICE]
 With a runner (Wine for the Windows build) the two programs run through it.
@@ -23,6 +24,7 @@ import tempfile
 import zipfile
 
 import docx  # Debian's python3-docx
+import pypdf  # Debian's python3-pypdf
 
 ARGS = sys.argv[1:]
 RUNNER = []
@@ -140,7 +142,7 @@ def least_expressions(expect):
     return 9 * hot + 5 * plates
 
 
-def check_pages(where, pages, expect):
+def check_pages(where, pages, expect, contents_pages=True):
     """The contents list's page numbers lead to the chapters; every page but the cover has its
     footer, the total the page count."""
     total = len(pages)
@@ -151,7 +153,7 @@ def check_pages(where, pages, expect):
             fail(f"{where}: page {number} lacks 第 {number} 页 共 {total} 页")
     contents = [squeezed(line.replace(".", "")) for p in pages if "目录" in squeezed(p)
                 for line in p.splitlines()]
-    for chapter in expect["chapters"]:
+    for chapter in expect["chapters"] if contents_pages else []:
         heading = squeezed(chapter["heading"])
         marked = heading + (f"（{chapter['mark']}）" if chapter["mark"] else "")
         entry = [line[len(marked):] for line in contents if line.startswith(marked)]
@@ -181,11 +183,50 @@ def check_pdf(path, expect, fonts_file_size):
     # Qt's PDF engine embeds only the glyphs used: the file is far smaller than the CJK font.
     if os.path.getsize(path) > fonts_file_size:
         fail(f"{path}: {os.path.getsize(path)} bytes, larger than the whole CJK font")
+    for line in fonts:
+        if not re.fullmatch(r"[A-Za-z0-9_+-]+", line.split()[0]):
+            fail(f"{path}: a font's name is not readable: {line}")
     pages = pdf_pages(path)
     check_holds(path, "\n".join(pages), expect)
     check_arithmetic(path, "\n".join(pages), least_expressions(expect))
     check_pages(path, pages, expect)
+    check_navigation(path, expect)
     return len(pages)
+
+
+def check_navigation(path, expect):
+    """Every chapter has its entry in the outline and a link from the contents, both to the
+    page the chapter starts on; the title, author and subject are set."""
+    reader = pypdf.PdfReader(path)
+    info = reader.metadata
+    if not info.title or expect["title"] not in info.title or not info.subject:
+        fail(f"{path}: properties {dict(info)}")
+    if info.author != expect["author"]:
+        fail(f"{path}: author {info.author!r}, not {expect['author']!r}")
+    outline = {}
+    parts = 0
+    for item in reader.outline:
+        if isinstance(item, list):
+            parts += len(item)
+        else:
+            outline[squeezed(item.title)] = reader.get_destination_page_number(item)
+    links = {}
+    for number, page in enumerate(reader.pages):
+        annotations = page.get("/Annots")
+        for annotation in (annotations.get_object() if annotations else []):
+            annotation = annotation.get_object()
+            if annotation.get("/Subtype") == "/Link" and "/Dest" in annotation:
+                target = reader.get_page_number(annotation["/Dest"][0].get_object())
+                links.setdefault(target, number)
+    for chapter in expect["chapters"]:
+        heading = squeezed(chapter["heading"])
+        if heading not in outline:
+            fail(f"{path}: no outline entry for {heading!r}")
+            continue
+        if outline[heading] not in links:
+            fail(f"{path}: no link from the contents to page {outline[heading] + 1} ({heading!r})")
+    if parts < len(expect["chapters"]):
+        fail(f"{path}: {parts} parts in the outline for {len(expect['chapters'])} chapters")
 
 
 def docx_text(document):
@@ -219,6 +260,58 @@ def check_docx(path, expect):
     for line in lines:
         check_arithmetic(path + " (XML)", line, 0)
     check_arithmetic(path + " (XML, all)", "\n".join(lines), least_expressions(expect))
+    check_docx_structure(path, document, expect)
+
+
+def check_docx_structure(path, document, expect):
+    """A document one edits: the contents a TOC field with its entries and page numbers, under
+    a TOC Heading; no exact line height, no layout of U+3000, tabs or empty paragraphs; a
+    step's heading kept with its working; Word 2013's mode."""
+    with zipfile.ZipFile(path) as package:
+        xml = package.read("word/document.xml").decode("utf-8")
+        styles = package.read("word/styles.xml").decode("utf-8")
+        settings = package.read("word/settings.xml").decode("utf-8")
+    if 'w:lineRule="exact"' in xml + styles:
+        fail(f"{path}: an exact line height")
+    if not re.search(r'<w:compatSetting w:name="compatibilityMode"[^>]*w:val="15"', settings):
+        fail(f"{path}: no compatibilityMode 15")
+    if not re.search(r'<w:instrText[^>]*> TOC \\o (&quot;|")1-3(&quot;|") \\h', xml):
+        fail(f"{path}: the contents is not a TOC field")
+    cached = re.findall(r"PAGEREF _TocChapter(\d+) \\h </w:instrText></w:r><w:r>"
+                        r'<w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t xml:space="preserve">'
+                        r"(\d+)</w:t>", xml)
+    if len(cached) != len(expect["chapters"]):
+        fail(f"{path}: {len(cached)} page numbers in the contents for {len(expect['chapters'])}")
+    if re.search(r"<w:t[^>]*>[^<]*\t", xml):
+        fail(f"{path}: a tab inside a text")
+    paragraphs = document.paragraphs
+    for table in document.tables:
+        paragraphs += [p for row in table.rows for cell in row.cells for p in cell.paragraphs]
+    styles_used = {p.style.name for p in document.paragraphs}
+    if "TOC Heading" not in styles_used:
+        fail(f"{path}: no TOC Heading paragraph")
+    contents = [p for p in document.paragraphs if squeezed(p.text) == "目录"]
+    if not contents or contents[0].style.name != "TOC Heading":
+        fail(f"{path}: the contents' title is {contents and contents[0].style.name}")
+    for p in paragraphs:
+        if p.text.startswith("\u3000"):
+            fail(f"{path}: U+3000 indents {p.text!r}")
+        if not p.text.strip() and not p._p.xpath(".//w:fldChar"):
+            # An empty cell (a signature's) has its paragraph; a body paragraph has text.
+            if p._p.getparent().tag.endswith("}body"):
+                fail(f"{path}: an empty paragraph")
+    steps = [p for p in document.paragraphs if p.style.name == "Book Step"]
+    if not steps:
+        fail(f"{path}: no step of working")
+    step_style = re.search(r'w:styleId="BookStep">.*?</w:style>', styles)
+    if not step_style or "<w:keepNext/>" not in step_style.group(0):
+        fail(f"{path}: a step is not kept with its working")
+    for p in document.paragraphs:
+        if p.style.name.startswith("Formula") and p.paragraph_format.keep_together is None:
+            if "<w:keepLines/>" not in re.search(r'w:styleId="Formula">.*?</w:style>',
+                                                 styles).group(0):
+                fail(f"{path}: a line of working may split")
+                break
 
 
 def check_writer(path, expect, scratch, pdf_page_count):
@@ -234,11 +327,84 @@ def check_writer(path, expect, scratch, pdf_page_count):
         return
     pages = pdf_pages(converted)
     check_holds(converted, "\n".join(pages), expect)
-    check_pages(converted, pages, expect)
+    # Writer shows the contents' page numbers the book was written with until its index is
+    # updated: they are its own only where the book was laid out with Writer's fonts, not by
+    # the Windows build under Wine, whose fonts are Wine's.
+    check_pages(converted, pages, expect, contents_pages=not RUNNER)
+    # A step's heading ("1、小时耗热量计算") is never the last line of a page's text.
+    for number, page in enumerate(pages, start=1):
+        body = [line for line in page.splitlines() if line.strip() and "页" not in line]
+        if body and re.match(r"\s*\d+、", body[-1]):
+            fail(f"{converted}: page {number} ends with the step {body[-1].strip()!r}")
     if len(pages) != pdf_page_count:
         print(f"note: {path}: Writer lays out {len(pages)} pages, tavo's PDF {pdf_page_count}")
 
 
+def check_hostile(scratch, soffice):
+    """A character XML forbids, line ends in every field, a 10,000-character name, 𠮷 and
+    emoji: each book is written and tells of the replaced characters; every line and name is
+    in the PDF's text, nothing runs over a page's footer; Word and Writer read the .docx."""
+    project = os.path.join(scratch, "hostile.tavo")
+    pdf, word = os.path.join(scratch, "hostile.pdf"), os.path.join(scratch, "hostile.docx")
+    told = {}
+    for out in (pdf, word):
+        run = export(project, out)
+        if run.returncode != 0 or not os.path.exists(out):
+            fail(f"{out}: exit {run.returncode}: {run.stderr}")
+            return
+        if "U+FFFF" not in run.stderr:
+            fail(f"{out}: the replaced characters are not told: {run.stderr!r}")
+        told[out] = run.stderr
+    text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                          check=True).stdout
+    # The running header and the footer left out, which break the long name between pages.
+    with open(os.path.join(scratch, "hostile.expect.json"), encoding="utf-8") as f:
+        header = squeezed(json.load(f)["headerName"])
+    flat = squeezed("\n".join(line for line in text.splitlines()
+                              if not re.fullmatch(r"第 \d+ 页 共 \d+ 页|给水排水计算书", line)
+                              and squeezed(line) != header))
+    for expected in ["东区", "西区", "2027", "015", "子项", "二", "某院", "一所", "野家",
+                     "热水系统", "孔板", "第一行", "第二行", "\ufffd"]:
+        if expected not in flat:
+            fail(f"{pdf}: no {expected!r} in its text")
+    # A character beyond the Basic Multilingual Plane is in the text, or, where no face draws
+    # it (Wine's fonts have no Extension B), the export names it.
+    for character in "𠮷😀🧪":
+        if character not in flat and f"U+{ord(character):X}" not in told[pdf]:
+            fail(f"{pdf}: {character!r} neither in its text nor told: {told[pdf]!r}")
+    if flat.count("某市第一人民医院") < 2000:
+        fail(f"{pdf}: the long name is cut: {flat.count('某市第一人民医院')} of 2000 pieces")
+    check_footers(pdf)
+    document = docx.Document(word)  # lxml refuses a character XML cannot hold
+    if "东区" not in docx_text(document) or "\uffff" in docx_text(document):
+        fail(f"{word}: {docx_text(document)[:200]!r}")
+    with zipfile.ZipFile(word) as package:
+        xml = package.read("word/document.xml").decode("utf-8")
+    if "东区</w:t><w:br/>" not in xml or "\n" in "".join(re.findall(r"<w:t[^>]*>([^<]*)<", xml)):
+        fail(f"{word}: a line end is not a break")
+    if soffice:
+        outdir = os.path.join(scratch, "lo-hostile")
+        subprocess.run([soffice, "--headless", f"-env:UserInstallation=file://{scratch}/lo-h",
+                        "--convert-to", "pdf", "--outdir", outdir, word], capture_output=True,
+                       timeout=300, check=True)
+        converted = os.path.join(outdir, "hostile.pdf")
+        if not os.path.exists(converted) or "西区" not in squeezed(
+                subprocess.run(["pdftotext", converted, "-"], capture_output=True,
+                               text=True).stdout):
+            fail(f"{word}: Writer did not lay it out")
+
+
+def check_footers(path):
+    """No text between the body's foot (25 mm above the paper's edge) and the footer."""
+    html = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, text=True,
+                          check=True).stdout
+    for number, page in enumerate(html.split("<page ")[1:], start=1):
+        height = float(re.search(r'height="([\d.]+)"', page).group(1))
+        body_foot = height - 25 / 25.4 * 72
+        for y_max, word in re.findall(r'yMax="([\d.]+)">([^<]*)</word>', page):
+            if body_foot + 1 < float(y_max) < height - 15 / 25.4 * 72 - 1:
+                fail(f"{path}: page {number}: {word!r} runs into the footer")
+                break
 def check_not_computed_named(where, stderr, expect):
     """Standard error names each calculation that could not be computed, and only then says
     anything. Windows writes it in the system's code page, which may lack the Chinese."""
@@ -325,6 +491,7 @@ def main():
             check_docx(word, expect)
             if SOFFICE:
                 check_writer(word, expect, scratch, page_count)
+        check_hostile(scratch, SOFFICE)
         check_failures(scratch, os.path.join(scratch, "dormitory.tavo"))
     finally:
         shutil.rmtree(scratch, ignore_errors=True)

@@ -60,6 +60,71 @@ TEST(DocxWriter, ListsEveryChapterWithAPageFieldToItsBookmark) {
   EXPECT_NE(DocxStyles().find("w:eastAsia=\"SimSun\""), std::string::npos);
 }
 
+// Word repeats a table's header row on every page: each table's first row, and no other.
+TEST(DocxWriter, MarksEveryTablesHeaderRowToRepeatAndNoOther) {
+  const Book book = ComposeBook(DormitoryProject(), {});
+  std::size_t headed = 0;
+  for (const BookChapter& chapter : book.chapters) {
+    for (const BookBlock& block : chapter.blocks) headed += !block.table.header.empty();
+  }
+  for (const BookBlock& block : book.program.blocks) headed += !block.table.header.empty();
+  for (const BookBlock& block : book.summary.blocks) headed += !block.table.header.empty();
+  headed += !book.cover.seal.header.empty();  // the seals' boxes, a table of their own
+  const std::string xml = DocxDocumentXml(book);
+  EXPECT_EQ(Count(xml, "<w:tblHeader/>"), static_cast<int>(headed));
+  for (std::size_t at = xml.find("<w:tblHeader/>"); at != std::string::npos;
+       at = xml.find("<w:tblHeader/>", at + 1)) {
+    // The row it marks is the table's first.
+    const std::size_t table = xml.rfind("<w:tbl>", at);
+    EXPECT_EQ(xml.find("<w:tr>", table), xml.rfind("<w:tr>", at));
+  }
+}
+
+// The contents' entries hold the pages they were laid out with, each a link to its chapter.
+TEST(DocxWriter, FillsTheContentsFieldWithThePagesGiven) {
+  const Book book = ComposeBook(DormitoryProject(), {});
+  ChapterPages pages;
+  for (std::size_t i = 0; i < book.chapters.size(); ++i)
+    pages.push_back(static_cast<int>(3 + 2 * i));
+  const std::string xml = DocxDocumentXml(book, pages);
+  EXPECT_EQ(Count(xml, "TOC \\o &quot;1-3&quot; \\h \\z \\u"), 1);
+  for (std::size_t i = 0; i < book.chapters.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::string bookmark = "_TocChapter" + std::to_string(i);
+    EXPECT_EQ(Count(xml, "<w:hyperlink w:anchor=\"" + bookmark + "\""), 1);
+    EXPECT_EQ(Count(xml, "PAGEREF " + bookmark +
+                             " \\h </w:instrText></w:r><w:r><w:fldChar "
+                             "w:fldCharType=\"separate\"/></w:r><w:r><w:t xml:space=\"preserve\">" +
+                             std::to_string(pages[i]) + "</w:t>"),
+              1);
+  }
+  EXPECT_EQ(Count(xml, "w:fldCharType=\"begin\""), Count(xml, "w:fldCharType=\"end\""));
+  EXPECT_EQ(xml.find("\xE3\x80\x80"), std::string::npos);  // no U+3000 indents
+  EXPECT_EQ(xml.find("<w:p/>"), std::string::npos);        // no empty paragraph
+  EXPECT_EQ(DocxStyles().find("exact"), std::string::npos);
+  EXPECT_NE(DocxSettings().find("w:name=\"compatibilityMode\" "
+                                "w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\""),
+            std::string::npos);
+}
+
+TEST(DocxWriter, SetsSuperscriptsAsRunsOfTheirOwn) {
+  Book book;
+  BookChapter chapter;
+  chapter.title = "单位";
+  BookBlock block;
+  block.kind = BookBlockKind::Formula;
+  block.text = "F = 2.5 m2，Q = 3 m3/h";
+  block.superscripts = {{9, 10}, {20, 21}};  // the two digits after "m"
+  chapter.blocks = {block};
+  book.chapters = {chapter};
+  const std::string xml = DocxDocumentXml(book);
+  EXPECT_NE(xml.find("m</w:t></w:r><w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:t "
+                     "xml:space=\"preserve\">2</w:t>"),
+            std::string::npos)
+      << xml;
+  EXPECT_EQ(Count(xml, "superscript"), 2);
+}
+
 TEST(DocxWriter, PackagesThePartsAsAZipArchive) {
   const std::optional<std::string> package = DocxPackage(ComposeBook(DormitoryProject(), {}));
   ASSERT_TRUE(package);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "book/book.h"
+#include "book/book_characters.h"
 #include "book/book_composer.h"
 #include "book/book_file.h"
 #include "platform/core/field_text.h"
@@ -52,10 +53,33 @@ Project UnnamedProject() {
   return p;
 }
 
+// Texts a book must carry or tell of: a character XML forbids, line ends in every field, a
+// 10,000-character name, a CJK Extension B character and emoji.
+Project HostileProject() {
+  Project p;
+  p.info = {"东区\n西区 \xEF\xBF\xBF工程",
+            "2027\n015",
+            "子项\n二",
+            "某院\n一所",
+            "张\n三",
+            "李四",
+            "王五",
+            "2027-01-04"};
+  std::string longName;
+  for (int i = 0; i < 1000; ++i) longName += "某市第一人民医院";  // 8 characters each
+  longName += "新院区";
+  p.calculations = {HotWaterCalculation("𠮷野家\n热水系统", 0, 0, 0),
+                    OrificeCalculation("孔板😀🧪", 0), OrificeCalculation(longName, 1)};
+  p.calculations[0].note = "第一行\n第二行\xEF\xBF\xBE";
+  return p;
+}
+
 nlohmann::json Expectations(const Project& project, const std::string& file) {
   BookRequest request;
   request.projectFile = file;
-  const Book book = ComposeBook(project, request);
+  // The book as the files carry it: what XML cannot hold replaced.
+  Book book = ComposeBook(project, request);
+  RepairBookText(book);
   nlohmann::json chapters = nlohmann::json::array();
   for (std::size_t i = 0; i < project.calculations.size(); ++i) {
     const Calculation& c = project.calculations[i];
@@ -78,6 +102,7 @@ nlohmann::json Expectations(const Project& project, const std::string& file) {
   }
   return {{"headerName", RunningHeaderName(book)},
           {"title", book.title},
+          {"author", book.author},
           {"chapters", chapters},
           {"notComputed", NotComputedTitles(book)}};
 }
@@ -106,10 +131,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const std::string folder = argv[1];
-  const bool written = Write(folder, "dormitory", DormitoryProject()) &&
-                       Write(folder, "thirty", ThirtyProject()) &&
-                       Write(folder, "long-name", LongNameProject()) &&
-                       Write(folder, "未命名工程", UnnamedProject());
+  const bool written =
+      Write(folder, "dormitory", DormitoryProject()) && Write(folder, "thirty", ThirtyProject()) &&
+      Write(folder, "long-name", LongNameProject()) &&
+      Write(folder, "未命名工程", UnnamedProject()) && Write(folder, "hostile", HostileProject());
   // A damaged file: a project cut short.
   std::string message;
   const bool damaged = SaveBookFile(folder + "/damaged.tavo",

@@ -125,7 +125,8 @@ TEST(ProjectFile, KeepsAnyBitsOfAnUnrangedField) {
   for (int i = 0; i < 20000; ++i) {
     Calculation c = HotWaterCalculation("random", 0, 0, 0);
     c.As<HotWaterInputs>().design.m_transferCoeff = FloatBits(static_cast<std::uint32_t>(random()));
-    c.As<HotWaterInputs>().design.m_steamPressure = FloatBits(static_cast<std::uint32_t>(random()) & 0x00FFFFFF);
+    c.As<HotWaterInputs>().design.m_steamPressure =
+        FloatBits(static_cast<std::uint32_t>(random()) & 0x00FFFFFF);
     calculations.push_back(c);
   }
   const Project project = Of(calculations);
@@ -133,8 +134,10 @@ TEST(ProjectFile, KeepsAnyBitsOfAnUnrangedField) {
   ASSERT_EQ(back.calculations.size(), calculations.size());
   for (std::size_t i = 0; i < calculations.size(); ++i) {
     ASSERT_TRUE(SameInputs(back.calculations[i], calculations[i]))
-        << std::bit_cast<std::uint32_t>(calculations[i].As<HotWaterInputs>().design.m_transferCoeff) << " "
-        << std::bit_cast<std::uint32_t>(calculations[i].As<HotWaterInputs>().design.m_steamPressure);
+        << std::bit_cast<std::uint32_t>(calculations[i].As<HotWaterInputs>().design.m_transferCoeff)
+        << " "
+        << std::bit_cast<std::uint32_t>(
+               calculations[i].As<HotWaterInputs>().design.m_steamPressure);
   }
 }
 
@@ -190,6 +193,25 @@ TEST(ProjectFile, WritesTheDocumentedShape) {
             "    }\n"
             "  ]\n"
             "}\n");
+}
+
+TEST(ProjectFile, WritesTheLaterEntriesOnlyWhenTheyHoldTextAndReadsThemBack) {
+  Project project = DormitoryProject();
+  const std::string first = ProjectJson(project);
+  EXPECT_EQ(first.find("designStage"), std::string::npos) << "as the first version wrote it";
+  project.info.designStage = "施工图";
+  project.info.authorizedBy = "赵六";
+  project.info.projectLeader = "钱七";
+  project.info.disciplineLeader = "孙八";
+  project.info.bookNumber = "JS-2027-014-01";
+  project.info.revision = "A";
+  const std::string later = ProjectJson(project);
+  EXPECT_NE(later.find("\"date\": \"2027-01-02\",\n    \"designStage\": \"施工图\""),
+            std::string::npos)
+      << later;
+  EXPECT_EQ(RoundTrip(project).info, project.info);
+  project.info.revision.clear();
+  EXPECT_EQ(ProjectJson(project).find("revision"), std::string::npos);
 }
 
 TEST(ProjectFile, IsTheSameTextInEveryLocale) {

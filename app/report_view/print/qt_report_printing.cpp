@@ -14,6 +14,7 @@
 #include "app/book/book_pdf.h"
 #include "app/report_view/print/printer_presence.h"
 #include "app/report_view/print/report_pages.h"
+#include "book/book_file.h"
 
 namespace {
 
@@ -94,6 +95,16 @@ bool QtReportPrinting::PrintPages(QPrinter& printer, const QStringList& lines, c
 }
 
 bool QtReportPrinting::PrintBook(QPrinter& printer, const Book& book) {
+  // Printed into a PDF file, the book is its exported PDF, with its outline and links, written
+  // through the trusted saver (a chosen name is UTF-8 bytes to it on every system).
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    const std::optional<QByteArray> pdf = BookPdf(book);
+    std::string message;
+    return pdf &&
+           SaveBookFile(printer.outputFileName().toUtf8().toStdString(),
+                        std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())),
+                        message);
+  }
   // The book's margins are its own, measured from the paper's edge as in its PDF.
   printer.setFullPage(true);
   return PaintBook(printer, book);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/desktop_family.h"
 #include "platform/gui/dialog_font.h"
 #include "res/about_template.h"
 #include "res/hot_water_template.h"
@@ -58,7 +59,8 @@ TEST(EmbeddedFontTest, HoldsEveryCharacterBeyondAsciiOfTheResourceTexts) {
 
 TEST(EmbeddedFontTest, StandsBehindTheDialogAndApplicationFontsOnce) {
   GuiApplication();
-  const QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  const QString general =
+      DesktopFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).front();
   EXPECT_EQ(DialogFont("System", 10).families(), QStringList({general, kEmbeddedFamily}));
   EXPECT_EQ(DialogFont("DejaVu Sans", 8).families(), QStringList({"DejaVu Sans", kEmbeddedFamily}));
   const QFont twice = WithCjkFallback(WithCjkFallback(QFont("DejaVu Sans", 9)));

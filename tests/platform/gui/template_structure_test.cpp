@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/desktop_family.h"
 #include "platform/gui/dialog_font.h"
 #include "platform/gui/dialog_units.h"
 #include "res/hot_water_template.h"
@@ -121,7 +122,8 @@ TEST(DialogUnitsTest, BaseUnitsComeFromTheLettersAndTheHeightOfTheFont) {
 
 TEST(DialogFontTest, DialogFacesAndUnknownFacesBecomeTheGeneralFont) {
   GuiApplication();
-  const QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  const QString general =
+      DesktopFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).front();
   for (const char* face : {"System", "MS Sans Serif", "MS Shell Dlg", "No Such Face 123", ""}) {
     SCOPED_TRACE(face);
     const QFont font = DialogFont(face, 10);
