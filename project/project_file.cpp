@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/file_reader.h"
+#include "platform/core/json_string.h"
 #include "platform/core/save_reasons.h"
 #include "platform/core/text_file.h"
 #include "project/file_keys.h"
@@ -55,7 +56,7 @@ std::string ReadFailure(const FileReadResult& read) {
 }
 
 std::string CannotOpen(const std::string& path, const std::string& why) {
-  return "不能打开工程文件“" + path + "”：" + why;
+  return "不能打开工程文件“" + ControlsEscaped(path) + "”：" + why;
 }
 
 }  // namespace
@@ -116,10 +117,19 @@ std::optional<Project> ReadProjectFile(const std::string& path, std::string& mes
   return project;
 }
 
+// The bound a file is read with is the one it is written with: nothing is saved that tavo
+// would refuse to open. 16 MiB hold some 28,000 calculations of a typical size.
 bool SaveProjectFile(const std::string& path, const Project& project, std::string& message) {
+  const std::string text = ProjectJson(project);
+  if (text.size() > kMaxReadBytes) {
+    message = "不能保存工程文件“" + ControlsEscaped(path) + "”：它将有" +
+              std::to_string(text.size()) + "字节，大于tavo能打开的" +
+              std::to_string(kMaxReadBytes >> 20) + " MiB；请把计算分到几个工程中";
+    return false;
+  }
   CStdioFile file;
   if (file.Open(path)) {
-    file.WriteBytes(ProjectJson(project));
+    file.WriteBytes(text);
     if (file.Close()) return true;
   }
   message = file.ErrorText();

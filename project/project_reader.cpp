@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/core/field_text.h"
+#include "platform/core/json_string.h"
 #include "project/calculation_links.h"
 #include "project/file_keys.h"
 #include "project/project_tool.h"
@@ -25,6 +26,7 @@ constexpr const char* kNotArray = "应为数组 […]";
 constexpr const char* kNotNumber = "应为数";
 constexpr const char* kUnknownKey = "未知的键";
 constexpr const char* kMissing = "缺少这一项";
+constexpr const char* kNulByte = "此处有一个NUL字节，JSON文本中不能有它";
 
 using Kind = ProjectReader::Scalar::Kind;
 
@@ -158,7 +160,11 @@ bool ProjectReader::parse_error(std::size_t position, const std::string&,
   // The parser counts the character it stopped at.
   const std::size_t offset = position > 0 ? position - 1 : 0;
   std::string reason = "不是有效的JSON";
-  if (offset >= m_text.size()) {
+  if (offset < m_text.size() && m_text[offset] == '\0') {
+    reason = kNulByte;
+  } else if (m_started && m_levels.empty()) {
+    reason = "JSON文本在此之前已经结束：其后只能有空白";
+  } else if (offset >= m_text.size()) {
     reason = "文件在此处中断：JSON文本不完整";
   } else if (std::string_view(fault.what()).find("UTF-8") != std::string_view::npos) {
     reason = "不是有效的UTF-8文本";
@@ -178,7 +184,7 @@ std::string ProjectReader::Place() const {
       place += ']';
     } else {
       if (!place.empty()) place += '.';
-      place += level.key;
+      place += ControlsEscaped(level.key);
     }
   }
   return place;
@@ -446,6 +452,10 @@ void ProjectReader::CheckSources() {
 }
 
 std::optional<Project> ProjectReader::Take(ProjectReadError& error) {
+  // The parser takes a NUL for the end of the text: one after a whole document is found here.
+  if (const std::size_t nul = m_text.find('\0'); !m_final && nul != std::string_view::npos) {
+    Fail(LineAndColumn(m_text, nul), kNulByte);
+  }
   if (!m_final) {
     if (!m_format) {
       m_error = ProjectReadError{"format", "不是tavo工程文件：没有格式名"};

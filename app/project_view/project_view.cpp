@@ -39,7 +39,7 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
   }
   layout->addWidget(m_toolBar);
 
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  auto* splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
   m_list = new CalculationList(splitter);
   m_list->SetContextCommands(commands);
   m_output = new CTavoView(ui, printer, splitter);
@@ -61,7 +61,22 @@ void ProjectView::ShowProject(const Project& project, int selected) {
     rows.push_back(RowTexts(calculation, m_runs.back()));
   }
   m_list->ShowRows(rows, selected);
+  FitList();
   ShowCalculation(selected);
+}
+
+void ProjectView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitList();
+}
+
+// The list gets what its columns need where the window has room for it, up to two thirds:
+// its third of a window that is small in device-independent pixels (a high DPI) cuts them.
+void ProjectView::FitList() {
+  const QList<int> sizes = m_splitter->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  const int wanted = std::min(m_list->sizeHint().width(), total * 2 / 3);
+  if (total > 0 && sizes[0] < wanted) m_splitter->setSizes({wanted, total - wanted});
 }
 
 void ProjectView::ShowCalculation(int row) {

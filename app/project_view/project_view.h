@@ -13,6 +13,7 @@ class CalculationList;
 class CTavoView;
 class PrinterSettings;
 class QAction;
+class QSplitter;
 class QToolBar;
 class UiService;
 
@@ -36,7 +37,13 @@ public:
   // The results of the rows shown, in order.
   const std::vector<CalculationRun>& Runs() const { return m_runs; }
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
+  void FitList();
+
+  QSplitter* m_splitter = nullptr;
   CalculationList* m_list = nullptr;
   CTavoView* m_output = nullptr;
   QToolBar* m_toolBar = nullptr;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 
+#include "platform/core/file_reader.h"
 #include "project/file_keys.h"
 #include "project/project_file.h"
 #include "tests/support/locale_guard.h"
@@ -246,6 +247,35 @@ TEST(ProjectFile, ReadsKeysInAnyOrderAndTheOptionalOnesMissing) {
   const std::optional<Project> windows = ParseProjectJson(edited, error);
   ASSERT_TRUE(windows) << error.place << ": " << error.reason;
   EXPECT_EQ(*windows, DormitoryProject());
+}
+
+// What tavo writes it reads: a project whose file would pass the reader's bound is refused
+// before anything is written, saying why, and an earlier file keeps its bytes; one at the bound
+// is written and read back.
+TEST(ProjectFile, SavesNothingTheReaderWouldRefuse) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("大.tavo");
+  WriteBytes(path, "earlier");
+  Project project;
+  const Calculation one = DormitoryProject().calculations.front();
+  const std::size_t each = ProjectJson(Project{{}, {one, one}}).size() -
+                           ProjectJson(Project{{}, {one}}).size();
+  project.calculations.assign(kMaxReadBytes / each + 1, one);
+  while (ProjectJson(project).size() <= kMaxReadBytes) project.calculations.push_back(one);
+  const std::string tooLarge = ProjectJson(project);
+  std::string message;
+  EXPECT_FALSE(SaveProjectFile(path, project, message));
+  EXPECT_EQ(message, "不能保存工程文件“" + path + "”：它将有" + std::to_string(tooLarge.size()) +
+                         "字节，大于tavo能打开的16 MiB；请把计算分到几个工程中");
+  EXPECT_EQ(ReadBytes(path), "earlier");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"大.tavo"});
+
+  // The largest that fits: a calculation fewer, or as many fewer as the file's head takes.
+  while (ProjectJson(project).size() > kMaxReadBytes) project.calculations.pop_back();
+  ASSERT_TRUE(SaveProjectFile(path, project, message)) << message;
+  const std::optional<Project> back = ReadProjectFile(path, message);
+  ASSERT_TRUE(back) << message;
+  EXPECT_EQ(back->calculations.size(), project.calculations.size());
 }
 
 TEST(ProjectFile, SavesWholeAndReadsBack) {
