@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@
 struct BookTable {
   std::vector<std::string> header;
   std::vector<std::vector<std::string>> rows;
-  std::vector<int> widths;  // relative; one per column
-  bool signing = false;     // rows tall enough to sign in
+  std::vector<int> widths;    // relative; one per column
+  double rowMillimetres = 0;  // the least height of each body row: room to sign or to seal in
 };
 
 enum class BookBlockKind : unsigned char {
@@ -56,9 +57,11 @@ struct BookChapter {
   BookStanding standing = BookStanding::Computed;
 };
 
+// The cover: the project's name set large above the book's title, then these tables.
 struct BookCover {
   BookTable information;  // label, value; no header row
-  BookTable signOff;      // 计算 / 校对 / 审核 with room for signatures and dates
+  BookTable signOff;  // 计算 / 校对 / 审核 / 审定 / 专业负责人 / 项目负责人, room to sign and date
+  BookTable seal;  // the boxes for the institute's seals
 };
 
 struct Book {
@@ -71,6 +74,13 @@ struct Book {
   BookChapter summary;  // the schedule of every calculation, after the contents
   std::vector<BookChapter> chapters;
 };
+
+// A chapter's blocks composed when a writer reaches it, for a book whose chapters hold only their
+// titles and standings (ComposeBook's outline): a book of thousands of calculations is then
+// written in the memory of one chapter. Empty: the chapters' own blocks.
+using ChapterBlocks = std::function<std::vector<BookBlock>(std::size_t chapter)>;
+// Chapter `chapter`'s blocks, from blocks when it is given.
+std::vector<BookBlock> BlocksOf(const Book& book, std::size_t chapter, const ChapterBlocks& blocks);
 
 // The contents list's title, and a chapter's entry in it and its heading ("3  1#楼 热水系统").
 inline constexpr const char kContentsTitle[] = "目  录";

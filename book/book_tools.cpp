@@ -3,6 +3,7 @@
 
 #include <variant>
 
+#include "book/demand_chapter.h"
 #include "book/hot_water_chapter.h"
 #include "book/orifice_chapter.h"
 
@@ -12,6 +13,8 @@ std::span<const BookTool> BookTools() {
        {"热水系统计算汇总表", HotWaterSummaryColumns, HotWaterSummaryRow, nullptr}},
       {OrificeChapter,
        {"减压孔板计算汇总表", OrificeSummaryColumns, OrificeSummaryRow, OrificeInstallationRules}},
+      {DemandChapter,
+       {"设计小时热水量计算汇总表", DemandSummaryColumns, DemandSummaryRow, nullptr}},
   };
   static_assert(std::size(kTools) == std::variant_size_v<ToolInputs>);
   return kTools;

@@ -10,18 +10,18 @@
 
 namespace {
 
-constexpr std::array<BookPrecision, 11> kPrecisions{{
-    {1, "kW"},    // Heat
-    {0, "kg/h"},  // SteamFlow
-    {0, "L/h"},   // WaterFlow
-    {2, "m³/h"},  // Flow
-    {2, "m²"},    // Area
-    {1, "kg/h"},  // FuelMass
-    {1, "m³/h"},  // FuelVolume
-    {1, "kW"},    // ElectricPower
-    {1, "mm"},    // Bore
-    {2, "mH₂O"},  // HeadLoss
-    {3, "MPa"},   // Pressure
+constexpr std::array<BookPrecision, kBookQuantities> kPrecisions{{
+    {1, "kW", "小时耗热量"},
+    {0, "kg/h", "蒸汽耗量"},
+    {0, "L/h", "高温热水耗量"},
+    {2, "m³/h", "循环流量"},
+    {2, "m²", "传热面积"},
+    {1, "kg/h", "燃料耗量（煤、重油）"},
+    {1, "m³/h", "燃料耗量（城市煤气、天然气）"},
+    {1, "kW", "耗电功率"},
+    {1, "mm", "孔板直径"},
+    {2, "mH₂O", "要减压力（水头）"},
+    {3, "MPa", "要减压力（压力）"},
 }};
 
 constexpr std::array<const char*, 10> kFixedFormats{"%.0f", "%.1f", "%.2f", "%.3f", "%.4f",

@@ -3,6 +3,7 @@
 // JSON and the project file every bit.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 enum class BookQuantity : unsigned char {
@@ -19,9 +20,12 @@ enum class BookQuantity : unsigned char {
   Pressure,       // MPa
 };
 
+inline constexpr std::size_t kBookQuantities = 11;
+
 struct BookPrecision {
   int decimals;
   const char* unit;
+  const char* name;  // as the program page lists it
 };
 
 BookPrecision PrecisionOf(BookQuantity quantity);

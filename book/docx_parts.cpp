@@ -183,8 +183,11 @@ std::string DocxStyles() {
          "</w:pPr></w:pPrDefault></w:docDefaults>"
          "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name "
          "w:val=\"Normal\"/><w:qFormat/></w:style>" +
+         Style("CoverName", "Cover Name", "Normal",
+               "<w:pPr>" + Spacing(BookType::ChapterTitle, 600, 240) +
+                   "<w:jc w:val=\"center\"/></w:pPr>" + HeadingRun(BookType::ChapterTitle)) +
          Style("Title", "Title", "Normal",
-               "<w:pPr>" + Spacing(BookType::CoverTitle, 2400, 1200) +
+               "<w:pPr>" + Spacing(BookType::CoverTitle, 0, 600) +
                    "<w:jc w:val=\"center\"/></w:pPr>" + HeadingRun(BookType::CoverTitle)) +
          Style("Heading1", "heading 1", "Normal",
                "<w:pPr>" + keep + "<w:pageBreakBefore/>" + Spacing(BookType::ChapterTitle, 0, 240) +

@@ -37,16 +37,28 @@ void HourlyHeat(std::vector<BookBlock>& b, const HotWaterDesign& d) {
                            Format(")/3600 = %.3f kW", d.m_hourlyHeat)));
 }
 
+// How Ts and Δi were found: at the gauge pressure, or at the table's end row that stands for a
+// pressure outside it.
+std::string SteamLookup(const std::vector<HotWaterWarning>& warnings) {
+  for (const HotWaterWarning& w : warnings) {
+    if (w.kind == HotWaterWarningKind::SteamPressureBelowTable ||
+        w.kind == HotWaterWarningKind::SteamPressureAboveTable ||
+        w.kind == HotWaterWarningKind::SteamPressureNotANumber) {
+      return Format("饱和蒸汽表中无此压力，按表端 %.2f MPa（表压）查得：", w.values[1]);
+    }
+  }
+  return "按表压查饱和蒸汽表：";
+}
+
 void SteamConsumption(std::vector<BookBlock>& b, const HotWaterDesign& d,
-                      const SaturatedSteam& steam) {
+                      const SaturatedSteam& steam, const std::vector<HotWaterWarning>& warnings) {
   b.push_back(
       FormulaBlock(Format("采用蒸汽作为热媒，蒸汽压力 P = %.2f MPa（表压），即绝对压力 "
                           "%.2f MPa",
                           d.m_steamPressure, d.m_steamPressure + kAtmosphere)));
   b.push_back(
-      FormulaBlock(Format("按表压查饱和蒸汽表：饱和温度 Ts = %.1f °C，汽化潜热 Δi = "
-                          "%.1f kJ/kg",
-                          steam.saturationTemp, steam.latentHeat)));
+      FormulaBlock(SteamLookup(warnings) + Format("饱和温度 Ts = %.1f °C，汽化潜热 Δi = %.1f kJ/kg",
+                                                  steam.saturationTemp, steam.latentHeat)));
   b.push_back(FormulaBlock("G = 1.15×3600·Q/Δi [kg/h]"));
   b.push_back(FormulaBlock(std::string(kMediumLegend) + "Δi 为汽化潜热 [kJ/kg]"));
   b.push_back(FormulaBlock(Format("G = 1.15×3600×%.2f/%.1f = %.2f kg/h", d.m_hourlyHeat,
@@ -69,7 +81,7 @@ void WaterConsumption(std::vector<BookBlock>& b, const HotWaterDesign& d) {
 void MediumConsumption(std::vector<BookBlock>& b, const HotWaterRun& run) {
   b.push_back(SubheadingBlock("2、热媒耗量计算"));
   if (run.working.steam) {
-    SteamConsumption(b, run.design, *run.working.steam);
+    SteamConsumption(b, run.design, *run.working.steam, run.working.warnings);
   } else {
     WaterConsumption(b, run.design);
   }
@@ -126,15 +138,16 @@ void Circulation(std::vector<BookBlock>& b, const HotWaterRun& run) {
   b.push_back(ParagraphBlock("(1) 系统循环流量"));
   b.push_back(FormulaBlock("Qx = 3.6·Qs/(c·Δt) [m³/h]"));
   b.push_back(
-      FormulaBlock("其中 Qs 为配水管道热损失 [kW]，一般取小时耗热量的 5%～10%；"
+      FormulaBlock("其中 Qs = Q·P 为配水管道热损失 [kW]，P 一般取小时耗热量的 5%～10%；"
                    "c = 4.19 kJ/(kg·°C)；Δt 为配水管道热水温度差，一般取 5～15 °C"));
   b.push_back(FormulaBlock(Format("Qx = 3.6×%.2f×", d.m_hourlyHeat) +
                            ScaledFieldText(d.m_pipeLossPercent, 2, 2) +
                            Format("/(4.19×%.1f) = %.2f m³/h", d.m_pipeTempDrop, flows.system)));
   b.push_back(ParagraphBlock("(2) 循环附加流量"));
-  b.push_back(FormulaBlock(Format("取最大时热水用量的 %.1f%%：Qf = ", d.m_extraFlowPercent) +
-                           ScaledFieldText(d.m_extraFlowPercent, 2, 2) +
-                           Format("×%.3f = %.2f m³/h", d.m_maxHourlyFlow, flows.extra)));
+  b.push_back(
+      FormulaBlock(Format("Qf = X·Qmax，X 取最大时热水用量的 %.1f%%：Qf = ", d.m_extraFlowPercent) +
+                   ScaledFieldText(d.m_extraFlowPercent, 2, 2) +
+                   Format("×%.3f = %.2f m³/h", d.m_maxHourlyFlow, flows.extra)));
   b.push_back(ParagraphBlock("(3) 水泵循环流量"));
   b.push_back(FormulaBlock(Format("Qx + Qf = %.2f + %.2f = %.2f m³/h", flows.system, flows.extra,
                                   flows.system + flows.extra)));

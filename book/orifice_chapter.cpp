@@ -43,6 +43,7 @@ bool Computed(const OrificeRun& run) {
 BookTable Inputs(const OrificePlateDesign& d, const NominalDiameter* d1,
                  const NominalDiameter* d2) {
   BookTable t = QuantityTable();
+  t.widths = {5, 2, 6, 2};  // the nominal size and its inner diameter on one line
   const auto inner = [](const NominalDiameter* dn) {
     return dn ? "，计算内径 " + Number(dn->inner) + " mm" : std::string("，不在公称直径表中");
   };
@@ -51,11 +52,9 @@ BookTable Inputs(const OrificePlateDesign& d, const NominalDiameter* d1,
       {"孔板后管径", "D2", "DN" + FieldTextFromInt(d.m_downstreamDN) + inner(d2), "mm"});
   t.rows.push_back({"流量", "Q", Number(d.m_flow), "L/s"});
   if (d.m_solveFor == 0) {
-    t.rows.push_back({"已知条件", "", "要减压力（求孔板直径）", ""});
-    t.rows.push_back({"要减压力", "H", Number(d.m_headLoss), "mH₂O"});
+    t.rows.push_back({"要减压力（已知，求孔板直径）", "H", Number(d.m_headLoss), "mH₂O"});
   } else {
-    t.rows.push_back({"已知条件", "", "孔板直径（求要减压力）", ""});
-    t.rows.push_back({"孔板直径", "d", Number(d.m_orificeDiameter), "mm"});
+    t.rows.push_back({"孔板直径（已知，求要减压力）", "d", Number(d.m_orificeDiameter), "mm"});
   }
   return t;
 }
@@ -79,10 +78,10 @@ void AppendBore(std::vector<BookBlock>& b, const OrificePlateDesign& d, float in
                            "² = " + Format("%.6f", xi)));
   b.push_back(SubheadingBlock("3、解关系式求孔板直径"));
   b.push_back(
-      FormulaBlock("由 √ξ + 1 = 1.75·(1.1 − n)/(n·(1.175 − n)) 得 A·n² − B·n + 1.925 = 0，"
-                   "A = √ξ + 1，B = 1.175·A + 1.75，取小根"));
-  b.push_back(FormulaBlock("A = √" + Format("%.6f", xi) + " + 1 = " + Format("%.6f", a)));
-  b.push_back(FormulaBlock("B = 1.175×" + Format("%.6f", a) + " + 1.75 = " + Format("%.6f", bb)));
+      FormulaBlock("由 √ξ + 1 = 1.75·(1.1 − n)/(n·(1.175 − n)) 得 A·n² − B·n + 1.925 = 0，取小根"));
+  b.push_back(FormulaBlock("A = √ξ + 1 = √" + Format("%.6f", xi) + " + 1 = " + Format("%.6f", a)));
+  b.push_back(FormulaBlock("B = 1.175·A + 1.75 = 1.175×" + Format("%.6f", a) +
+                           " + 1.75 = " + Format("%.6f", bb)));
   b.push_back(
       FormulaBlock(Format("n = (%.6f − √(%.6f² − 7.7×%.6f))/(2×%.6f) = %.6f", bb, bb, a, a, n)));
   b.push_back(FormulaBlock("d = √n·D1 = √" + Format("%.6f", n) + "×" + Number(innerD1) + " = " +
@@ -126,7 +125,8 @@ void AppendWorking(BookChapter& chapter, const OrificeRun& run, float innerD1, f
   AppendStepNotes(b, run.warnings, kSolutionStep, OrificeStepOf);
 }
 
-BookTable Results(const OrificeRun& run) {
+// The results, and the least straight lengths before and after the plate (5 diameters each).
+BookTable Results(const OrificeRun& run, float innerD1, float innerD2) {
   const OrificePlateDesign& d = run.design;
   std::vector<std::size_t> notes;
   for (std::size_t i = 0; i < run.warnings.size(); ++i) notes.push_back(i);
@@ -144,18 +144,16 @@ BookTable Results(const OrificeRun& run) {
       row("要减压力（水头损失）", "H", BookQuantity::HeadLoss, d.m_headLoss, headMark));
   t.rows.push_back(row("要减压力（压力）", "ΔP", BookQuantity::Pressure,
                        d.m_headLoss * kMegapascalsPerMetreOfWater, headMark));
-  return t;
-}
-
-void AppendStraightLengths(BookChapter& chapter, float innerD1, float innerD2) {
-  const auto length = [](const char* pipe, float inner) {
-    return Format("%s不宜小于 %d×%s = %.0f mm", pipe, kStraightLengthDiameters,
-                  Number(inner).c_str(), kStraightLengthDiameters * double{inner});
+  const auto length = [](const char* name, const char* symbol, float inner) {
+    return std::vector<std::string>{
+        name, symbol,
+        Format("%d×%s = %.0f", kStraightLengthDiameters, Number(inner).c_str(),
+               kStraightLengthDiameters * double{inner}),
+        "mm"};
   };
-  chapter.blocks.push_back(HeadingBlock("设置要求"));
-  chapter.blocks.push_back(ParagraphBlock(
-      std::string("按 ") + kClause + "（见汇总表后的设置要求）：" +
-      length("孔板前直管段长度", innerD1) + "；" + length("孔板后直管段长度", innerD2) + "。"));
+  t.rows.push_back(length("孔板前直管段最小长度", "L1", innerD1));
+  t.rows.push_back(length("孔板后直管段最小长度", "L2", innerD2));
+  return t;
 }
 
 // The conformity of a computed plate: the clause's limits kept, or not, or a result that is not
@@ -190,8 +188,7 @@ BookChapter OrificeChapter(const Calculation& calculation, const CalculationRun&
   chapter.blocks.push_back(HeadingBlock("计算过程"));
   AppendWorking(chapter, orifice, d1->inner, d2->inner);
   chapter.blocks.push_back(HeadingBlock("计算结果"));
-  chapter.blocks.push_back(TableBlock(Results(orifice)));
-  AppendStraightLengths(chapter, d1->inner, d2->inner);
+  chapter.blocks.push_back(TableBlock(Results(orifice, d1->inner, d2->inner)));
   AppendRunNotes(chapter, orifice.warnings);
   return chapter;
 }
@@ -234,6 +231,6 @@ std::vector<BookBlock> OrificeInstallationRules() {
           ParagraphBlock(std::string("按《消防给水及消火栓系统技术规范》") + kClause +
                          "，减压孔板应设在直径不小于 50 mm 的水平直管段上，前后管段的长度均"
                          "不宜小于该管段直径的 5 倍；孔口直径不应小于设置管段直径的 30%，且不应"
-                         "小于 20 mm；应采用不锈钢板材制作。各孔板前后直管段的最小长度见其"
-                         "计算章节。")};
+                         "小于 20 mm；应采用不锈钢板材制作。各孔板前后直管段的最小长度 L1、L2 "
+                         "见其计算结果。")};
 }

@@ -4,6 +4,7 @@
 #include "book/chapter_parts.h"
 #include "book/fuel_units.h"
 #include "platform/core/format.h"
+#include "report/demand_warning_text.h"
 #include "report/warning_text.h"
 
 namespace {
@@ -28,7 +29,7 @@ void AppendNotes(BookChapter& chapter, const Warnings& warnings, bool designRule
     if (warnings[i].IsDesignRule() != designRules) continue;
     if (first) chapter.blocks.push_back(HeadingBlock(heading));
     first = false;
-    chapter.blocks.push_back(StepNote(i, BookWarningText(warnings[i])));
+    chapter.blocks.push_back(ParagraphBlock(NumberedNote(i, BookWarningText(warnings[i]))));
   }
 }
 
@@ -40,8 +41,8 @@ void AppendBoth(BookChapter& chapter, const Warnings& warnings) {
 
 }  // namespace
 
-BookBlock StepNote(std::size_t index, const std::string& text) {
-  return ParagraphBlock(NoteNumber(index) + "：" + text + "。");
+std::string NumberedNote(std::size_t index, const std::string& text) {
+  return NoteNumber(index) + "：" + text + "。";
 }
 
 std::string NoteMark(const std::vector<std::size_t>& notes) {
@@ -66,5 +67,13 @@ void AppendRunNotes(BookChapter& chapter, const std::vector<HotWaterWarning>& wa
 }
 
 void AppendRunNotes(BookChapter& chapter, const std::vector<OrificeWarning>& warnings) {
+  AppendBoth(chapter, warnings);
+}
+
+std::string BookWarningText(const DemandWarning& warning) {
+  return WarningText(warning, kBookWords);
+}
+
+void AppendRunNotes(BookChapter& chapter, const std::vector<DemandWarning>& warnings) {
   AppendBoth(chapter, warnings);
 }

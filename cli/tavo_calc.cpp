@@ -89,8 +89,9 @@ std::string TavoCalcHelp() {
          "option is given at most once. As in GNU tools, \"--\" ends the options; as tavo-calc\n"
          "takes no other arguments, only the tool's name may come after it.\n"
          "\n"
-         "exit status: 0 done; 1 the calculation failed (a nominal diameter not in the table) or\n"
-         "the report could not be written; 2 the command line is wrong (nothing is computed).\n"
+         "exit status: 0 done; 1 the calculation failed (a nominal diameter not in the table, a\n"
+         "demand's input refused) or the report could not be written; 2 the command line is\n"
+         "wrong (nothing is computed).\n"
          "For project, 1 also when the file is refused (nothing is computed) or any of its\n"
          "calculations failed.\n";
 }

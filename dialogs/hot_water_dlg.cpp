@@ -156,9 +156,18 @@ bool CHotWaterDlg::OnInitDialog() {
   if (m_kept != nullptr) RestoreKeptCase(*m_kept);
   if (m_openingRecord) OpenOnRecord(m_openingRecord->first, m_openingRecord->second);
   EnableMediumFields(m_mediumKind == 0);
+  if (!m_flowSource.empty()) ShowFlowSource();
 
   UpdateData(false);
   return true;  // focus on the first tab stop, the flow
+}
+
+// The caption and the field's tip name the calculation the flow comes from.
+void CHotWaterDlg::ShowFlowSource() {
+  CWnd* flow = GetDlgItem(IDC_HOTWATER_MAX_HOURLY_FLOW);
+  flow->EnableWindow(false);
+  flow->SetToolTip("热水用量取自" + m_flowSource);
+  SetWindowText(GetWindowText() + "（热水用量取自" + m_flowSource + "）");
 }
 
 void CHotWaterDlg::OnOK() {

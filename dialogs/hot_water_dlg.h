@@ -33,6 +33,10 @@ public:
   CHotWaterDlg(UiService& ui, const HotWaterDesign& record, int fuel, CWnd* parent = nullptr);
   ~CHotWaterDlg() override;
 
+  // Before the opening: the maximum hourly flow is another calculation's result, which `source`
+  // names ("第1项“宿舍”"); the form shows it and takes no typing there.
+  void TakeFlowFrom(std::string source) { m_flowSource = std::move(source); }
+
   // Once closed: the inputs and selections the form held, each field read by its own rules
   // (one that does not pass them keeps the value it had before), m_saveReport 0; and the fuel.
   HotWaterDesign ClosedRecord() const;
@@ -48,6 +52,7 @@ protected:
   void OnCancel() override;
 
 private:
+  void ShowFlowSource();
   // The message map's handlers, in the map's order.
   void OnInstantaneousHeater();
   void OnStorageHeater();
@@ -86,6 +91,7 @@ private:
   CListBox m_fuelList;  // 1024
   std::string m_writtenReport;
   KeptCase* m_kept = nullptr;
+  std::string m_flowSource;                                       // empty: the flow is typed
   std::optional<std::pair<HotWaterDesign, int>> m_openingRecord;  // the record and its fuel
   int m_closedFuel = 0;
 };

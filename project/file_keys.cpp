@@ -1,4 +1,4 @@
-// The keys of the project information, in the order of the cover.
+// The keys of the project information: the first version's, then those added since.
 #include "project/file_keys.h"
 
 namespace {
@@ -12,6 +12,12 @@ const InfoKey kInfoKeys[] = {
     {"checkedBy", &ProjectInfo::checkedBy},
     {"approvedBy", &ProjectInfo::approvedBy},
     {"date", &ProjectInfo::date},
+    {"designStage", &ProjectInfo::designStage, true},
+    {"authorizedBy", &ProjectInfo::authorizedBy, true},
+    {"projectLeader", &ProjectInfo::projectLeader, true},
+    {"disciplineLeader", &ProjectInfo::disciplineLeader, true},
+    {"bookNumber", &ProjectInfo::bookNumber, true},
+    {"revision", &ProjectInfo::revision, true},
 };
 
 }  // namespace

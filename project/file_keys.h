@@ -28,8 +28,11 @@ struct InputKey {
 struct InfoKey {
   std::string_view key;
   std::string ProjectInfo::*member;
+  // Written only when it holds text: an entry added after the format's first version, so that
+  // a project that leaves it empty is the file an earlier tavo wrote and reads.
+  bool omittedWhenEmpty = false;
 };
-std::span<const InfoKey> InfoKeys();  // in the order of the cover
+std::span<const InfoKey> InfoKeys();  // the first version's eight, then the later ones
 
 namespace input_keys {
 

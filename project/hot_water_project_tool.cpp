@@ -39,6 +39,11 @@ int NoMode(const Calculation&) { return -1; }
 
 CalculationRun Run(const Calculation& c) { return RunHotWater(c.As<HotWaterInputs>()); }
 
+std::pair<float, float> Temperatures(const Calculation& c) {
+  const HotWaterDesign& d = c.As<HotWaterInputs>().design;
+  return {d.m_hotTemp, d.m_coldTemp};
+}
+
 }  // namespace
 
 ProjectTool HotWaterProjectTool() {
@@ -46,5 +51,7 @@ ProjectTool HotWaterProjectTool() {
           .inputKeys = Keys,
           .readStart = ReadStart,
           .mode = NoMode,
-          .run = Run};
+          .run = Run,
+          .temperatures = Temperatures,
+          .flowInput = "maxHourlyFlow"};
 }

@@ -32,7 +32,8 @@ bool SameInputs(const Calculation& a, const Calculation& b) {
 }
 
 bool operator==(const Calculation& a, const Calculation& b) {
-  return a.name == b.name && a.note == b.note && SameInputs(a, b);
+  return a.name == b.name && a.note == b.note && SameInputs(a, b) && a.id == b.id &&
+         a.flowSource == b.flowSource;
 }
 
 bool operator==(const Project& a, const Project& b) {

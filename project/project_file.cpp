@@ -5,11 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/file_reader.h"
+#include "platform/core/json_string.h"
 #include "platform/core/save_reasons.h"
 #include "platform/core/text_file.h"
 #include "project/file_keys.h"
-#include "project/project_tool.h"
 #include "project/project_reader.h"
+#include "project/project_tool.h"
 #include "project/project_writer.h"
 
 namespace {
@@ -25,6 +26,15 @@ void AddInputs(ProjectWriter& writer, const Calculation& c) {
       writer.Add(key.key, key.whole(c));
     }
   }
+  writer.EndObject();
+}
+
+// A linked input's source, by its identifier; nothing for a calculation of typed values alone,
+// so that a project without links is written as before links were.
+void AddLinks(ProjectWriter& writer, const Calculation& c) {
+  if (c.flowSource == 0) return;
+  writer.BeginObject("links");
+  writer.Add(ProjectToolOf(c).flowInput, c.flowSource);
   writer.EndObject();
 }
 
@@ -46,7 +56,7 @@ std::string ReadFailure(const FileReadResult& read) {
 }
 
 std::string CannotOpen(const std::string& path, const std::string& why) {
-  return "不能打开工程文件“" + path + "”：" + why;
+  return "不能打开工程文件“" + ControlsEscaped(path) + "”：" + why;
 }
 
 }  // namespace
@@ -57,15 +67,20 @@ std::string ProjectJson(const Project& project) {
   writer.Add("format", kProjectFormat);
   writer.Add("version", kProjectVersion);
   writer.BeginObject("project");
-  for (const InfoKey& key : InfoKeys()) writer.Add(key.key, project.info.*key.member);
+  for (const InfoKey& key : InfoKeys()) {
+    const std::string& text = project.info.*key.member;
+    if (!key.omittedWhenEmpty || !text.empty()) writer.Add(key.key, text);
+  }
   writer.EndObject();
   writer.BeginArray("calculations");
   for (const Calculation& c : project.calculations) {
     writer.BeginObject({});
     writer.Add("name", c.name);
     writer.Add("tool", ProjectToolOf(c).name);
+    if (c.id != 0) writer.Add("id", c.id);
     writer.Add("note", c.note);
     AddInputs(writer, c);
+    AddLinks(writer, c);
     writer.EndObject();
   }
   writer.EndArray();
@@ -102,10 +117,19 @@ std::optional<Project> ReadProjectFile(const std::string& path, std::string& mes
   return project;
 }
 
+// The bound a file is read with is the one it is written with: nothing is saved that tavo
+// would refuse to open. 16 MiB hold some 28,000 calculations of a typical size.
 bool SaveProjectFile(const std::string& path, const Project& project, std::string& message) {
+  const std::string text = ProjectJson(project);
+  if (text.size() > kMaxReadBytes) {
+    message = "不能保存工程文件“" + ControlsEscaped(path) + "”：它将有" +
+              std::to_string(text.size()) + "字节，大于tavo能打开的" +
+              std::to_string(kMaxReadBytes >> 20) + " MiB；请把计算分到几个工程中";
+    return false;
+  }
   CStdioFile file;
   if (file.Open(path)) {
-    file.WriteBytes(ProjectJson(project));
+    file.WriteBytes(text);
     if (file.Close()) return true;
   }
   message = file.ErrorText();

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "platform/core/field_text.h"
+#include "platform/core/json_string.h"
+#include "project/calculation_links.h"
 #include "project/file_keys.h"
 #include "project/project_tool.h"
 
@@ -24,6 +26,7 @@ constexpr const char* kNotArray = "应为数组 […]";
 constexpr const char* kNotNumber = "应为数";
 constexpr const char* kUnknownKey = "未知的键";
 constexpr const char* kMissing = "缺少这一项";
+constexpr const char* kNulByte = "此处有一个NUL字节，JSON文本中不能有它";
 
 using Kind = ProjectReader::Scalar::Kind;
 
@@ -157,7 +160,11 @@ bool ProjectReader::parse_error(std::size_t position, const std::string&,
   // The parser counts the character it stopped at.
   const std::size_t offset = position > 0 ? position - 1 : 0;
   std::string reason = "不是有效的JSON";
-  if (offset >= m_text.size()) {
+  if (offset < m_text.size() && m_text[offset] == '\0') {
+    reason = kNulByte;
+  } else if (m_started && m_levels.empty()) {
+    reason = "JSON文本在此之前已经结束：其后只能有空白";
+  } else if (offset >= m_text.size()) {
     reason = "文件在此处中断：JSON文本不完整";
   } else if (std::string_view(fault.what()).find("UTF-8") != std::string_view::npos) {
     reason = "不是有效的UTF-8文本";
@@ -177,7 +184,7 @@ std::string ProjectReader::Place() const {
       place += ']';
     } else {
       if (!place.empty()) place += '.';
-      place += level.key;
+      place += ControlsEscaped(level.key);
     }
   }
   return place;
@@ -263,10 +270,12 @@ ProjectReader::Frame ProjectReader::Accept(Scalar& value, std::optional<bool> co
     case Frame::Calculation:
       return CalculationMember(value, container);
     case Frame::Inputs:
+    case Frame::Links:
       if (container) {
         Fail(Place(), kNotNumber);
       } else {
-        m_inputs.push_back({level.key, std::move(value)});
+        (level.frame == Frame::Inputs ? m_inputs : m_links)
+            .push_back({level.key, std::move(value)});
       }
       break;
     case Frame::Root:
@@ -314,16 +323,21 @@ ProjectReader::Frame ProjectReader::StartCalculation() {
   m_hasName = m_hasInputs = false;
   m_tool = nullptr;
   m_inputs.clear();
+  m_links.clear();
   return Frame::Calculation;
 }
 
 ProjectReader::Frame ProjectReader::CalculationMember(Scalar& value,
                                                       std::optional<bool> container) {
   const std::string& key = m_levels.back().key;
-  if (key == "inputs") {
-    m_hasInputs = true;
-    if (container == true) return Frame::Inputs;
+  if (key == "inputs" || key == "links") {
+    m_hasInputs = m_hasInputs || key == "inputs";
+    if (container == true) return key == "inputs" ? Frame::Inputs : Frame::Links;
     Fail(Place(), kNotObject);
+    return Frame::Skipped;
+  }
+  if (key == "id") {
+    CheckIdentifier(value);
     return Frame::Skipped;
   }
   const bool text = !container && value.kind == Kind::Text;
@@ -353,8 +367,11 @@ void ProjectReader::FinishCalculation() {
                                  std::pair{m_hasInputs, "inputs"}}) {
     if (!has) return Fail(place + "." + key, kMissing);
   }
+  const int id = m_calculation.id;
   m_calculation.inputs = m_tool->readStart();
+  m_calculation.id = id;
   CheckInputs(place + ".inputs.");
+  if (!m_error) CheckLinks(place + ".links.");
   if (!m_error) m_project.calculations.push_back(std::move(m_calculation));
 }
 
@@ -395,7 +412,50 @@ void ProjectReader::CheckInputs(const std::string& place) {
   }
 }
 
+// An identifier is a whole number from 1, each calculation's its own.
+void ProjectReader::CheckIdentifier(const Scalar& value) {
+  std::string problem;
+  const std::optional<int> id = WholeOf(value, 0, problem);
+  if (!id || *id < 1) return Fail(Place(), "应为从1起的整数");
+  if (const std::optional<std::size_t> other = FindCalculation(m_project, *id)) {
+    return Fail(Place(), "calculations[" + std::to_string(*other) + "]已有这个“id”");
+  }
+  m_calculation.id = *id;
+}
+
+// A calculation's links: the input its tool lets take another's flow, by the source's
+// identifier; whether that source is there is known once every calculation is read.
+void ProjectReader::CheckLinks(const std::string& place) {
+  for (const RawInput& link : m_links) {
+    std::string problem;
+    if (link.key != m_tool->flowInput) {
+      return Fail(place + link.key, "不是" + std::string(m_tool->name) + "可取自其他计算的输入");
+    }
+    const std::optional<int> source = WholeOf(link.value, 0, problem);
+    if (!source || *source < 1) return Fail(place + link.key, "应为所取计算的“id”：从1起的整数");
+    m_calculation.flowSource = *source;
+  }
+}
+
+// Every link names a calculation of the file that gives a flow; then each dependant takes it.
+void ProjectReader::CheckSources() {
+  for (std::size_t i = 0; i < m_project.calculations.size(); ++i) {
+    const std::string problem = LinkProblem(m_project, i);
+    if (problem.empty()) continue;
+    const Calculation& c = m_project.calculations[i];
+    m_error = ProjectReadError{
+        "calculations[" + std::to_string(i) + "].links." + std::string(ProjectToolOf(c).flowInput),
+        problem};
+    return;
+  }
+  ResolveLinks(m_project);
+}
+
 std::optional<Project> ProjectReader::Take(ProjectReadError& error) {
+  // The parser takes a NUL for the end of the text: one after a whole document is found here.
+  if (const std::size_t nul = m_text.find('\0'); !m_final && nul != std::string_view::npos) {
+    Fail(LineAndColumn(m_text, nul), kNulByte);
+  }
   if (!m_final) {
     if (!m_format) {
       m_error = ProjectReadError{"format", "不是tavo工程文件：没有格式名"};
@@ -407,6 +467,7 @@ std::optional<Project> ProjectReader::Take(ProjectReadError& error) {
       m_error = ProjectReadError{"calculations", kMissing};
     }
   }
+  if (!m_error) CheckSources();
   if (m_error) {
     error = std::move(*m_error);
     return std::nullopt;

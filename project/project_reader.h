@@ -48,7 +48,7 @@ public:
   };
 
 private:
-  enum class Frame { Root, Info, Calculations, Calculation, Inputs, Skipped };
+  enum class Frame { Root, Info, Calculations, Calculation, Inputs, Links, Skipped };
   struct Level {
     Frame frame;
     bool array = false;
@@ -69,6 +69,9 @@ private:
   Frame StartCalculation();
   void FinishCalculation();
   void CheckInputs(const std::string& place);
+  void CheckLinks(const std::string& place);
+  void CheckIdentifier(const Scalar& value);
+  void CheckSources();
   bool Value(Scalar value);
   bool Open(bool object);
   bool Close();
@@ -92,6 +95,7 @@ private:
   const ProjectTool* m_tool = nullptr;
   bool m_hasInputs = false;
   std::vector<RawInput> m_inputs;
+  std::vector<RawInput> m_links;
   std::optional<ProjectReadError> m_error;  // the first fault
   bool m_final = false;
 };

@@ -4,18 +4,21 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "hotwater/hot_water_inputs.h"
+#include "hotwater_demand/calculate_demand.h"
 #include "orifice/calculate_orifice.h"
 #include "project/file_keys.h"
 #include "project/project.h"
 
 // What one run of a calculation gives: the run of its tool, the alternative of its inputs'.
-using CalculationRun = std::variant<HotWaterRun, OrificeRun>;
+using CalculationRun = std::variant<HotWaterRun, OrificeRun, DemandRun>;
 
 struct ProjectTool {
   std::string_view name;  // in the project file's "tool" and on tavo-calc's command line
@@ -27,6 +30,14 @@ struct ProjectTool {
   int (*mode)(const Calculation& c);
   // Runs the calculation on a copy of its record; the calculation is left as it is.
   CalculationRun (*run)(const Calculation& c);
+  // The hot- and cold-water temperatures the calculation is for, °C, which a link between two
+  // calculations compares; nullptr for a tool without them.
+  std::pair<float, float> (*temperatures)(const Calculation& c) = nullptr;
+  // Linked calculations: the key of the input a design hourly flow of another calculation may
+  // stand for (empty for none), and the flow, m3/h, this tool's run gives to others (nullptr for
+  // none; nothing for a run that failed).
+  std::string_view flowInput = {};
+  std::optional<float> (*flowOutput)(const CalculationRun& run) = nullptr;
 };
 
 std::span<const ProjectTool> ProjectTools();

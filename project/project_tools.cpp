@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include "project/demand_project_tool.h"
 #include "project/hot_water_project_tool.h"
 #include "project/orifice_project_tool.h"
 
 std::span<const ProjectTool> ProjectTools() {
-  static const ProjectTool kTools[] = {HotWaterProjectTool(), OrificeProjectTool()};
+  static const ProjectTool kTools[] = {HotWaterProjectTool(), OrificeProjectTool(),
+                                       DemandProjectTool()};
   static_assert(std::size(kTools) == std::variant_size_v<ToolInputs>);
   return kTools;
 }

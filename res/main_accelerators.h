@@ -30,7 +30,7 @@ struct AcceleratorTemplate {
   int command;
 };
 
-inline constexpr std::array<AcceleratorTemplate, 24> MainAccelerators{{
+inline constexpr std::array<AcceleratorTemplate, 25> MainAccelerators{{
     {kAccelControl, 'N', ID_FILE_NEW},
     {kAccelControl, 'O', ID_FILE_OPEN},
     {kAccelControl, 'S', ID_FILE_SAVE},
@@ -48,6 +48,7 @@ inline constexpr std::array<AcceleratorTemplate, 24> MainAccelerators{{
     {kAccelControl, 'Y', ID_EDIT_REDO},
     {kAccelControl | kAccelShift, 'H', ID_PROJECT_ADD_HOTWATER},
     {kAccelControl | kAccelShift, 'K', ID_PROJECT_ADD_ORIFICE},
+    {kAccelControl | kAccelShift, 'Q', ID_PROJECT_ADD_DEMAND},
     {kAccelControl, 'E', ID_PROJECT_EDIT},
     {kAccelControl, 'D', ID_PROJECT_DUPLICATE},
     {kAccelNone, kKeyF2, ID_PROJECT_RENAME},

@@ -75,14 +75,21 @@ inline constexpr std::array OrificeMenuItems{
     MenuCommand("计算", ID_ORIFICE_CALCULATE),
 };
 
+inline constexpr std::array DemandMenuItems{
+    MenuCommand("计算", ID_DEMAND_CALCULATE),
+};
+
 // The project's calculations; the commands act on the one selected in the list.
 inline constexpr std::array ProjectMenuItems{
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Add &Hot-Water Calculation\tCtrl+Shift+H"),
                 ID_PROJECT_ADD_HOTWATER),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Add &Orifice Plate Calculation\tCtrl+Shift+K"),
                 ID_PROJECT_ADD_ORIFICE),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Add Hot-Water De&mand Calculation\tCtrl+Shift+Q"),
+                ID_PROJECT_ADD_DEMAND),
     MenuSeparator(),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Edit Calculation...\tCtrl+E"), ID_PROJECT_EDIT),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Take &Flow From..."), ID_PROJECT_LINK_FLOW),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Duplicate\tCtrl+D"), ID_PROJECT_DUPLICATE),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Re&name...\tF2"), ID_PROJECT_RENAME),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "De&lete\tDel"), ID_PROJECT_DELETE),
@@ -91,12 +98,13 @@ inline constexpr std::array ProjectMenuItems{
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Move Do&wn\tCtrl+Down"), ID_PROJECT_MOVE_DOWN),
 };
 
-inline constexpr std::array<PopupTemplate, 7> MainMenu{{
+inline constexpr std::array<PopupTemplate, 8> MainMenu{{
     {TAVO_TRANSLATE_NOOP("Shell", "&File"), FileMenuItems},
     {TAVO_TRANSLATE_NOOP("Shell", "&Edit"), EditMenuItems},
     {TAVO_TRANSLATE_NOOP("Shell", "&View"), ViewMenuItems},
     {TAVO_TRANSLATE_NOOP("Shell", "&Help"), HelpMenuItems},
     {"热水计算", HotWaterMenuItems},
     {"减压孔板", OrificeMenuItems},
+    {"设计小时热水量", DemandMenuItems},
     {TAVO_TRANSLATE_NOOP("Shell", "&Project"), ProjectMenuItems},
 }};

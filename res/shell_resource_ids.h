@@ -24,6 +24,11 @@ inline constexpr int ID_PROJECT_MOVE_DOWN = 32780;
 inline constexpr int ID_PROJECT_INFO = 32781;
 // The project's calculation book, as PDF or Word.
 inline constexpr int ID_FILE_EXPORT_BOOK = 32782;
+// The design hourly hot-water demand: on its own, and added to the project.
+inline constexpr int ID_DEMAND_CALCULATE = 32783;
+inline constexpr int ID_PROJECT_ADD_DEMAND = 32784;
+// The selected calculation's flow taken from another's.
+inline constexpr int ID_PROJECT_LINK_FLOW = 32785;
 
 // Standard commands, with the numbers the program has always used for them.
 inline constexpr int ID_FILE_NEW = 57600;
@@ -126,6 +131,14 @@ inline constexpr int IDS_COPY_NAME = 243;
 inline constexpr int IDS_COLUMN_NAME = 244;
 inline constexpr int IDS_COLUMN_TOOL = 245;
 inline constexpr int IDS_COLUMN_RESULT = 246;
+inline constexpr int IDS_TOOL_DEMAND = 247;
+// Linked calculations: deleting a source, choosing one, and the undo text.
+inline constexpr int IDS_DELETE_SOURCE = 248;
+inline constexpr int IDS_ANSWER_DELETE_KEEP = 249;
+inline constexpr int IDS_NO_FLOW_SOURCE = 250;
+inline constexpr int IDS_ANSWER_TYPED_FLOW = 251;
+inline constexpr int IDS_CHOOSE_FLOW_SOURCE = 252;
+inline constexpr int IDS_UNDO_LINK = 253;
 
 // Recovery copies: one that does not read, kept aside, with its answers; one older than the
 // last change; and a copy that cannot be written, in the status bar and its notice.

@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 148> StringTable{{
+inline constexpr std::array<StringResource, 158> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -25,6 +25,10 @@ inline constexpr std::array<StringResource, 148> StringTable{{
      TAVO_TRANSLATE_NOOP("Shell",
                          "Calculate a pressure-reducing orifice plate: its bore or its pressure "
                          "reduction\nOrifice Plate Calculation")},
+    {ID_DEMAND_CALCULATE,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "Calculate the design hourly hot-water flow and heat from the users, "
+                         "the quota and the hourly factor\nDesign Hourly Hot-Water Demand")},
     {ID_FILE_NEW, TAVO_TRANSLATE_NOOP("Shell", "Create a new document\nNew")},
     {ID_FILE_OPEN, TAVO_TRANSLATE_NOOP("Shell", "Open an existing document\nOpen")},
     {ID_FILE_CLOSE, TAVO_TRANSLATE_NOOP("Shell", "Close the active document\nClose")},
@@ -128,6 +132,10 @@ inline constexpr std::array<StringResource, 148> StringTable{{
      TAVO_TRANSLATE_NOOP("Shell",
                          "Add an orifice plate calculation to the project\nAdd Orifice "
                          "Plate Calculation")},
+    {ID_PROJECT_ADD_DEMAND,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "Add a design hourly hot-water demand to the project\nAdd Hot-Water "
+                         "Demand Calculation")},
     {ID_PROJECT_EDIT,
      TAVO_TRANSLATE_NOOP("Shell", "Open the selected calculation in its tool\nEdit Calculation")},
     {ID_PROJECT_DUPLICATE,
@@ -159,6 +167,23 @@ inline constexpr std::array<StringResource, 148> StringTable{{
     {IDS_ANSWER_ABANDON, TAVO_TRANSLATE_NOOP("Shell", "&Discard")},
     {IDS_TOOL_HOTWATER, TAVO_TRANSLATE_NOOP("Shell", "Hot water")},
     {IDS_TOOL_ORIFICE, TAVO_TRANSLATE_NOOP("Shell", "Orifice plate")},
+    {IDS_TOOL_DEMAND, TAVO_TRANSLATE_NOOP("Shell", "Hot-water demand")},
+    {ID_PROJECT_LINK_FLOW,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "Take the selected calculation's maximum hourly flow from a design "
+                         "hourly hot-water demand of the project\nTake Flow From")},
+    {IDS_DELETE_SOURCE,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "\"%1\" gives its design hourly flow to %2 calculation(s).\nDelete it, "
+                         "and keep that flow in them as a typed value?")},
+    {IDS_ANSWER_DELETE_KEEP, TAVO_TRANSLATE_NOOP("Shell", "&Delete and Keep the Flow")},
+    {IDS_NO_FLOW_SOURCE,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "The project holds no design hourly hot-water demand to take the flow "
+                         "from.")},
+    {IDS_ANSWER_TYPED_FLOW, TAVO_TRANSLATE_NOOP("Shell", "&Typed Value")},
+    {IDS_CHOOSE_FLOW_SOURCE, TAVO_TRANSLATE_NOOP("Shell", "Take the maximum hourly flow from:")},
+    {IDS_UNDO_LINK, TAVO_TRANSLATE_NOOP("Shell", "Flow of \"%1\"")},
     {IDS_RENAME_PROMPT, TAVO_TRANSLATE_NOOP("Shell", "Name of the calculation:")},
     {IDS_UNDO_ADD, TAVO_TRANSLATE_NOOP("Shell", "Add \"%1\"")},
     {IDS_UNDO_EDIT, TAVO_TRANSLATE_NOOP("Shell", "Edit \"%1\"")},

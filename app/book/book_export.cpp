@@ -32,11 +32,36 @@ bool Fail(std::string& message, const std::string& reason) {
   return false;
 }
 
-}  // namespace
-
-bool IsBookFileName(const std::string& path) {
-  return EndsWithNoCase(path, ".pdf") || EndsWithNoCase(path, ".docx");
+// The Word document, its contents' page numbers the PDF's pages until Word lays it out anew.
+std::optional<std::string> DocxBytes(const Book& book, const ChapterBlocks& blocks) {
+  const BookLayout pages(book, BookLayout::Use::PageNumbers, blocks);
+  return DocxPackage(book, pages.ChapterPages(), blocks);
 }
+
+// Another line of what a written book tells.
+void Tell(std::string& notice, const std::string& line) {
+  notice += notice.empty() || line.empty() ? line : "\n" + line;
+}
+
+// The PDF, and in notice what it could not draw; its pages told to progress.
+std::optional<std::string> PdfBytes(const Book& book, std::string& notice,
+                                    const PageProgress& progress) {
+  const BookLayout layout(book);
+  Tell(notice, UndrawableCharactersNotice(UndrawableCharacters(layout, book)));
+  const std::optional<QByteArray> pdf = BookPdf(book, layout, progress);
+  if (!pdf) return std::nullopt;
+  return std::string(pdf->constData(), static_cast<std::size_t>(pdf->size()));
+}
+
+const char* NotMade(bool docx) { return docx ? "Word 文件未能打包。" : "PDF 未能绘制。"; }
+
+bool Save(const std::string& path, const std::optional<std::string>& bytes, bool docx,
+          std::string& message) {
+  if (!bytes) return Fail(message, NotMade(docx));
+  return SaveBookBytes(path, *bytes, message);
+}
+
+}  // namespace
 
 std::optional<std::string> BookBytes(Book book, const std::string& path, std::string& message,
                                      std::string& notice, const PageProgress& progress) {
@@ -46,27 +71,14 @@ std::optional<std::string> BookBytes(Book book, const std::string& path, std::st
     return std::nullopt;
   }
   notice = ReplacedCharactersNotice(RepairBookText(book));
-  if (docx) {
-    // The contents' page numbers in Word are the PDF's pages until Word lays the document out.
-    std::optional<std::string> bytes =
-        DocxPackage(book, BookLayout(book, BookLayout::Use::PageNumbers).ChapterPages());
-    if (!bytes) Fail(message, "Word 文件未能打包。");
-    return bytes;
-  }
-  const BookLayout layout(book);
-  const std::string undrawable = UndrawableCharactersNotice(UndrawableCharacters(layout, book));
-  notice += notice.empty() || undrawable.empty() ? undrawable : "\n" + undrawable;
   bool stopped = false;
-  const std::optional<QByteArray> pdf =
-      BookPdf(book, layout, [&](std::size_t drawn, std::size_t pages) {
-        stopped = progress && !progress(drawn, pages);
-        return !stopped;
-      });
-  if (!pdf) {
-    if (!stopped) Fail(message, "PDF 未能绘制。");
-    return std::nullopt;
-  }
-  return std::string(pdf->constData(), static_cast<std::size_t>(pdf->size()));
+  const PageProgress told = [&](std::size_t drawn, std::size_t pages) {
+    stopped = progress && !progress(drawn, pages);
+    return !stopped;
+  };
+  std::optional<std::string> bytes = docx ? DocxBytes(book, {}) : PdfBytes(book, notice, told);
+  if (!bytes && !stopped) Fail(message, NotMade(docx));
+  return bytes;
 }
 
 bool SaveBookBytes(const std::string& path, const std::string& bytes, std::string& message) {
@@ -75,9 +87,41 @@ bool SaveBookBytes(const std::string& path, const std::string& bytes, std::strin
   return Fail(message, reason);
 }
 
+bool IsBookFileName(const std::string& path) {
+  return EndsWithNoCase(path, ".pdf") || EndsWithNoCase(path, ".docx");
+}
+
 bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice) {
   const std::optional<std::string> bytes = BookBytes(std::move(book), path, message, notice);
   return bytes && SaveBookBytes(path, *bytes, message);
+}
+
+bool WriteProjectBook(const Project& project, BookRequest request, const std::string& path,
+                      std::string& message, std::string& notice) {
+  if (!EndsWithNoCase(path, ".docx")) {
+    Book book = ComposeBook(project, request);
+    const std::string notComputed = NotComputedNotice(book);
+    if (!WriteBook(std::move(book), path, message, notice)) return false;
+    notice.insert(0, notComputed.empty() || notice.empty() ? notComputed : notComputed + "\n");
+    return true;
+  }
+  // Word's chapters one at a time, composed for the contents' pages and again for the file;
+  // what is replaced is counted the first time.
+  request.outline = true;
+  Book book = ComposeBook(project, request);
+  std::size_t replaced = RepairBookText(book);
+  std::vector<bool> counted(book.chapters.size());
+  const ChapterBlocks blocks = [&](std::size_t chapter) {
+    std::vector<BookBlock> composed = ComposeChapter(project, request, chapter);
+    const std::size_t repaired = RepairBlocks(composed);
+    if (!counted[chapter]) replaced += repaired;
+    counted[chapter] = true;
+    return composed;
+  };
+  const std::optional<std::string> bytes = DocxBytes(book, blocks);
+  notice = NotComputedNotice(book);
+  Tell(notice, ReplacedCharactersNotice(replaced));
+  return Save(path, bytes, true, message);
 }
 
 bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message,
@@ -89,9 +133,5 @@ bool ExportBook(const std::string& projectPath, const std::string& bookPath, std
   if (!project) return Fail(message, reason);
   BookRequest request;
   request.projectFile = projectPath;
-  Book book = ComposeBook(*project, request);
-  const std::string notComputed = NotComputedNotice(book);
-  if (!WriteBook(std::move(book), bookPath, message, notice)) return false;
-  if (!notComputed.empty()) notice = notice.empty() ? notComputed : notComputed + "\n" + notice;
-  return true;
+  return WriteProjectBook(*project, request, bookPath, message, notice);
 }

@@ -7,6 +7,8 @@
 
 #include "app/book/book_pdf.h"
 #include "book/book.h"
+#include "book/book_composer.h"
+#include "project/project.h"
 
 // True when path ends in ".pdf" or ".docx", in any case.
 bool IsBookFileName(const std::string& path);
@@ -26,7 +28,12 @@ bool SaveBookBytes(const std::string& path, const std::string& bytes, std::strin
 // the file cannot hold and were replaced, characters the PDF has no face for.
 bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice);
 
-// The book of every calculation of the project file at projectPath, written to bookPath. Its
-// notice names besides the calculations that could not be computed.
+// The book of project as request asks, written to path as WriteBook writes it; its notice names
+// besides the calculations that could not be computed. A Word document is written chapter by
+// chapter, each composed as the writer reaches it, in the memory of one chapter.
+bool WriteProjectBook(const Project& project, BookRequest request, const std::string& path,
+                      std::string& message, std::string& notice);
+
+// The book of every calculation of the project file at projectPath, written to bookPath.
 bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message,
                 std::string& notice);

@@ -26,7 +26,6 @@ constexpr double kHeaderFromTopMm = 15;  // the header's base line
 constexpr double kFooterFromBottomMm = 15;
 constexpr double kCellPaddingMm = 0.5;  // above and below a cell's text; 1.5 beside it
 constexpr double kCellSideMm = 1.5;
-constexpr double kSigningRowMm = 14;
 constexpr double kFormulaIndentMm = 7.4;        // w:ind w:left="420"
 constexpr double kContinuationIndentMm = 14.8;  // w:ind w:left="840"
 constexpr double kParagraphAfterMm = 1.06;      // the defaults' w:after="60"
@@ -35,7 +34,7 @@ constexpr double kPartBeforeMm = 4.23;          // a part's w:before="240"
 constexpr double kPartAfterMm = 2.12;           // and w:after="120"
 constexpr double kStepBeforeMm = 2.12;          // a step's w:before="120"
 constexpr double kRuleMm = 0.176;               // a table's rules, w:sz="4": half a point
-constexpr double kCoverTitleDownMm = 42;        // the Word title's space before, 2400 twips
+constexpr double kCoverTitleDownMm = 10.6;      // the Word name's space before, 600 twips
 constexpr double kContentsNumberMm = 15;        // the page-number column of the contents list
 constexpr double kSuperscriptScale = 0.62;      // of the line's size, raised by a third of it
 
@@ -95,7 +94,7 @@ std::vector<std::pair<int, int>> LineSuperscripts(const BookBlock& block, int st
 
 }  // namespace
 
-BookLayout::BookLayout(const Book& book, Use use)
+BookLayout::BookLayout(const Book& book, Use use, const ChapterBlocks& blocks)
     : m_use(use), m_metrics(&m_nowhere), m_dotsPerMm(kDotsPerInch / 25.4) {
   m_metrics.setResolution(kDotsPerInch);
   m_page = QRectF(0, 0, Millimetres(kPageWidthMm), Millimetres(kPageHeightMm));
@@ -126,7 +125,7 @@ BookLayout::BookLayout(const Book& book, Use use)
   if (!book.summary.blocks.empty()) Chapter(Text(book.summary.title), book.summary.blocks);
   for (std::size_t i = 0; i < book.chapters.size(); ++i) {
     m_chapterPages.push_back(static_cast<int>(m_pages.size()) + 1);
-    Chapter(Text(ChapterHeading(book, i)), book.chapters[i].blocks);
+    Chapter(Text(ChapterHeading(book, i)), BlocksOf(book, i, blocks));
   }
   // The contents list's numbers, now that every chapter has its page.
   for (std::size_t i = 0; m_use == Use::Drawing && i < m_contentsNumbers.size(); ++i) {
@@ -208,18 +207,18 @@ void BookLayout::Lines(const std::string& text, BookFont font, double indent, do
   Lines(block, font, indent, spaceBefore, spaceAfter, flags);
 }
 
-double BookLayout::RowHeight(std::size_t lines, bool signing) const {
+double BookLayout::RowHeight(std::size_t lines, double leastMm) const {
   // A row is as tall as its lines, its cells' margins and one rule, as Writer draws it.
   const double height = std::max<std::size_t>(lines, 1) * LineHeight(BookFont::Body) +
                         2 * Millimetres(kCellPaddingMm) + Millimetres(kRuleMm);
-  return signing ? std::max(height, Millimetres(kSigningRowMm)) : height;
+  return std::max(height, Millimetres(leastMm));
 }
 
 // Lines [from, to) of the row's cells; a whole row centres its cells, a piece of one begins at
 // its top.
-void BookLayout::Row(const Cells& cells, const std::vector<double>& widths, bool bold, bool signing,
-                     std::size_t from, std::size_t to, bool whole) {
-  const double height = RowHeight(to - from, signing && whole);
+void BookLayout::Row(const Cells& cells, const std::vector<double>& widths, bool bold,
+                     double leastMm, std::size_t from, std::size_t to, bool whole) {
+  const double height = RowHeight(to - from, whole ? leastMm : 0);
   const double lineHeight = LineHeight(BookFont::Body);
   LaidOutPage& page = m_pages.back();
   double x = m_area.left();
@@ -267,9 +266,10 @@ void BookLayout::Table(const BookTable& table, bool gapAfter) {
   std::size_t headerLines = 0;
   for (const auto& cell : header) headerLines = std::max(headerLines, cell.size());
   const bool hasHeader = !table.header.empty();
-  const double headerHeight = hasHeader ? RowHeight(headerLines, table.signing) : 0;
+  // The room to sign or seal in is the body rows'; the header row is as tall as its text.
+  const double headerHeight = hasHeader ? RowHeight(headerLines, 0) : 0;
   const auto heading = [&] {
-    if (hasHeader) Row(header, widths, true, table.signing, 0, headerLines, true);
+    if (hasHeader) Row(header, widths, true, 0, 0, headerLines, true);
   };
   const double lineHeight = LineHeight(BookFont::Body);
   const double frame = 2 * Millimetres(kCellPaddingMm) + Millimetres(kRuleMm);
@@ -277,7 +277,7 @@ void BookLayout::Table(const BookTable& table, bool gapAfter) {
     const Cells row = CellLines(table.rows[r], widths, BookFont::Body);
     std::size_t lines = 1;
     for (const auto& cell : row) lines = std::max(lines, cell.size());
-    const double height = RowHeight(lines, table.signing);
+    const double height = RowHeight(lines, table.rowMillimetres);
     // A row that fits on a page is never split: it goes to the next page whole.
     const bool fitsAPage = headerHeight + height <= m_area.height();
     const bool newPage =
@@ -289,10 +289,10 @@ void BookLayout::Table(const BookTable& table, bool gapAfter) {
       const double room = m_area.bottom() - m_y - frame;
       const auto fit = static_cast<std::size_t>(std::max(0.0, std::floor(room / lineHeight)));
       if (fit >= lines - from) {
-        Row(row, widths, false, table.signing, from, lines, from == 0);
+        Row(row, widths, false, table.rowMillimetres, from, lines, from == 0);
         break;
       }
-      if (fit > 0) Row(row, widths, false, table.signing, from, from + fit, false);
+      if (fit > 0) Row(row, widths, false, table.rowMillimetres, from, from + fit, false);
       from += fit;
       NewPage();
       heading();
@@ -321,7 +321,7 @@ double BookLayout::BlockHeight(const BookBlock& block, bool firstLineOnly) const
       return lines(BookFont::Body, Millimetres(kFormulaIndentMm), 0, 0);
     case BookBlockKind::Table:
       // Its header and first row, as a heading above it needs to stay with it.
-      return 2 * RowHeight(1, block.table.signing);
+      return RowHeight(1, 0) + RowHeight(1, block.table.rowMillimetres);
   }
   return 0;
 }
@@ -380,10 +380,12 @@ void BookLayout::Chapter(const QString& title, const std::vector<BookBlock>& blo
 
 void BookLayout::Cover(const Book& book) {
   NewPage();
-  Lines(book.title, BookFont::CoverTitle, 0, 0, Millimetres(21), Qt::AlignHCenter);
-  // One form: the information and the signatures without a gap, as in the Word document.
+  Lines(book.projectName, BookFont::ChapterTitle, 0, 0, Millimetres(4.2), Qt::AlignHCenter);
+  Lines(book.title, BookFont::CoverTitle, 0, 0, Millimetres(10.6), Qt::AlignHCenter);
+  // One form: the information, the signatures and the seals without a gap, as in Word.
   Table(book.cover.information, false);
   Table(book.cover.signOff, false);
+  Table(book.cover.seal, false);
   // The title a third down the page, as far as a long project name leaves room for.
   if (m_pages.size() > 1) return;
   const double down = std::clamp(m_area.bottom() - m_y, 0.0, Millimetres(kCoverTitleDownMm));

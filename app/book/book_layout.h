@@ -58,7 +58,7 @@ public:
   // document's contents), each page's lines let go once the next begins, so that a book of
   // thousands of pages is laid out in the memory of one.
   enum class Use : unsigned char { Drawing, PageNumbers };
-  explicit BookLayout(const Book& book, Use use = Use::Drawing);
+  explicit BookLayout(const Book& book, Use use = Use::Drawing, const ChapterBlocks& blocks = {});
 
   // The pages in order; the first is the cover. Running header and footer not included: they
   // are drawn on every page but the first (DrawBookPage).
@@ -91,8 +91,8 @@ private:
   void Table(const BookTable& table, bool gapAfter);
   Cells CellLines(const std::vector<std::string>& row, const std::vector<double>& widths,
                   BookFont font) const;
-  double RowHeight(std::size_t lines, bool signing) const;
-  void Row(const Cells& cells, const std::vector<double>& widths, bool bold, bool signing,
+  double RowHeight(std::size_t lines, double leastMm) const;
+  void Row(const Cells& cells, const std::vector<double>& widths, bool bold, double leastMm,
            std::size_t from, std::size_t to, bool whole);
   void Block(const BookBlock& block);
   double BlockHeight(const BookBlock& block, bool firstLineOnly) const;

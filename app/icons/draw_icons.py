@@ -428,7 +428,23 @@ ORIFICE_LAYERS = [
                       -box_distance(x, y, 0.30, 0.43, 0.70, 0.57)), PLATE, PLATE_EDGE),
 ]
 
-TOOL_ICONS = {'hotwater': HOTWATER_LAYERS, 'orifice': ORIFICE_LAYERS}
+
+
+def hot_drop_distance(x, y):
+    """The application icon's drop, small and high: the hot water a day's hours draw."""
+    scale, left, top = 0.42, 0.29, 0.0
+    return drop_distance((x - left) / scale, (y - top) / scale) * scale
+
+
+# Hot-water demand: a drop of hot water over the bars of the hours' draw.
+DEMAND_LAYERS = [
+    (lambda x, y: box_distance(x, y, 0.08, 0.62, 0.30, 0.94, 0.03), WATER, WATER_EDGE),
+    (lambda x, y: box_distance(x, y, 0.39, 0.46, 0.61, 0.94, 0.03), WATER, WATER_EDGE),
+    (lambda x, y: box_distance(x, y, 0.70, 0.70, 0.92, 0.94, 0.03), WATER, WATER_EDGE),
+    (hot_drop_distance, HOT_WATER, HOT_WATER_EDGE),
+]
+
+TOOL_ICONS = {'hotwater': HOTWATER_LAYERS, 'orifice': ORIFICE_LAYERS, 'demand': DEMAND_LAYERS}
 
 PAGE, PAGE_EDGE = (0xFA, 0xFB, 0xFC), (0x4A, 0x5A, 0x6A)
 FOLD = (0xD5, 0xDE, 0xE8)

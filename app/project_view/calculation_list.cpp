@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/shell/shell_translation.h"
 #include "res/string_table.h"
@@ -119,6 +121,14 @@ void CalculationList::SelectRow(int row) {
 int CalculationList::CurrentRow() const {
   QTreeWidgetItem* item = currentItem();
   return item == nullptr ? -1 : indexOfTopLevelItem(item);
+}
+
+QSize CalculationList::sizeHint() const {
+  int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < columnCount(); ++column) {
+    width += std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
+  }
+  return {width, QTreeWidget::sizeHint().height()};
 }
 
 QStringList CalculationList::RowTexts(int row) const {

@@ -32,6 +32,8 @@ public:
   int RowCount() const { return topLevelItemCount(); }
   // The texts of a row's three columns.
   QStringList RowTexts(int row) const;
+  // As wide as its columns' texts and headings need, in the font and at the scale shown.
+  QSize sizeHint() const override;
 
   // The commands of the context menu, in order, nullptr for a separator: those that need no row
   // (offered on empty space too) and, after them, those that act on the row.

@@ -55,7 +55,8 @@ std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner,
 }
 
 std::optional<ToolInputs> Edit(UiService& ui, const Calculation& calculation,
-                               const CalculationRun& run, CWnd* owner, DialogClosing& closing) {
+                               const CalculationRun& run, const std::string& flowSource,
+                               CWnd* owner, DialogClosing& closing) {
   const HotWaterInputs& inputs = calculation.As<HotWaterInputs>();
   HotWaterDesign shown = inputs.design;
   for (float HotWaterDesign::*result :
@@ -64,6 +65,7 @@ std::optional<ToolInputs> Edit(UiService& ui, const Calculation& calculation,
         &HotWaterDesign::m_fuelConsumption})
     shown.*result = std::get<HotWaterRun>(run).design.*result;
   CHotWaterDlg dlg(ui, shown, inputs.fuel, owner);
+  if (!flowSource.empty()) dlg.TakeFlowFrom(flowSource);
   return closing.Run(dlg, [&dlg] { return Holds(dlg); }, calculation.inputs);
 }
 

@@ -74,7 +74,8 @@ std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner,
 
 // A failed run changes nothing of the record, so its result field shows as the file has it.
 std::optional<ToolInputs> Edit(UiService& ui, const Calculation& calculation,
-                               const CalculationRun& run, CWnd* owner, DialogClosing& closing) {
+                               const CalculationRun& run, const std::string&, CWnd* owner,
+                               DialogClosing& closing) {
   COrificePlateDlg dlg(ui, std::get<OrificeRun>(run).design, owner);
   return closing.Run(dlg, [&dlg] { return ToolInputs(dlg.ClosedRecord()); }, calculation.inputs);
 }

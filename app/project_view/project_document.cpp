@@ -4,6 +4,7 @@
 #include "app/project_view/project_change_command.h"
 #include "app/shell/shell_translation.h"
 #include "app/system/file_name_bytes.h"
+#include "project/calculation_links.h"
 #include "project/project_file.h"
 #include "res/string_table.h"
 
@@ -17,7 +18,9 @@ QString ProjectDocument::Title() const {
   return ShownPath(m_path.substr(m_path.rfind('/') + 1));
 }
 
+// A change of a source is one step with its dependants' new flows.
 void ProjectDocument::Change(Project after, int selected, const QString& text) {
+  ResolveLinks(after);
   m_undo.push(
       new ProjectChangeCommand([this](const Project& project, int row) { Restore(project, row); },
                                {m_project, m_selected}, {std::move(after), selected}, text));

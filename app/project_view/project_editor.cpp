@@ -12,7 +12,9 @@
 #include "app/shell/shell_translation.h"
 #include "dialogs/kept_case.h"
 #include "platform/gui/ui_service.h"
+#include "project/calculation_links.h"
 #include "project/calculation_run.h"
+#include "project/project_tool.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
 
@@ -39,7 +41,7 @@ std::string NewName(const Project& project, const Calculation& calculation) {
 }  // namespace
 
 ProjectEditor::ProjectEditor(UiService& ui, ProjectDocument& document,
-                             std::span<KeptCase> keptCases, CWnd& owner)
+                             std::span<KeptCase> keptCases, CWnd* owner)
     : m_ui(ui), m_document(document), m_keptCases(keptCases), m_owner(owner) {}
 
 const Calculation* ProjectEditor::Selected() const {
@@ -58,6 +60,10 @@ bool ProjectEditor::CanMoveDown() const {
                                m_document.GetProject().calculations.size();
 }
 
+bool ProjectEditor::CanLinkFlow() const {
+  return HasSelection() && !ProjectToolOf(*Selected()).flowInput.empty();
+}
+
 QString ProjectEditor::Named(int textId, const Calculation& calculation) const {
   return ShellResString(textId).arg(QString::fromStdString(calculation.name));
 }
@@ -65,7 +71,7 @@ QString ProjectEditor::Named(int textId, const Calculation& calculation) const {
 bool ProjectEditor::OnAdd(std::size_t tool) {
   DialogClosing closing(m_ui);
   std::optional<ToolInputs> inputs =
-      ViewTools()[tool].add(m_ui, m_keptCases[tool], &m_owner, closing);
+      ViewTools()[tool].add(m_ui, m_keptCases[tool], m_owner, closing);
   if (!inputs) return false;
   Calculation calculation;
   calculation.inputs = std::move(*inputs);
@@ -88,8 +94,9 @@ void ProjectEditor::OnEdit() {
   if (selected == nullptr) return;
   const int row = m_document.SelectedRow();
   DialogClosing closing(m_ui);
-  std::optional<ToolInputs> inputs = ViewToolOf(*selected).edit(
-      m_ui, *selected, RunCalculation(*selected), &m_owner, closing);
+  std::optional<ToolInputs> inputs =
+      ViewToolOf(*selected).edit(m_ui, *selected, RunCalculation(*selected),
+                                 FlowSourceText(m_document.GetProject(), row), m_owner, closing);
   if (!inputs) return;
   Calculation edited = *selected;
   edited.inputs = std::move(*inputs);
@@ -104,6 +111,7 @@ void ProjectEditor::OnDuplicate() {
   if (selected == nullptr) return;
   const int row = m_document.SelectedRow();
   Calculation copy = *selected;
+  copy.id = 0;  // the copy is no other calculation's source
   copy.name = ShellResString(IDS_COPY_NAME).arg(QString::fromStdString(copy.name)).toStdString();
   Project after = m_document.GetProject();
   after.calculations.insert(after.calculations.begin() + row + 1, std::move(copy));
@@ -114,7 +122,7 @@ void ProjectEditor::OnRename() {
   const Calculation* selected = Selected();
   if (selected == nullptr) return;
   const std::optional<std::string> name =
-      m_ui.EnterText(&m_owner, ShellResString(IDS_RENAME_PROMPT).toStdString(),
+      m_ui.EnterText(m_owner, ShellResString(IDS_RENAME_PROMPT).toStdString(),
                      ShellResString(IDS_RENAME_CAPTION).toStdString(), selected->name);
   if (name) Rename(m_document.SelectedRow(), *name);
 }
@@ -148,11 +156,65 @@ void ProjectEditor::OnDelete() {
   const int row = m_document.SelectedRow();
   const QString text = Named(IDS_UNDO_DELETE, *selected);
   Project after = m_document.GetProject();
+  if (!KeepDependantsOf(after, row)) return;
   after.calculations.erase(after.calculations.begin() + row);
   const int shown = std::min(row, static_cast<int>(after.calculations.size()) - 1);
   const QString told = Named(IDS_STATUS_DELETED, *selected);
   m_document.Change(std::move(after), shown, text);
   if (m_told) m_told(told);
+}
+
+// A source's dependants keep its flow as a typed value, if the user would delete it so.
+bool ProjectEditor::KeepDependantsOf(Project& project, int row) {
+  const std::size_t dependants = DependantCount(project, row);
+  if (dependants == 0) return true;
+  const QString question = ShellResString(IDS_DELETE_SOURCE)
+                               .arg(QString::fromStdString(project.calculations[row].name))
+                               .arg(dependants);
+  const int answer = m_ui.AskChoice(
+      m_owner, question.toStdString(), ToolTitle(project.calculations[row]).toStdString(),
+      {ShellResString(IDS_ANSWER_DELETE_KEEP).toStdString(),
+       ShellResString(IDS_ANSWER_CANCEL).toStdString()},
+      1);
+  if (answer != 0) return false;
+  UnlinkDependants(project, row);
+  return true;
+}
+
+// The selected calculation's flow from a calculation that gives one, or typed again.
+void ProjectEditor::OnLinkFlow() {
+  const Calculation* selected = Selected();
+  if (selected == nullptr) return;
+  const int row = m_document.SelectedRow();
+  const Project& project = m_document.GetProject();
+  std::vector<std::size_t> sources;
+  std::vector<std::string> answers;
+  Project probe = project;
+  for (std::size_t i = 0; i < project.calculations.size(); ++i) {
+    if (!LinkFlow(probe, row, i)) continue;
+    probe = project;
+    sources.push_back(i);
+    answers.push_back("第" + std::to_string(i + 1) + "项“" + project.calculations[i].name + "”");
+  }
+  if (sources.empty()) {
+    m_ui.MessageBox(m_owner, ShellResString(IDS_NO_FLOW_SOURCE).toStdString(), {}, MB_OK);
+    return;
+  }
+  answers.push_back(ShellResString(IDS_ANSWER_TYPED_FLOW).toStdString());
+  answers.push_back(ShellResString(IDS_ANSWER_CANCEL).toStdString());
+  const int cancel = static_cast<int>(answers.size()) - 1;
+  const int answer = m_ui.AskChoice(m_owner, ShellResString(IDS_CHOOSE_FLOW_SOURCE).toStdString(),
+                                    ToolTitle(*selected).toStdString(), answers, cancel);
+  if (answer < 0 || static_cast<std::size_t>(answer) > sources.size()) return;
+  Project after = project;
+  if (static_cast<std::size_t>(answer) == sources.size()) {
+    if (selected->flowSource == 0) return;
+    after.calculations[row].flowSource = 0;
+  } else {
+    LinkFlow(after, row, sources[answer]);
+    if (after == project) return;
+  }
+  m_document.Change(std::move(after), row, Named(IDS_UNDO_LINK, *selected));
 }
 
 void ProjectEditor::OnMoveUp() {
@@ -171,7 +233,7 @@ void ProjectEditor::Move(int by) {
 }
 
 void ProjectEditor::OnProjectInfo() {
-  CProjectInfoDlg dlg(m_ui, m_document.GetProject().info, &m_owner);
+  CProjectInfoDlg dlg(m_ui, m_document.GetProject().info, m_owner);
   if (dlg.DoModal() != IDOK || dlg.Info() == m_document.GetProject().info) return;
   Project after = m_document.GetProject();
   after.info = dlg.Info();

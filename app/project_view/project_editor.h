@@ -17,9 +17,10 @@ class UiService;
 // (a dialog closed untouched, a name left as it was) leaves no step.
 class ProjectEditor {
 public:
-  // keptCases: each tool's, in the order of the tools; owner: the window of its dialogs and boxes.
+  // keptCases: each tool's, in the order of the tools; owner: the window of its dialogs and
+  // boxes.
   ProjectEditor(UiService& ui, ProjectDocument& document, std::span<KeptCase> keptCases,
-                CWnd& owner);
+                CWnd* owner);
 
   // The dialog of the tool (its index in the table of tools) on its last kept case; closed by
   // 退出, its case becomes a calculation after the selected one.
@@ -39,6 +40,9 @@ public:
   void OnMoveUp();
   void OnMoveDown();
   void OnProjectInfo();
+  // The selected calculation's flow input taken from a calculation that gives one (the
+  // project's design hourly hot-water demands), or typed again.
+  void OnLinkFlow();
 
   // Told what a command did, in words for the status bar.
   void SetTold(std::function<void(const QString&)> told) { m_told = std::move(told); }
@@ -47,11 +51,15 @@ public:
   bool HasSelection() const;
   bool CanMoveUp() const;
   bool CanMoveDown() const;
+  bool CanLinkFlow() const;  // the selected calculation has a flow input
 
 private:
   void Add(Calculation calculation);
   bool IsRow(int row) const;
   void Move(int by);
+  // Asks, where the calculation at row is a source, whether its dependants keep its flow as a
+  // typed value; false when the user would rather keep the source.
+  bool KeepDependantsOf(Project& project, int row);
   const Calculation* Selected() const;
   // The name of the calculation at row, as the undo texts quote it.
   QString Named(int textId, const Calculation& calculation) const;
@@ -59,6 +67,6 @@ private:
   UiService& m_ui;
   ProjectDocument& m_document;
   std::span<KeptCase> m_keptCases;
-  CWnd& m_owner;
+  CWnd* m_owner;
   std::function<void(const QString&)> m_told;
 };

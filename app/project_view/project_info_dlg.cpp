@@ -1,4 +1,4 @@
-// The project information: eight lines of free text, read back only by OK.
+// The project information: fourteen lines of free text, read back only by OK.
 #include "app/project_view/project_info_dlg.h"
 
 #include <QDialog>
@@ -22,6 +22,12 @@ constexpr InfoField kInfoFields[] = {
     {IDC_INFO_CHECKED_BY, &ProjectInfo::checkedBy},
     {IDC_INFO_APPROVED_BY, &ProjectInfo::approvedBy},
     {IDC_INFO_DATE, &ProjectInfo::date},
+    {IDC_INFO_DESIGN_STAGE, &ProjectInfo::designStage},
+    {IDC_INFO_AUTHORIZED_BY, &ProjectInfo::authorizedBy},
+    {IDC_INFO_PROJECT_LEADER, &ProjectInfo::projectLeader},
+    {IDC_INFO_DISCIPLINE_LEADER, &ProjectInfo::disciplineLeader},
+    {IDC_INFO_BOOK_NUMBER, &ProjectInfo::bookNumber},
+    {IDC_INFO_REVISION, &ProjectInfo::revision},
 };
 
 }  // namespace

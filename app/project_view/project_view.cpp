@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/project_view/calculation_list.h"
+#include "app/project_view/link_lines.h"
 #include "app/project_view/note_field.h"
 #include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
@@ -60,7 +61,7 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
   m_onlyNoted->setCheckable(true);
   layout->addWidget(m_toolBar);
 
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  auto* splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
   m_list = new CalculationList(splitter);
   m_list->SetContextCommands(general, onRow);
   // The output over the note, which keeps a few lines of room.
@@ -90,28 +91,44 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
 }
 
 void ProjectView::ShowProject(const Project& project, int selected) {
-  m_calculations = project.calculations;
+  m_project = project;
   m_runs.clear();
   std::vector<CalculationList::Row> rows;
-  for (const Calculation& calculation : m_calculations) {
+  for (const Calculation& calculation : m_project.calculations) {
     m_runs.push_back(RunCalculation(calculation));
     rows.push_back(RowOf(calculation, m_runs.back()));
   }
   m_list->ShowRows(rows, selected);
+  FitList();
   ShowCalculation(selected);
+}
+
+void ProjectView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitList();
+}
+
+// The list gets what its columns need where the window has room for it, up to two thirds:
+// its third of a window that is small in device-independent pixels (a high DPI) cuts them.
+void ProjectView::FitList() {
+  const QList<int> sizes = m_splitter->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  const int wanted = std::min(m_list->sizeHint().width(), total * 2 / 3);
+  if (total > 0 && sizes[0] < wanted) m_splitter->setSizes({wanted, total - wanted});
 }
 
 void ProjectView::ShowCalculation(int row) {
   m_list->SelectRow(row);
-  if (row < 0 || static_cast<std::size_t>(row) >= m_calculations.size()) {
+  if (row < 0 || static_cast<std::size_t>(row) >= m_project.calculations.size()) {
     m_output->ShowLines({}, QString());
     m_note->ShowNote(QString());
     m_note->setEnabled(false);
     return;
   }
-  const Calculation& calculation = m_calculations[row];
+  const Calculation& calculation = m_project.calculations[row];
   m_note->setEnabled(true);
   m_note->ShowNote(QString::fromStdString(calculation.note));
-  m_output->ShowLines(ViewToolOf(calculation).outputLines(calculation, m_runs[row]),
-                      QString::fromStdString(calculation.name));
+  m_output->ShowLines(
+      LinkLines(m_project, row) + ViewToolOf(calculation).outputLines(calculation, m_runs[row]),
+      QString::fromStdString(calculation.name));
 }

@@ -14,6 +14,7 @@ class NoteField;
 class CTavoView;
 class PrinterSettings;
 class QAction;
+class QSplitter;
 class QToolBar;
 class UiService;
 
@@ -41,12 +42,18 @@ public:
   // The results of the rows shown, in order.
   const std::vector<CalculationRun>& Runs() const { return m_runs; }
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
+  void FitList();
+
+  QSplitter* m_splitter = nullptr;
   CalculationList* m_list = nullptr;
   CTavoView* m_output = nullptr;
   NoteField* m_note = nullptr;
   QToolBar* m_toolBar = nullptr;
   QAction* m_onlyNoted = nullptr;
-  std::vector<Calculation> m_calculations;
+  Project m_project;
   std::vector<CalculationRun> m_runs;
 };

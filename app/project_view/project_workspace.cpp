@@ -63,7 +63,7 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
       m_frame(frame),
       m_owner(&frame, 0),
       m_recovery(recoveryFolder) {
-  m_editor = std::make_unique<ProjectEditor>(ui, m_document, frame.KeptCases(), m_owner);
+  m_editor = std::make_unique<ProjectEditor>(ui, m_document, frame.KeptCases(), &m_owner);
   m_editor->SetTold([this](const QString& what) { m_frame.StatusBar()->showMessage(what); });
   m_undoText = frame.CommandAction(ID_EDIT_UNDO)->text();
   m_redoText = frame.CommandAction(ID_EDIT_REDO)->text();
@@ -135,6 +135,7 @@ void ProjectWorkspace::ConnectCommands() {
   route(ID_PROJECT_MOVE_UP, &ProjectEditor::OnMoveUp);
   route(ID_PROJECT_MOVE_DOWN, &ProjectEditor::OnMoveDown);
   route(ID_PROJECT_INFO, &ProjectEditor::OnProjectInfo);
+  route(ID_PROJECT_LINK_FLOW, &ProjectEditor::OnLinkFlow);
   QObject::connect(m_frame.CommandAction(ID_FILE_EXPORT_BOOK), &QAction::triggered, &m_frame,
                    [this] { OnExportBook(); });
   QUndoStack& undo = m_document.UndoStack();
@@ -152,6 +153,7 @@ void ProjectWorkspace::UpdateCommands() {
   for (int id : {ID_PROJECT_INFO, ID_FILE_EXPORT_BOOK}) m_frame.CommandAction(id)->setEnabled(m_open);
   for (int id : {ID_PROJECT_EDIT, ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME, ID_PROJECT_DELETE})
     m_frame.CommandAction(id)->setEnabled(selected);
+  m_frame.CommandAction(ID_PROJECT_LINK_FLOW)->setEnabled(m_open && m_editor->CanLinkFlow());
   m_frame.CommandAction(ID_PROJECT_MOVE_UP)->setEnabled(m_open && m_editor->CanMoveUp());
   m_frame.CommandAction(ID_PROJECT_MOVE_DOWN)->setEnabled(m_open && m_editor->CanMoveDown());
   const QUndoStack& undo = m_document.UndoStack();

@@ -40,9 +40,11 @@ struct ViewTool {
                                    DialogClosing& closing);
   // The calculation in its dialog, opened on it with its results and closed by closing's rule:
   // the inputs it is to have, or nothing for no change. Only the results are taken from the run.
+  // flowSource names the calculation its flow input is taken from ("第1项“宿舍”"), empty for a
+  // typed one.
   std::optional<ToolInputs> (*edit)(UiService& ui, const Calculation& calculation,
-                                    const CalculationRun& run, CWnd* owner,
-                                    DialogClosing& closing);
+                                    const CalculationRun& run, const std::string& flowSource,
+                                    CWnd* owner, DialogClosing& closing);
 };
 
 std::span<const ViewTool> ViewTools();

@@ -13,6 +13,7 @@
 #include "app/system/url_opener.h"
 #include "platform/gui/cwnd.h"
 #include "platform/gui/ui_service.h"
+#include "res/demand_template.h"
 #include "res/hot_water_template.h"
 #include "res/orifice_template.h"
 #include "res/project_info_template.h"
@@ -30,6 +31,7 @@ struct DialogPage {
 constexpr DialogPage kDialogPages[] = {
     {IDD_HOTWATER, "hotwater.html"},
     {IDD_ORIFICE, "orifice.html"},
+    {IDD_HOTWATER_DEMAND, "demand.html"},
     {IDD_PROJECT_INFO, "projects.html"},
 };
 

@@ -408,6 +408,12 @@ Orifice Plate Calculation</source>
 减压孔板计算</translation>
     </message>
     <message>
+        <source>Calculate the design hourly hot-water flow and heat from the users, the quota and the hourly factor
+Design Hourly Hot-Water Demand</source>
+        <translation>由用水单位数、热水用水定额和小时变化系数计算设计小时热水量和耗热量
+设计小时热水量计算</translation>
+    </message>
+    <message>
         <source>Calculations</source>
         <translation>计算工具</translation>
     </message>
@@ -454,8 +460,16 @@ Show a calculation report saved earlier</source>
         <translation>添加减压孔板计算(&amp;O)	Ctrl+Shift+K</translation>
     </message>
     <message>
+        <source>Add Hot-Water De&amp;mand Calculation	Ctrl+Shift+Q</source>
+        <translation>添加设计小时热水量计算(&amp;M)	Ctrl+Shift+Q</translation>
+    </message>
+    <message>
         <source>&amp;Edit Calculation...	Ctrl+E</source>
         <translation>编辑计算(&amp;E)...	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Take &amp;Flow From...</source>
+        <translation>热水用量取自(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Duplicate	Ctrl+D</source>
@@ -488,6 +502,12 @@ Add Hot-Water Calculation</source>
 Add Orifice Plate Calculation</source>
         <translation>在工程中添加一个减压孔板计算
 添加减压孔板计算</translation>
+    </message>
+    <message>
+        <source>Add a design hourly hot-water demand to the project
+Add Hot-Water Demand Calculation</source>
+        <translation>在工程中添加一个设计小时热水量计算
+添加设计小时热水量计算</translation>
     </message>
     <message>
         <source>Open the selected calculation in its tool
@@ -580,6 +600,42 @@ Recover its last changes?</source>
     <message>
         <source>Orifice plate</source>
         <translation>减压孔板</translation>
+    </message>
+    <message>
+        <source>Hot-water demand</source>
+        <translation>热水量</translation>
+    </message>
+    <message>
+        <source>Take the selected calculation's maximum hourly flow from a design hourly hot-water demand of the project
+Take Flow From</source>
+        <translation>所选计算的热水用量取自工程中的设计小时热水量计算
+热水用量取自</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; gives its design hourly flow to %2 calculation(s).
+Delete it, and keep that flow in them as a typed value?</source>
+        <translation>“%1”是%2项计算的设计小时热水量来源。
+删除它，并在这些计算中把该热水量保留为输入的数值吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Delete and Keep the Flow</source>
+        <translation>删除并保留数值(&amp;D)</translation>
+    </message>
+    <message>
+        <source>The project holds no design hourly hot-water demand to take the flow from.</source>
+        <translation>工程中没有可取热水量的设计小时热水量计算。</translation>
+    </message>
+    <message>
+        <source>&amp;Typed Value</source>
+        <translation>输入数值(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Take the maximum hourly flow from:</source>
+        <translation>热水用量取自：</translation>
+    </message>
+    <message>
+        <source>Flow of &quot;%1&quot;</source>
+        <translation>“%1”的热水用量</translation>
     </message>
     <message>
         <source>Name of the calculation:</source>

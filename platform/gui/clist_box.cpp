@@ -1,6 +1,7 @@
 // CListBox: a single-selection list box over a QListWidget.
 #include "platform/gui/clist_box.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -11,6 +12,11 @@ int CListBox::AddString(const std::string& utf8) {
   if (box == nullptr) return LB_ERR;
   const QSignalBlocker quiet(box);
   auto* item = new QListWidgetItem(QString::fromStdString(utf8));
+  // A row as tall as the font's line, as the platform's list box has it: the styles' padding
+  // (Windows' adds most) would let fewer rows into the template's height than it was drawn for,
+  // once a dialog's font is made smaller to fit a screen small in device-independent pixels.
+  const QFontMetrics metrics = box->fontMetrics();
+  item->setSizeHint(QSize(metrics.horizontalAdvance(item->text()), metrics.height()));
   box->addItem(item);
   if (box->isSortingEnabled()) box->sortItems();
   return box->row(item);

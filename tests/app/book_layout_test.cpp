@@ -1,7 +1,7 @@
 // The book's pages as the layout puts them: a table's header atop every page it runs onto, a
 // row taller than a page going on over the next ones, line ends and long texts wrapped in every
 // place, nothing below the text area; a step kept with its working; the outline and the
-// contents' links; what no face can draw told.
+// contents' links; what no face can draw told; a plate's chapter on one page.
 #include "app/book/book_layout.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +168,23 @@ TEST(BookLayout, KeepsSuperscriptsAndContinuationsAndTellsWhatNoFaceDraws) {
             line(QStringLiteral("F = 2.5 m2")).rect.left());
   EXPECT_EQ(UndrawableCharacters(layout, book), std::u32string(1, U'\uE000'));
   EXPECT_NE(UndrawableCharactersNotice(U"\uE000").find("U+E000"), std::string::npos);
+}
+
+TEST(BookLayout, FitsAPlatesChapterOnOnePage) {
+  Project project;
+  project.calculations = {OrificeCalculation("DN150 主管", 0), OrificeCalculation("DN150 支管", 1),
+                          OrificeCalculation("DN100", 0), HotWaterCalculation("热水", 0, 1, 1)};
+  project.calculations[0].note = "减压 10 mH2O，消火栓系统";
+  project.calculations[2].As<OrificePlateDesign>().m_downstreamDN = 100;
+  const Book book = ComposeBook(project, {});
+  const BookLayout layout(book);
+  const std::vector<int>& pages = layout.ChapterPages();
+  ASSERT_EQ(pages.size(), 4u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(book.chapters[i].title);
+    ASSERT_EQ(book.chapters[i].standing, BookStanding::Computed);
+    EXPECT_EQ(pages[i + 1], pages[i] + 1);
+  }
 }
 
 }  // namespace

@@ -69,12 +69,15 @@ const std::vector<PopupRow> kMenu = {
      {{"&User Manual\tF1", 57667, true}, {nullptr, 0, false}, {"&About tavo...", 57664, true}}},
     {"热水计算", {{"计算", 32771, true}}},
     {"减压孔板", {{"计算", 32772, true}}},
+    {"设计小时热水量", {{"计算", 32783, true}}},
     // Until a project is open its commands have nothing to act on.
     {"&Project",
      {{"Add &Hot-Water Calculation\tCtrl+Shift+H", 32773, false},
       {"Add &Orifice Plate Calculation\tCtrl+Shift+K", 32774, false},
+      {"Add Hot-Water De&mand Calculation\tCtrl+Shift+Q", 32784, false},
       {nullptr, 0, false},
       {"&Edit Calculation...\tCtrl+E", 32775, false},
+      {"Take &Flow From...", 32785, false},
       {"&Duplicate\tCtrl+D", 32776, false},
       {"Re&name...\tF2", 32777, false},
       {"De&lete\tDel", 32778, false},
@@ -110,7 +113,7 @@ protected:
 };
 
 // The menu shows an item's name, then after a TAB its shortcut; the action holds them apart.
-TEST_F(MainFrameTest, MenuHasSevenPopupsWithTheirItemsInOrder) {
+TEST_F(MainFrameTest, MenuHasEightPopupsWithTheirItemsInOrder) {
   const QList<QAction*> popups = frame.menuBar()->actions();
   ASSERT_EQ(popups.size(), static_cast<qsizetype>(kMenu.size()));
   for (std::size_t p = 0; p < kMenu.size(); ++p) {
@@ -138,6 +141,25 @@ TEST_F(MainFrameTest, MenuHasSevenPopupsWithTheirItemsInOrder) {
       EXPECT_EQ(frame.CommandAction(row.id), items[i]);
     }
     EXPECT_EQ(ShownMenuItems(*popups[p]->menu()), shown);
+  }
+}
+
+// An access key opens one popup of the menu bar, or runs one item of an open popup: no two in
+// either place share a key, or the key would only move between them. The translation keeps the
+// keys (ShellTranslationTest), so the Chinese menus hold too.
+TEST_F(MainFrameTest, NoTwoItemsOfAMenuShareAnAccessKey) {
+  const auto expectDistinct = [](const QList<QAction*>& actions, const QString& where) {
+    std::set<QString> keys;
+    for (const QAction* action : actions) {
+      const QString key = QKeySequence::mnemonic(action->text()).toString().toLower();
+      if (action->isSeparator() || key.isEmpty()) continue;
+      EXPECT_TRUE(keys.insert(key).second)
+          << where.toStdString() << ": " << action->text().toStdString() << " repeats " << key.toStdString();
+    }
+  };
+  expectDistinct(frame.menuBar()->actions(), QStringLiteral("the menu bar"));
+  for (const QAction* popup : frame.menuBar()->actions()) {
+    expectDistinct(popup->menu()->actions(), popup->text());
   }
 }
 
@@ -284,6 +306,7 @@ TEST_F(MainFrameTest, ToolbarHasItsSlotsWithImagesAndTooltips) {
       {0, nullptr, false},
       {ID_HOTWATER_CALCULATE, "Hot-Water Calculation", true},
       {ID_ORIFICE_CALCULATE, "Orifice Plate Calculation", true},
+      {ID_DEMAND_CALCULATE, "Design Hourly Hot-Water Demand", true},
   };
   QToolBar* bar = frame.ToolBar();
   const QList<QAction*> actions = bar->actions();
@@ -308,7 +331,7 @@ TEST_F(MainFrameTest, ToolbarHasItsSlotsWithImagesAndTooltips) {
     const QImage pixels = image.toImage();
     images.emplace(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
   }
-  EXPECT_EQ(images.size(), 10u) << "each button shows its own image";
+  EXPECT_EQ(images.size(), 11u) << "each button shows its own image";
   EXPECT_EQ(bar->iconSize(), QSize(16, 15));
   EXPECT_EQ(frame.toolBarArea(bar), Qt::TopToolBarArea);
   EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
@@ -318,7 +341,7 @@ TEST_F(MainFrameTest, ToolbarHasItsSlotsWithImagesAndTooltips) {
 
 // The tools' own icons come at every size the application's desktop icon is drawn at.
 TEST_F(MainFrameTest, TheToolIconsHaveEverySize) {
-  for (int id : {ID_HOTWATER_CALCULATE, ID_ORIFICE_CALCULATE}) {
+  for (int id : {ID_HOTWATER_CALCULATE, ID_ORIFICE_CALCULATE, ID_DEMAND_CALCULATE}) {
     SCOPED_TRACE(id);
     QList<QSize> sizes;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) sizes << QSize(size, size);
@@ -336,6 +359,7 @@ TEST_F(MainFrameTest, AcceleratorsAreExactlyTheTable) {
       {"Ctrl+Shift+H", 32773}, {"Ctrl+Shift+K", 32774}, {"Ctrl+E", 32775},
       {"Ctrl+D", 32776},       {"F2", 32777},           {"Del", 32778},
       {"Ctrl+Up", 32779},      {"Ctrl+Down", 32780},    {"F1", 57667},
+      {"Ctrl+Shift+Q", 32784},
   };
   std::set<std::pair<std::string, int>> found;
   for (QAction* action : frame.findChildren<QAction*>()) {
@@ -344,9 +368,10 @@ TEST_F(MainFrameTest, AcceleratorsAreExactlyTheTable) {
     }
   }
   EXPECT_EQ(found, expected);
-  // The two tools have none.
+  // The tools have none.
   EXPECT_TRUE(frame.CommandAction(ID_HOTWATER_CALCULATE)->shortcuts().isEmpty());
   EXPECT_TRUE(frame.CommandAction(ID_ORIFICE_CALCULATE)->shortcuts().isEmpty());
+  EXPECT_TRUE(frame.CommandAction(ID_DEMAND_CALCULATE)->shortcuts().isEmpty());
 }
 
 TEST_F(MainFrameTest, AcceleratorReachesItsCommand) {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
@@ -18,6 +19,7 @@
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_view.h"
 #include "app/project_view/project_workspace.h"
+#include "app/report_view/tavo_view.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/single_doc_template.h"
 #include "project/project_file.h"
@@ -314,6 +316,32 @@ TEST_F(ProjectEditTest, AToolsReportDoesNotTakeThePlaceOfTheProject) {
   ASSERT_NE(Frame().OpenProject(), nullptr);
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_TRUE(ui.Questions().empty());
+}
+
+// In a window small in device-independent pixels (what a laptop's screen is at 192 DPI), the
+// list still shows every column whole, its headline results too; in a wide one it keeps its
+// third and the output the rest.
+TEST_F(ProjectEditTest, TheListShowsItsColumnsWholeInASmallWindow) {
+  const QString path = File(QStringLiteral("宿舍.tavo"));
+  std::string message;
+  ASSERT_TRUE(SaveProjectFile(path.toStdString(), ExampleProject(), message)) << message;
+  for (const int width : {720, 1800}) {
+    SCOPED_TRACE(width);
+    Frame().resize(width, 400);
+    Frame().show();
+    ASSERT_TRUE(app->DocTemplate().Workspace().Open(path.toStdString()));
+    QCoreApplication::processEvents();
+    const CalculationList& list = *app->DocTemplate().Workspace().View().List();
+    for (int column = 0; column < list.columnCount(); ++column) {
+      for (int row = 0; row < list.RowCount(); ++row) {
+        const int needed = list.sizeHintForIndex(list.model()->index(row, column)).width();
+        EXPECT_GE(list.columnWidth(column), needed) << "row " << row << ", column " << column;
+      }
+    }
+    EXPECT_LE(list.header()->length(), list.viewport()->width());
+    const int output = app->DocTemplate().Workspace().View().Output()->width();
+    EXPECT_GE(output, list.width() / 2) << "the output keeps room beside it";
+  }
 }
 
 TEST_F(ProjectEditTest, ProjectInformationIsOneStepAndCancelKeepsIt) {

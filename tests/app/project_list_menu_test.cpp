@@ -16,6 +16,7 @@
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_view.h"
 #include "app/project_view/project_workspace.h"
+#include "app/project_view/view_tool.h"
 #include "orifice/orifice_plate_design.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/single_doc_template.h"
@@ -88,8 +89,8 @@ TEST_F(ProjectListMenuTest, EmptySpaceOffersOnlyWhatNeedsNoRow) {
   const QPoint below(10, List().viewport()->height() - 4);
   ASSERT_EQ(List().itemAt(below), nullptr) << "the list fills its viewport";
   const std::vector<QAction*> offered = RightClickAt(below, 0);
-  const std::vector<QAction*> general{Frame().CommandAction(ID_PROJECT_ADD_HOTWATER),
-                                      Frame().CommandAction(ID_PROJECT_ADD_ORIFICE)};
+  std::vector<QAction*> general;  // each tool's 添加
+  for (const ViewTool& tool : ViewTools()) general.push_back(Frame().CommandAction(tool.addCommand));
   EXPECT_EQ(offered, general);
   EXPECT_EQ(List().CurrentRow(), 0) << "the current row stays";
 

@@ -126,7 +126,7 @@ struct ShellTexts {
   QStringList openFilters;
   std::string untitled;  // the name of a new project, which the save dialog offers
   std::string printNotStarted;
-  // The two tools' tooltip and prompt, on the toolbar, the menu and the start page alike.
+  // The tools' tooltip and prompt, on the toolbar, the menu and the start page alike.
   std::vector<std::pair<std::string, std::string>> tools;
   // The start page's headings, its line without recent reports, and its open command's title
   // and description.
@@ -143,9 +143,11 @@ const ShellTexts kChinese{
      {"帮助(&H)", "使用手册(&U)\tF1", "关于 tavo(&A)..."},
      {"热水计算", "计算"},
      {"减压孔板", "计算"},
+     {"设计小时热水量", "计算"},
      {"工程(&P)", "添加热水计算(&H)\tCtrl+Shift+H", "添加减压孔板计算(&O)\tCtrl+Shift+K",
-      "编辑计算(&E)...\tCtrl+E", "复制计算(&D)\tCtrl+D", "重命名(&N)...\tF2", "删除(&L)\tDel",
-      "上移(&U)\tCtrl+上方向", "下移(&W)\tCtrl+下方向"}},
+      "添加设计小时热水量计算(&M)\tCtrl+Shift+Q", "编辑计算(&E)...\tCtrl+E", "热水用量取自(&F)...",
+      "复制计算(&D)\tCtrl+D", "重命名(&N)...\tF2", "删除(&L)\tDel", "上移(&U)\tCtrl+上方向",
+      "下移(&W)\tCtrl+下方向"}},
     "显示程序信息、版本号和版权",
     "就绪",
     "关于 tavo",
@@ -158,7 +160,8 @@ const ShellTexts kChinese{
     "无标题",
     "无法开始打印。",
     {{"热水计算", "计算热水系统的耗热量、热媒耗量、传热面积、循环流量和燃料消耗量"},
-     {"减压孔板计算", "计算减压孔板的孔板直径或所减压力"}},
+     {"减压孔板计算", "计算减压孔板的孔板直径或所减压力"},
+     {"设计小时热水量计算", "由用水单位数、热水用水定额和小时变化系数计算设计小时热水量和耗热量"}},
     {"计算工具", "最近的计算书", "还没有打开过计算书。", "打开计算书...", "显示以前保存的计算书"},
 };
 
@@ -171,10 +174,12 @@ const ShellTexts kEnglish{
      {"&Help", "&User Manual\tF1", "&About tavo..."},
      {"热水计算", "计算"},
      {"减压孔板", "计算"},
+     {"设计小时热水量", "计算"},
      {"&Project", "Add &Hot-Water Calculation\tCtrl+Shift+H",
-      "Add &Orifice Plate Calculation\tCtrl+Shift+K", "&Edit Calculation...\tCtrl+E",
-      "&Duplicate\tCtrl+D", "Re&name...\tF2", "De&lete\tDel", "Move &Up\tCtrl+Up",
-      "Move Do&wn\tCtrl+Down"}},
+      "Add &Orifice Plate Calculation\tCtrl+Shift+K",
+      "Add Hot-Water De&mand Calculation\tCtrl+Shift+Q", "&Edit Calculation...\tCtrl+E",
+      "Take &Flow From...", "&Duplicate\tCtrl+D", "Re&name...\tF2", "De&lete\tDel",
+      "Move &Up\tCtrl+Up", "Move Do&wn\tCtrl+Down"}},
     "Display program information, version number and copyright",
     "Ready",
     "About tavo",
@@ -189,7 +194,10 @@ const ShellTexts kEnglish{
     {{"Hot-Water Calculation",
       "Calculate a hot-water system: heat, heating medium, heater area, circulation and fuel"},
      {"Orifice Plate Calculation",
-      "Calculate a pressure-reducing orifice plate: its bore or its pressure reduction"}},
+      "Calculate a pressure-reducing orifice plate: its bore or its pressure reduction"},
+     {"Design Hourly Hot-Water Demand",
+      "Calculate the design hourly hot-water flow and heat from the users, the quota and the "
+      "hourly factor"}},
     {"Calculations", "Recent Reports", "No report has been opened yet.", "Open a Report...",
      "Show a calculation report saved earlier"},
 };
@@ -250,8 +258,8 @@ protected:
   void ExpectToolsAndStartPage(const ShellTexts& expected) {
     CMainFrame& frame = *app.MainFrame();
     const std::vector<StartPageEntry*> entries = frame.StartPage()->Entries();
-    ASSERT_EQ(entries.size(), 3u);
-    const int tools[] = {ID_HOTWATER_CALCULATE, ID_ORIFICE_CALCULATE};
+    ASSERT_EQ(entries.size(), 4u);
+    const int tools[] = {ID_HOTWATER_CALCULATE, ID_ORIFICE_CALCULATE, ID_DEMAND_CALCULATE};
     for (std::size_t i = 0; i < std::size(tools); ++i) {
       QAction* command = frame.CommandAction(tools[i]);
       const auto& [tooltip, prompt] = expected.tools[i];

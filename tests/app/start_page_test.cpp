@@ -39,7 +39,11 @@ struct Tool {
   int command;
   const char* caption;
 };
-const Tool kTools[] = {{ID_HOTWATER_CALCULATE, "热水计算"}, {ID_ORIFICE_CALCULATE, "减压孔板计算"}};
+const Tool kTools[] = {{ID_HOTWATER_CALCULATE, "热水计算"},
+                       {ID_ORIFICE_CALCULATE, "减压孔板计算"},
+                       {ID_DEMAND_CALCULATE, "设计小时热水量计算"}};
+// The recent reports follow the tools' entries.
+constexpr std::size_t kFirstRecent = std::size(kTools);
 
 class StartPageTest : public ::testing::Test {
 protected:
@@ -117,7 +121,7 @@ TEST_F(StartPageTest, ShowsWhereThereIsNoReportAndComesBackWithClose) {
 
 TEST_F(StartPageTest, ItsToolButtonsAndTheToolbarsOpenTheTools) {
   const std::vector<StartPageEntry*> entries = Entries();
-  ASSERT_GE(entries.size(), 2u);
+  ASSERT_GE(entries.size(), std::size(kTools));
   for (std::size_t i = 0; i < std::size(kTools); ++i) {
     SCOPED_TRACE(kTools[i].caption);
     EXPECT_EQ(CaptionOfDialogOpenedBy([&] { QTest::mouseClick(entries[i], Qt::LeftButton); }),
@@ -131,32 +135,32 @@ TEST_F(StartPageTest, ItsToolButtonsAndTheToolbarsOpenTheTools) {
 
 TEST_F(StartPageTest, RecentReportsAreListedNewestFirstAndOpenOnAClick) {
   const std::vector<StartPageEntry*> none = Entries();
-  ASSERT_EQ(none.size(), 3u) << "the two tools and the open command";
+  ASSERT_EQ(none.size(), kFirstRecent + 1) << "the tools and the open command";
   EXPECT_TRUE(SaysNoRecentReports());
   const QString first = OpenReport("first.txt", "one\r\n");
   const QString second = OpenReport("second.txt", "two\r\n");
   Frame().CommandAction(ID_FILE_CLOSE)->trigger();
 
   const std::vector<StartPageEntry*> entries = Entries();
-  ASSERT_EQ(entries.size(), 5u);
+  ASSERT_EQ(entries.size(), kFirstRecent + 3);
   EXPECT_FALSE(SaysNoRecentReports());
-  EXPECT_EQ(entries[2]->text().toStdString(), "second.txt");
-  EXPECT_EQ(entries[2]->Description(), QDir::toNativeSeparators(folder.path()));
-  EXPECT_EQ(entries[3]->text().toStdString(), "first.txt");
-  QTest::mouseClick(entries[3], Qt::LeftButton);
+  EXPECT_EQ(entries[kFirstRecent]->text().toStdString(), "second.txt");
+  EXPECT_EQ(entries[kFirstRecent]->Description(), QDir::toNativeSeparators(folder.path()));
+  EXPECT_EQ(entries[kFirstRecent + 1]->text().toStdString(), "first.txt");
+  QTest::mouseClick(entries[kFirstRecent + 1], Qt::LeftButton);
   EXPECT_FALSE(Frame().IsStartPageShown());
   EXPECT_EQ(app.DocTemplate().Document().GetPathName(), first);
   EXPECT_EQ(app.DocTemplate().View()->Lines(), QStringList{"one"});
-  EXPECT_EQ(Entries()[2]->text().toStdString(), "first.txt") << "now the newest";
+  EXPECT_EQ(Entries()[kFirstRecent]->text().toStdString(), "first.txt") << "now the newest";
 
   // A report that is gone says so and leaves the list.
   Frame().CommandAction(ID_FILE_CLOSE)->trigger();
   ASSERT_TRUE(QFile::remove(second));
-  QTest::mouseClick(Entries()[3], Qt::LeftButton);
+  QTest::mouseClick(Entries()[kFirstRecent + 1], Qt::LeftButton);
   EXPECT_EQ(ui.Messages().size(), 1u);
   EXPECT_TRUE(Frame().IsStartPageShown());
-  ASSERT_EQ(Entries().size(), 4u);
-  EXPECT_EQ(Entries()[2]->text().toStdString(), "first.txt");
+  ASSERT_EQ(Entries().size(), kFirstRecent + 2);
+  EXPECT_EQ(Entries()[kFirstRecent]->text().toStdString(), "first.txt");
 }
 
 // An entry is titled by its file name, and one whose path names no file by the whole path.
@@ -172,12 +176,12 @@ TEST_F(StartPageTest, ARecentEntryIsTitledByItsFileNameOrItsWholePath) {
   for (const auto& recent : kRecent) paths.append(recent.path);
   Page().SetRecentFiles(paths, [](int) {});
   const std::vector<StartPageEntry*> entries = Entries();
-  ASSERT_EQ(entries.size(), 3u + std::size(kRecent));
+  ASSERT_EQ(entries.size(), kFirstRecent + 1 + std::size(kRecent));
   for (std::size_t i = 0; i < std::size(kRecent); ++i) {
     SCOPED_TRACE(kRecent[i].path.toStdString());
-    EXPECT_EQ(entries[2 + i]->text(), kRecent[i].title);
-    EXPECT_EQ(entries[2 + i]->accessibleName(), kRecent[i].title);
-    EXPECT_EQ(entries[2 + i]->toolTip(), QDir::toNativeSeparators(kRecent[i].path));
+    EXPECT_EQ(entries[kFirstRecent + i]->text(), kRecent[i].title);
+    EXPECT_EQ(entries[kFirstRecent + i]->accessibleName(), kRecent[i].title);
+    EXPECT_EQ(entries[kFirstRecent + i]->toolTip(), QDir::toNativeSeparators(kRecent[i].path));
   }
 }
 
@@ -193,7 +197,7 @@ TEST_F(StartPageTest, EveryEntryIsReachedByTabPressedByEnterAndNamed) {
   Frame().CommandAction(ID_FILE_CLOSE)->trigger();
   ShowActive();
   const std::vector<StartPageEntry*> entries = Entries();
-  ASSERT_EQ(entries.size(), 4u);
+  ASSERT_EQ(entries.size(), kFirstRecent + 2);
   EXPECT_EQ(QApplication::focusWidget(), entries.front()) << "Close puts the focus on the page";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     SCOPED_TRACE("entry " + std::to_string(i));
@@ -212,8 +216,8 @@ TEST_F(StartPageTest, EveryEntryIsReachedByTabPressedByEnterAndNamed) {
   EXPECT_EQ(
       CaptionOfDialogOpenedBy([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }),
       kTools[0].caption);
-  entries[2]->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(entries[2], Qt::Key_Enter);
+  entries[kFirstRecent]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(entries[kFirstRecent], Qt::Key_Enter);
   EXPECT_FALSE(Frame().IsStartPageShown()) << "Enter opened the recent report";
   EXPECT_EQ(Frame().focusWidget(), app.DocTemplate().View()) << "the keys go to the report";
   Frame().close();

@@ -157,6 +157,8 @@ const ProjectBox kProjectBoxes[] = {
      [](CTavoApp& app) { Trigger(app, ID_PROJECT_ADD_HOTWATER); }},
     {"add an orifice calculation", [](CTavoApp&) {},
      [](CTavoApp& app) { Trigger(app, ID_PROJECT_ADD_ORIFICE); }},
+    {"add a demand calculation", [](CTavoApp&) {},
+     [](CTavoApp& app) { Trigger(app, ID_PROJECT_ADD_DEMAND); }},
     {"edit", [](CTavoApp& app) { AddAndKeep(app, ID_PROJECT_ADD_ORIFICE); },
      [](CTavoApp& app) { Trigger(app, ID_PROJECT_EDIT); }},
     {"rename", [](CTavoApp& app) { AddAndKeep(app, ID_PROJECT_ADD_ORIFICE); },

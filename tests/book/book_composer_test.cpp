@@ -140,10 +140,9 @@ TEST(HotWaterChapter, SaysWhereEachRulesRangeComesFromInTheBooksUnits) {
   calc.As<HotWaterInputs>().design.m_pipeTempDrop = 20;
   const BookChapter chapter = HotWaterChapter(calc, RunCalculation(calc));
   const std::string text = ChapterText(chapter);
-  for (const char* expected :
-       {"热损系数C为1.5，超出热水计算报告公式说明中一般采用的1.1～1.2",
-        "发热量为3000 W·h/kg，超出参数选择说明燃料表中煤的4648～6973 W·h/kg",
-        "热水温差为20 °C，超出热水计算报告公式说明中一般采用的5～15 °C"}) {
+  for (const char* expected : {"热损系数C为1.5，超出热水计算报告公式说明中一般采用的1.1～1.2",
+                               "发热量为3000 W·h/kg，超出参数选择说明燃料表中煤的4648～6973 W·h/kg",
+                               "热水温差为20 °C，超出热水计算报告公式说明中一般采用的5～15 °C"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
   EXPECT_EQ(text.find("计算书推荐"), std::string::npos) << "the book never cites itself";
@@ -170,6 +169,9 @@ TEST(HotWaterChapter, MarksTheResultsANoteUndoesAndGivesThemTheBooksDigits) {
       << ResultRow(chapter, "G")[2];
   EXPECT_NE(StepText(chapter, "2、").find("提示1：蒸汽压力1.2 MPa高于"), std::string::npos)
       << StepText(chapter, "2、");
+  EXPECT_NE(StepText(chapter, "2、").find("按表端 0.90 MPa（表压）查得：饱和温度 Ts = 179.9 °C"),
+            std::string::npos)
+      << StepText(chapter, "2、");
   EXPECT_EQ(ResultRow(chapter, "Q"), (std::vector<std::string>{"小时耗热量", "Q", "581.9", "kW"}));
 
   const Calculation water = HotWater(kHotWaterCases[2]);
@@ -191,11 +193,10 @@ TEST(OrificeChapter, GivesTheRelationWithItsNumbersInBothModesAndTheStraightLeng
        0,
        {"v = 4·Q/(π·D2²)，Q 以 m³/s 计", "v = 4×0.025/(3.1416×0.155²) = 1.324908 m/s",
         "ξ = 2g·H/v² = 2×9.81×10/1.324908² = ", "A = √", "n = (", "))/(2×", "d = √n·D1 = √",
-        "= 58.050316 mm", "ΔP = 10×0.00980665 = 0.098067 MPa", "5×155 = 775 mm"}},
+        "= 58.050316 mm", "ΔP = 10×0.00980665 = 0.098067 MPa"}},
       {"head loss of the bore",
        1,
-       {"n = (d/D1)² = (58.050316/155)² = ", "ξ = (1.75×(1.1 − ", "= 10.000002 mH₂O",
-        "5×155 = 775 mm"}},
+       {"n = (d/D1)² = (58.050316/155)² = ", "ξ = (1.75×(1.1 − ", "= 10.000002 mH₂O"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,6 +210,9 @@ TEST(OrificeChapter, GivesTheRelationWithItsNumbersInBothModesAndTheStraightLeng
     EXPECT_EQ(ResultRow(chapter, "d")[2], "58.1");
     EXPECT_EQ(ResultRow(chapter, "H")[2], "10.00");
     EXPECT_EQ(ResultRow(chapter, "ΔP")[2], "0.098");
+    EXPECT_EQ(ResultRow(chapter, "L1"),
+              (std::vector<std::string>{"孔板前直管段最小长度", "L1", "5×155 = 775", "mm"}));
+    EXPECT_EQ(ResultRow(chapter, "L2")[2], "5×155 = 775");
   }
 }
 
@@ -275,10 +279,10 @@ TEST(OrificeChapter, GivesEachStraightLengthByItsOwnPipesDiameter) {
   const std::string text = ChapterText(OrificeChapter(calc, RunCalculation(calc)));
   const auto length = [](int dn) {
     const float inner = FindNominalDiameter(dn)->inner;
-    return Format("5×%s = %.0f mm", FieldTextFromFloat(inner).c_str(), 5 * double{inner});
+    return Format("5×%s = %.0f\nmm", FieldTextFromFloat(inner).c_str(), 5 * double{inner});
   };
-  EXPECT_NE(text.find("孔板前直管段长度不宜小于 " + length(150)), std::string::npos) << text;
-  EXPECT_NE(text.find("孔板后直管段长度不宜小于 " + length(100)), std::string::npos) << text;
+  EXPECT_NE(text.find("孔板前直管段最小长度\nL1\n" + length(150)), std::string::npos) << text;
+  EXPECT_NE(text.find("孔板后直管段最小长度\nL2\n" + length(100)), std::string::npos) << text;
 }
 
 TEST(ComposeBook, TakesTheSelectionInItsOrderAndTheFileNameForAMissingProjectName) {
@@ -306,11 +310,48 @@ TEST(ComposeBook, TakesTheSelectionInItsOrderAndTheFileNameForAMissingProjectNam
   EXPECT_EQ(ProjectFileStem(".tavo"), ".tavo");
 }
 
-TEST(ComposeBook, NamesTheProgramItsVersionAndPlatform) {
-  const std::string text = ChapterText(ComposeBook(Project{}, {}).program);
-  EXPECT_NE(text.find("tavo " TAVO_TEST_VERSION "（"), std::string::npos) << text;
-  EXPECT_NE(text.find("Gr = Q/(H·E)"), std::string::npos);
-  EXPECT_NE(text.find("1 mH2O = 0.00980665 MPa"), std::string::npos);
+TEST(ComposeBook, NamesTheProgramTheDayTheFileAndTheStandards) {
+  BookRequest request;
+  request.projectFile = "/工程/2027/学生宿舍.tavo";
+  request.generated = "2027-01-04";
+  const std::string text = ChapterText(ComposeBook(Project{}, request).program);
+  for (const char* expected :
+       {"tavo " TAVO_TEST_VERSION "（", "）于 2027-01-04 据项目文件“学生宿舍.tavo”计算并生成",
+        "《建筑给水排水设计标准》GB 50015-2019", "《消防给水及消火栓系统技术规范》GB 50974-2014",
+        "第10.3.1条", "Gr = Q/(H·E)", "1 mH₂O = 0.00980665 MPa", "W·h/m³", "孔板直径\n0.1 mm",
+        "要减压力（压力）\n0.001 MPa"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+  EXPECT_EQ(text.find("m3"), std::string::npos) << "m³ as GB 3102 writes it";
+  // Without a date given, the day the book is made.
+  EXPECT_NE(ChapterText(ComposeBook(Project{}, {}).program).find("）于 20"), std::string::npos);
+}
+
+TEST(ComposeBook, GivesTheCoverTheInstitutesEntriesAndRoomToSealIn) {
+  Project project = DormitoryProject();
+  project.info.designStage = "施工图";
+  project.info.authorizedBy = "赵六";
+  project.info.projectLeader = "钱七";
+  project.info.disciplineLeader = "孙八";
+  project.info.bookNumber = "JS-01";
+  project.info.revision = "A";
+  const BookCover cover = ComposeBook(project, {}).cover;
+  const std::vector<std::vector<std::string>> information = {{"工程名称", "学生宿舍"},
+                                                             {"工程编号", "2027-014"},
+                                                             {"子项", "热水及减压"},
+                                                             {"设计阶段", "施工图"},
+                                                             {"设计单位", "某设计院"},
+                                                             {"计算书编号", "JS-01"},
+                                                             {"版次", "A"},
+                                                             {"日期", "2027-01-02"}};
+  EXPECT_EQ(cover.information.rows, information);
+  std::vector<std::string> signers;
+  for (const auto& row : cover.signOff.rows) signers.push_back(row[0] + ":" + row[1]);
+  EXPECT_EQ(signers, (std::vector<std::string>{"计算:张三", "校对:李四", "审核:王五", "审定:赵六",
+                                               "专业负责人:孙八", "项目负责人:钱七"}));
+  EXPECT_GT(cover.signOff.rowMillimetres, 10);
+  EXPECT_GE(cover.seal.rowMillimetres, 40) << "a 40 mm seal fits";
+  EXPECT_EQ(cover.seal.rows.size(), 1u);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ TEST(DocxWriter, MarksEveryTablesHeaderRowToRepeatAndNoOther) {
   }
   for (const BookBlock& block : book.program.blocks) headed += !block.table.header.empty();
   for (const BookBlock& block : book.summary.blocks) headed += !block.table.header.empty();
+  // The cover is one form of its information, signatures and seals: none of its rows repeats.
   const std::string xml = DocxDocumentXml(book);
   EXPECT_EQ(Count(xml, "<w:tblHeader/>"), static_cast<int>(headed));
   for (std::size_t at = xml.find("<w:tblHeader/>"); at != std::string::npos;

@@ -36,8 +36,8 @@ TEST(TavoCalc, HelpAtEveryLevel) {
   EXPECT_EQ(top.status, kStatusDone);
   EXPECT_EQ(top.out, TavoCalcHelp());
   EXPECT_EQ(top.err, "");
-  EXPECT_NE(top.out.find("tavo-calc hotwater [options]"), std::string::npos);
-  EXPECT_NE(top.out.find("tavo-calc orifice  [options]"), std::string::npos);
+  EXPECT_NE(top.out.find("tavo-calc hotwater        [options]"), std::string::npos);
+  EXPECT_NE(top.out.find("tavo-calc orifice         [options]"), std::string::npos);
 
   const CommandOutput hotWater = Call({"hotwater", "--help"});
   EXPECT_EQ(hotWater.status, kStatusDone);
@@ -109,7 +109,7 @@ struct BadCommand {
 };
 
 const BadCommand kBadCommands[] = {
-    {{}, "hotwater or orifice"},
+    {{}, "hotwater, orifice or hotwater-demand"},
     {{"boiler"}, "\"boiler\""},
     {{"--json"}, "\"--json\""},
     {{"--help", "hotwater"}, "--help"},
@@ -133,7 +133,7 @@ const BadCommand kBadCommands[] = {
     {{"orifice", "--json", "--json"}, "--json is given twice"},
     {{"--version", "hotwater"}, "--version takes nothing after it"},
     {{"-h", "orifice"}, "-h takes nothing after it"},
-    {{"--"}, "hotwater or orifice"},
+    {{"--"}, "hotwater, orifice or hotwater-demand"},
     {{"--", "--help"}, "unknown tool \"--help\""},
     {{"--", "hotwater", "--json"}, "unexpected argument \"--json\""},
     {{"hotwater", "--", "--json"}, "unexpected argument \"--json\""},

@@ -20,6 +20,7 @@ RES = os.path.join(SOURCE, 'res')
 ARROW = ' → '
 # The page of the manual that describes each dialog, as F1 in the dialog opens it.
 PAGES_BY_TEMPLATE = {'hot_water_template.h': 'hotwater.md', 'orifice_template.h': 'orifice.md',
+                     'demand_template.h': 'demand.md',
                      'project_info_template.h': 'projects.md'}
 # The About box has nothing to describe; dialog_template.h is the templates' own format.
 TEMPLATES_WITHOUT_A_PAGE = {'about_template.h', 'dialog_template.h'}

@@ -2,6 +2,7 @@
 // nothing returned, and a file's message names the file and that place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -90,7 +91,16 @@ std::vector<DamageCase> DamageCases() {
        "calculations[0]", "对象"},
       {"nested arrays alone", std::string(1000000, '['), "", "不是tavo工程文件"},
       {"ill-formed UTF-8", Replaced(good, "\"name\": \"a\"", "\"name\": \"\xff\""), "第", "UTF-8"},
-      {"something after the object", good + "{}", "第", "JSON"},
+      {"something after the object", good + "{}", "第", "其后只能有空白"},
+      {"a NUL and more after the object", good + std::string("\0{}x", 4), "第", "NUL"},
+      {"a NUL alone after the object", good + std::string(1, '\0'), "第", "NUL"},
+      {"a NUL between two members", Replaced(good, "\"tool\"", std::string("\0\"tool\"", 7)),
+       "第", "NUL"},
+      {"a newer version before a NUL",
+       Replaced(good, "\"version\": 1", "\"version\": 2") + std::string(1, '\0'), "version",
+       "较新"},
+      {"a control character in a key", Replaced(good, "\"date\"", "\"da\\u0007\\u000ate\""),
+       "project.da\\u0007\\u000ate", "未知"},
       {"an unknown member of the project", Replaced(good, "\"date\"", "\"dates\""), "project.dates",
        "未知"},
       {"a number for a name", Replaced(good, "\"name\": \"a\"", "\"name\": 1"),
@@ -99,6 +109,16 @@ std::vector<DamageCase> DamageCases() {
 }
 
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+// Blanks after the document are no damage; the place of a NUL is its own line and column.
+TEST(DamagedProject, BlanksAfterTheDocumentAreTakenAndANulIsPlaced) {
+  const std::string good = GoodText();
+  ProjectReadError error;
+  EXPECT_TRUE(ParseProjectJson(good + " \r\n\t\n", error)) << error.place << error.reason;
+  EXPECT_FALSE(ParseProjectJson(good + "\n\n  " + std::string(1, '\0'), error));
+  const std::size_t lines = static_cast<std::size_t>(std::count(good.begin(), good.end(), '\n'));
+  EXPECT_EQ(error.place, "第" + std::to_string(lines + 3) + "行第3列");
+}
 
 class DamagedProject : public testing::TestWithParam<DamageCase> {};
 
@@ -166,6 +186,10 @@ TEST(DamagedProject, FileMessagesNameTheFileAndThePlace) {
   EXPECT_NE(message.find(folder.Path("missing.tavo")), std::string::npos) << message;
   EXPECT_FALSE(ReadProjectFile(folder.Path(""), message));
   EXPECT_NE(message.find("文件夹"), std::string::npos) << message;
+  // A name's control characters are shown, not acted on: a line end cannot forge a message.
+  EXPECT_FALSE(ReadProjectFile(folder.Path("a\nb\x1b[2J.tavo"), message));
+  EXPECT_NE(message.find("a\\u000ab\\u001b[2J.tavo"), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), std::string::npos);
 }
 
 TEST(DamagedProject, HundredMegabytesAreRefusedUnread) {

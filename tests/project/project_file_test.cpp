@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 
+#include "platform/core/file_reader.h"
 #include "project/file_keys.h"
 #include "project/project_file.h"
 #include "tests/support/locale_guard.h"
@@ -124,7 +125,8 @@ TEST(ProjectFile, KeepsAnyBitsOfAnUnrangedField) {
   for (int i = 0; i < 20000; ++i) {
     Calculation c = HotWaterCalculation("random", 0, 0, 0);
     c.As<HotWaterInputs>().design.m_transferCoeff = FloatBits(static_cast<std::uint32_t>(random()));
-    c.As<HotWaterInputs>().design.m_steamPressure = FloatBits(static_cast<std::uint32_t>(random()) & 0x00FFFFFF);
+    c.As<HotWaterInputs>().design.m_steamPressure =
+        FloatBits(static_cast<std::uint32_t>(random()) & 0x00FFFFFF);
     calculations.push_back(c);
   }
   const Project project = Of(calculations);
@@ -132,8 +134,10 @@ TEST(ProjectFile, KeepsAnyBitsOfAnUnrangedField) {
   ASSERT_EQ(back.calculations.size(), calculations.size());
   for (std::size_t i = 0; i < calculations.size(); ++i) {
     ASSERT_TRUE(SameInputs(back.calculations[i], calculations[i]))
-        << std::bit_cast<std::uint32_t>(calculations[i].As<HotWaterInputs>().design.m_transferCoeff) << " "
-        << std::bit_cast<std::uint32_t>(calculations[i].As<HotWaterInputs>().design.m_steamPressure);
+        << std::bit_cast<std::uint32_t>(calculations[i].As<HotWaterInputs>().design.m_transferCoeff)
+        << " "
+        << std::bit_cast<std::uint32_t>(
+               calculations[i].As<HotWaterInputs>().design.m_steamPressure);
   }
 }
 
@@ -191,6 +195,25 @@ TEST(ProjectFile, WritesTheDocumentedShape) {
             "}\n");
 }
 
+TEST(ProjectFile, WritesTheLaterEntriesOnlyWhenTheyHoldTextAndReadsThemBack) {
+  Project project = DormitoryProject();
+  const std::string first = ProjectJson(project);
+  EXPECT_EQ(first.find("designStage"), std::string::npos) << "as the first version wrote it";
+  project.info.designStage = "施工图";
+  project.info.authorizedBy = "赵六";
+  project.info.projectLeader = "钱七";
+  project.info.disciplineLeader = "孙八";
+  project.info.bookNumber = "JS-2027-014-01";
+  project.info.revision = "A";
+  const std::string later = ProjectJson(project);
+  EXPECT_NE(later.find("\"date\": \"2027-01-02\",\n    \"designStage\": \"施工图\""),
+            std::string::npos)
+      << later;
+  EXPECT_EQ(RoundTrip(project).info, project.info);
+  project.info.revision.clear();
+  EXPECT_EQ(ProjectJson(project).find("revision"), std::string::npos);
+}
+
 TEST(ProjectFile, IsTheSameTextInEveryLocale) {
   const std::string c = ProjectJson(DormitoryProject());
   LocaleGuard german("de_DE.UTF-8");
@@ -224,6 +247,35 @@ TEST(ProjectFile, ReadsKeysInAnyOrderAndTheOptionalOnesMissing) {
   const std::optional<Project> windows = ParseProjectJson(edited, error);
   ASSERT_TRUE(windows) << error.place << ": " << error.reason;
   EXPECT_EQ(*windows, DormitoryProject());
+}
+
+// What tavo writes it reads: a project whose file would pass the reader's bound is refused
+// before anything is written, saying why, and an earlier file keeps its bytes; one at the bound
+// is written and read back.
+TEST(ProjectFile, SavesNothingTheReaderWouldRefuse) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("大.tavo");
+  WriteBytes(path, "earlier");
+  Project project;
+  const Calculation one = DormitoryProject().calculations.front();
+  const std::size_t each = ProjectJson(Project{{}, {one, one}}).size() -
+                           ProjectJson(Project{{}, {one}}).size();
+  project.calculations.assign(kMaxReadBytes / each + 1, one);
+  while (ProjectJson(project).size() <= kMaxReadBytes) project.calculations.push_back(one);
+  const std::string tooLarge = ProjectJson(project);
+  std::string message;
+  EXPECT_FALSE(SaveProjectFile(path, project, message));
+  EXPECT_EQ(message, "不能保存工程文件“" + path + "”：它将有" + std::to_string(tooLarge.size()) +
+                         "字节，大于tavo能打开的16 MiB；请把计算分到几个工程中");
+  EXPECT_EQ(ReadBytes(path), "earlier");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"大.tavo"});
+
+  // The largest that fits: a calculation fewer, or as many fewer as the file's head takes.
+  while (ProjectJson(project).size() > kMaxReadBytes) project.calculations.pop_back();
+  ASSERT_TRUE(SaveProjectFile(path, project, message)) << message;
+  const std::optional<Project> back = ReadProjectFile(path, message);
+  ASSERT_TRUE(back) << message;
+  EXPECT_EQ(back->calculations.size(), project.calculations.size());
 }
 
 TEST(ProjectFile, SavesWholeAndReadsBack) {

@@ -27,8 +27,8 @@ TEST(ProjectTools, StandInTheOrderOfTheirRecordsAndAreFoundByName) {
 }
 
 TEST(ProjectTools, NameListJoinsEveryToolForAMessage) {
-  EXPECT_EQ(ToolNameList("“", "”", "、", "或"), "“hotwater”或“orifice”");
-  EXPECT_EQ(ToolNameList("", "", ", ", " or "), "hotwater or orifice");
+  EXPECT_EQ(ToolNameList("“", "”", "、", "或"), "“hotwater”、“orifice”或“hotwater-demand”");
+  EXPECT_EQ(ToolNameList("", "", ", ", " or "), "hotwater, orifice or hotwater-demand");
 }
 
 }  // namespace
