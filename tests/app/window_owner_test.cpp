@@ -141,6 +141,7 @@ TEST_F(WindowOwnerTest, TheFileDialogsAreOwnedByTheMainWindowAndOfOneKind) {
 // The project's boxes and dialogs, each opened from the main window on an open project.
 struct ProjectBox {
   const char* name;
+  bool fileDialog;  // the system's own on Windows, with no widget to ask
   std::function<void(CTavoApp&)> prepare;  // before the command
   std::function<void(CTavoApp&)> open;     // opens the box
 };
@@ -153,31 +154,33 @@ void AddAndKeep(CTavoApp& app, int command) {
 void Trigger(CTavoApp& app, int command) { app.MainFrame()->CommandAction(command)->trigger(); }
 
 const ProjectBox kProjectBoxes[] = {
-    {"add a hot-water calculation", [](CTavoApp&) {},
+    {"add a hot-water calculation", false, [](CTavoApp&) {},
      [](CTavoApp& app) { Trigger(app, ID_PROJECT_ADD_HOTWATER); }},
-    {"add an orifice calculation", [](CTavoApp&) {},
+    {"add an orifice calculation", false, [](CTavoApp&) {},
      [](CTavoApp& app) { Trigger(app, ID_PROJECT_ADD_ORIFICE); }},
-    {"add a demand calculation", [](CTavoApp&) {},
+    {"add a demand calculation", false, [](CTavoApp&) {},
      [](CTavoApp& app) { Trigger(app, ID_PROJECT_ADD_DEMAND); }},
-    {"edit", [](CTavoApp& app) { AddAndKeep(app, ID_PROJECT_ADD_ORIFICE); },
+    {"edit", false, [](CTavoApp& app) { AddAndKeep(app, ID_PROJECT_ADD_ORIFICE); },
      [](CTavoApp& app) { Trigger(app, ID_PROJECT_EDIT); }},
-    {"rename", [](CTavoApp& app) { AddAndKeep(app, ID_PROJECT_ADD_ORIFICE); },
+    {"rename", false, [](CTavoApp& app) { AddAndKeep(app, ID_PROJECT_ADD_ORIFICE); },
      [](CTavoApp& app) { Trigger(app, ID_PROJECT_RENAME); }},
-    {"project information", [](CTavoApp&) {},
+    {"project information", false, [](CTavoApp&) {},
      [](CTavoApp& app) { Trigger(app, ID_PROJECT_INFO); }},
-    {"unsaved changes", [](CTavoApp& app) { AddAndKeep(app, ID_PROJECT_ADD_ORIFICE); },
+    {"unsaved changes", false, [](CTavoApp& app) { AddAndKeep(app, ID_PROJECT_ADD_ORIFICE); },
      [](CTavoApp& app) { Trigger(app, ID_FILE_NEW); }},
-    {"save dialog", [](CTavoApp&) {}, [](CTavoApp& app) { Trigger(app, ID_FILE_SAVE); }},
-    {"export dialog", [](CTavoApp&) {}, [](CTavoApp& app) { Trigger(app, ID_FILE_EXPORT_BOOK); }},
-    {"a project that cannot be opened", [](CTavoApp&) {},
+    {"save dialog", true, [](CTavoApp&) {}, [](CTavoApp& app) { Trigger(app, ID_FILE_SAVE); }},
+    {"export dialog", true, [](CTavoApp&) {}, [](CTavoApp& app) { Trigger(app, ID_FILE_EXPORT_BOOK); }},
+    {"a project that cannot be opened", false, [](CTavoApp&) {},
      [](CTavoApp& app) { app.DocTemplate().OpenDocumentFile("/no/such/folder/job.tavo"); }},
 };
 
 class ProjectOwnerTest : public WindowOwnerTest {};
 
 TEST_F(ProjectOwnerTest, TheProjectsBoxesAndDialogsAreOwnedByTheMainWindow) {
+  const bool nativeFileDialogs = QGuiApplication::platformName() == QLatin1String("windows");
   for (const ProjectBox& box : kProjectBoxes) {
     SCOPED_TRACE(box.name);
+    if (box.fileDialog && nativeFileDialogs) continue;
     // A fresh project, the earlier one's changes taken as saved so that nothing is asked.
     if (ProjectDocument* earlier = app.DocTemplate().Workspace().OpenProject())
       earlier->UndoStack().setClean();
