@@ -32,6 +32,12 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// The object's member put after all the others, before its closing brace.
+std::string WithMemberLast(const std::string& text, const std::string& member) {
+  const std::size_t close = text.rfind('}');
+  return text.substr(0, close) + ", " + member + text.substr(close);
+}
+
 struct DamageCase {
   std::string name;
   std::string text;
@@ -89,9 +95,9 @@ std::vector<DamageCase> DamageCases() {
       {"a newer version after a bad input",
        Replaced(Replaced(good, hot, "\"hotTemp\": 160"), "\"version\": 1", "\"version\": 3"),
        "version", "较新"},
-      {"a newer version written last",
-       Replaced(Replaced(good, "\"version\": 1,", ""), "\"calculations\": [",
-                "\"version\": 7, \"calculations\": [\"x\", "),
+      {"a newer version written after a bad input",
+       WithMemberLast(Replaced(Replaced(good, "\"version\": 1,", ""), hot, "\"hotTemp\": 160"),
+                      "\"version\": 7"),
        "version", "较新"},
       // Its last eight digits alone would be a NaN.
       {"a NaN payload of nine hex digits",
