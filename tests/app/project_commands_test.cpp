@@ -343,6 +343,49 @@ TEST_F(ProjectEditTest, TheListShowsItsColumnsWholeInASmallWindow) {
   }
 }
 
+// A rename to an empty name, to the same name or cancelled changes nothing and makes no step;
+// a real one is one step.
+TEST_F(ProjectEditTest, RenameToNothingIsRefused) {
+  CommandWithDialog(ID_PROJECT_ADD_ORIFICE, [](QWidget* modal) { PressButton(modal, IDOK); });
+  const std::string name = Shown().calculations[0].name;
+  const int steps = UndoSteps();
+  for (const std::optional<std::string>& answer :
+       {std::optional<std::string>(""), std::optional<std::string>(name),
+        std::optional<std::string>()}) {
+    SCOPED_TRACE(answer ? "\"" + *answer + "\"" : "cancelled");
+    ui.AnswerTextWith(answer);
+    Command(ID_PROJECT_RENAME);
+    EXPECT_EQ(Shown().calculations[0].name, name);
+    EXPECT_EQ(UndoSteps(), steps);
+  }
+  ui.AnswerTextWith("DN80 支管");
+  Command(ID_PROJECT_RENAME);
+  EXPECT_EQ(Shown().calculations[0].name, "DN80 支管");
+  EXPECT_EQ(UndoSteps(), steps + 1);
+}
+
+// Deleting the last row selects the row that is last now, in the document, the list and the
+// output alike; deleting the only one leaves nothing selected.
+TEST_F(ProjectEditTest, DeletingTheLastRowSelectsTheNewLastOne) {
+  for (int i = 0; i < 3; ++i) {
+    CommandWithDialog(ID_PROJECT_ADD_ORIFICE, [](QWidget* modal) { PressButton(modal, IDOK); });
+  }
+  ProjectView& view = app->DocTemplate().Workspace().View();
+  Document()->SetSelectedRow(2);
+  view.ShowCalculation(2);
+  Command(ID_PROJECT_DELETE);
+  ASSERT_EQ(Shown().calculations.size(), 2u);
+  EXPECT_EQ(Document()->SelectedRow(), 1);
+  EXPECT_EQ(view.List()->CurrentRow(), 1);
+  EXPECT_TRUE(Frame().CommandAction(ID_PROJECT_DELETE)->isEnabled());
+  Command(ID_PROJECT_DELETE);
+  Command(ID_PROJECT_DELETE);
+  EXPECT_TRUE(Shown().calculations.empty());
+  EXPECT_EQ(Document()->SelectedRow(), -1);
+  EXPECT_EQ(view.List()->CurrentRow(), -1);
+  EXPECT_FALSE(Frame().CommandAction(ID_PROJECT_DELETE)->isEnabled());
+}
+
 TEST_F(ProjectEditTest, ProjectInformationIsOneStepAndCancelKeepsIt) {
   CommandWithDialog(ID_PROJECT_INFO, [](QWidget* modal) {
     SetField(modal, 1100, "学生宿舍");
