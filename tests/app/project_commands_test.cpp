@@ -23,6 +23,7 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/single_doc_template.h"
 #include "project/project_file.h"
+#include "tests/support/project_cases.h"
 #include "res/hot_water_template.h"
 #include "res/orifice_template.h"
 #include "res/shell_resource_ids.h"
@@ -340,6 +341,36 @@ TEST_F(ProjectEditTest, TheListShowsItsColumnsWholeInASmallWindow) {
     EXPECT_LE(list.header()->length(), list.viewport()->width());
     const int output = app->DocTemplate().Workspace().View().Output()->width();
     EXPECT_GE(output, list.width() / 2) << "the output keeps room beside it";
+  }
+}
+
+// The list's result column: the headline of each tool and mode, and of a failed calculation
+// its message. The two orifice modes agree: the bore found for 10 mH2O loses 10 mH2O.
+TEST_F(ProjectEditTest, TheResultColumnIsEachToolsAndModesHeadline) {
+  const struct {
+    const char* name;
+    Calculation calculation;
+    const char* headline;
+  } kRows[] = {
+      {"hot water", HotWaterCalculation("热水", 0, 0, 0), "Q=581.944 kW  F=16.18 m2"},
+      {"hot water by high-temperature water", HotWaterCalculation("高温水", 1, 1, 3),
+       "Q=581.944 kW  F=47.33 m2"},
+      {"orifice, the bore for a head loss", OrificeCalculation("孔径", 0), "Dj=58.05 mm"},
+      {"orifice, the head loss of a bore", OrificeCalculation("水头", 1), "H=10.000 mH2O"},
+      {"orifice, a diameter not in the table", DormitoryProject().calculations.back(),
+       "D1不是有效的公称直径!"},
+  };
+  Project project;
+  for (const auto& row : kRows) project.calculations.push_back(row.calculation);
+  const QString path = File(QStringLiteral("结果.tavo"));
+  std::string message;
+  ASSERT_TRUE(SaveProjectFile(path.toStdString(), project, message)) << message;
+  ASSERT_TRUE(app->DocTemplate().Workspace().Open(path.toStdString()));
+  const CalculationList& list = *app->DocTemplate().Workspace().View().List();
+  ASSERT_EQ(list.RowCount(), static_cast<int>(std::size(kRows)));
+  for (int i = 0; i < list.RowCount(); ++i) {
+    SCOPED_TRACE(kRows[i].name);
+    EXPECT_EQ(list.RowTexts(i).value(2).toStdString(), kRows[i].headline);
   }
 }
 
