@@ -43,6 +43,11 @@ std::string NotComputedNotice(const Book& book) {
   return notice;
 }
 
+std::vector<BookBlock> BlocksOf(const Book& book, std::size_t chapter,
+                                const ChapterBlocks& blocks) {
+  return blocks ? blocks(chapter) : book.chapters[chapter].blocks;
+}
+
 bool KeptWithNext(const std::vector<BookBlock>& blocks, std::size_t index) {
   if (index + 1 >= blocks.size()) return false;
   const BookBlockKind kind = blocks[index].kind;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,13 @@ struct Book {
   BookChapter summary;  // the schedule of every calculation, after the contents
   std::vector<BookChapter> chapters;
 };
+
+// A chapter's blocks composed when a writer reaches it, for a book whose chapters hold only their
+// titles and standings (ComposeBook's outline): a book of thousands of calculations is then
+// written in the memory of one chapter. Empty: the chapters' own blocks.
+using ChapterBlocks = std::function<std::vector<BookBlock>(std::size_t chapter)>;
+// Chapter `chapter`'s blocks, from blocks when it is given.
+std::vector<BookBlock> BlocksOf(const Book& book, std::size_t chapter, const ChapterBlocks& blocks);
 
 // The contents list's title, and a chapter's entry in it and its heading ("3  1#楼 热水系统").
 inline constexpr const char kContentsTitle[] = "目  录";

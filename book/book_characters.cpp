@@ -42,14 +42,19 @@ void RepairTable(BookTable& table, std::size_t& count) {
 }
 
 void RepairChapter(BookChapter& chapter, std::size_t& count) {
-  count += RepairText(chapter.title);
-  for (BookBlock& block : chapter.blocks) {
-    count += RepairText(block.text);
-    RepairTable(block.table, count);
-  }
+  count += RepairText(chapter.title) + RepairBlocks(chapter.blocks);
 }
 
 }  // namespace
+
+std::size_t RepairBlocks(std::vector<BookBlock>& blocks) {
+  std::size_t count = 0;
+  for (BookBlock& block : blocks) {
+    count += RepairText(block.text);
+    RepairTable(block.table, count);
+  }
+  return count;
+}
 
 std::size_t RepairText(std::string& text) {
   std::size_t replaced = 0;

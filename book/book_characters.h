@@ -16,6 +16,9 @@ inline constexpr const char kReplacementCharacter[] = "\xEF\xBF\xBD";  // U+FFFD
 // U+FFFD; a CR LF or a lone CR becomes a line end. Returns how many it replaced.
 std::size_t RepairText(std::string& text);
 
+// RepairText over every text of blocks, their tables' cells too.
+std::size_t RepairBlocks(std::vector<BookBlock>& blocks);
+
 // RepairText over every text of book: titles, blocks, table cells, the cover.
 std::size_t RepairBookText(Book& book);
 

@@ -112,6 +112,21 @@ std::string ProjectFileStem(const std::string& path) {
   return name;
 }
 
+std::vector<BookBlock> ComposeChapter(const Project& project, const BookRequest& request,
+                                      std::size_t chapter) {
+  // The chapter's calculation: the chapter-th of those taken, as ComposeBook takes them.
+  std::size_t taken = 0;
+  const std::size_t count =
+      request.selection.empty() ? project.calculations.size() : request.selection.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t index = request.selection.empty() ? i : request.selection[i];
+    if (index >= project.calculations.size() || taken++ != chapter) continue;
+    const Calculation& calculation = project.calculations[index];
+    return BookToolOf(calculation).chapter(calculation, RunCalculation(calculation)).blocks;
+  }
+  return {};
+}
+
 Book ComposeBook(const Project& project, const BookRequest& request) {
   Book book;
   book.title = request.title.empty() ? kDefaultBookTitle : request.title;
@@ -131,6 +146,7 @@ Book ComposeBook(const Project& project, const BookRequest& request) {
     book.chapters.push_back(BookToolOf(calculation).chapter(calculation, run));
     AppendLinkWorking(book.chapters.back(), project, index);
     summary.Add(book.chapters.size() - 1, calculation, run, book.chapters.back().title);
+    if (request.outline) book.chapters.back().blocks = std::vector<BookBlock>();
   };
   if (request.selection.empty()) {
     for (std::size_t i = 0; i < project.calculations.size(); ++i) take(i);

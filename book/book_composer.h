@@ -16,11 +16,18 @@ struct BookRequest {
   std::vector<std::size_t> selection;  // the calculations to take, in this order; empty: all
   std::string title;                   // empty: kDefaultBookTitle
   std::string generated;  // the date the program page gives ("2027-01-04"); empty: today's
+  // The chapters with their titles and standings but without their blocks, which
+  // ComposeChapter gives one at a time.
+  bool outline = false;
 };
 
 // Runs every calculation taken and composes its chapter; an index outside the project is passed
 // over.
 Book ComposeBook(const Project& project, const BookRequest& request);
+
+// The blocks of chapter `chapter` of the book the request makes, as ComposeBook gives them.
+std::vector<BookBlock> ComposeChapter(const Project& project, const BookRequest& request,
+                                      std::size_t chapter);
 
 // The file's name without its folder and without the project extension ".tavo".
 std::string ProjectFileStem(const std::string& path);

@@ -105,8 +105,28 @@ std::string Row(const std::vector<std::string>& cells, const BookTable& table,
   return row + "</w:tr>";
 }
 
+// The document part as it is written: handed on to the sink in pieces of some 64 KiB, so that
+// neither a long table nor the whole document is held at once.
+struct Output {
+  static constexpr std::size_t kPieceBytes = 64 * 1024;
+  const std::function<bool(std::string_view)>& sink;
+  std::string pending;
+  bool written = true;
+
+  Output& operator+=(const std::string& xml) {
+    pending += xml;
+    if (pending.size() >= kPieceBytes) Flush();
+    return *this;
+  }
+  bool Flush() {
+    written = written && sink(pending);
+    pending.clear();
+    return written;
+  }
+};
+
 // Tables drawn as one form, one after the other without a gap: the cover's.
-std::string Tables(const std::vector<const BookTable*>& tables) {
+void Tables(const std::vector<const BookTable*>& tables, Output& out) {
   std::string xml = "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(kDocxTextWidth) +
                     "\" w:type=\"dxa\"/><w:tblBorders>";
   for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
@@ -121,15 +141,15 @@ std::string Tables(const std::vector<const BookTable*>& tables) {
   for (std::size_t i = 1; i < edges.size(); ++i) {
     xml += "<w:gridCol w:w=\"" + std::to_string(edges[i] - edges[i - 1]) + "\"/>";
   }
-  xml += "</w:tblGrid>";
+  out += xml + "</w:tblGrid>";
   for (const BookTable* table : tables) {
     if (!table->header.empty()) {
-      xml += Row(table->header, *table, edges,
+      out += Row(table->header, *table, edges,
                  table == tables.front() ? RowKind::RepeatedHeader : RowKind::Header);
     }
-    for (const auto& row : table->rows) xml += Row(row, *table, edges, RowKind::Plain);
+    for (const auto& row : table->rows) out += Row(row, *table, edges, RowKind::Plain);
   }
-  return xml + "</w:tbl>";
+  out += "</w:tbl>";
 }
 
 const char* BlockStyle(const BookBlock& block) {
@@ -149,21 +169,19 @@ const char* BlockStyle(const BookBlock& block) {
   return nullptr;
 }
 
-std::string Blocks(const std::vector<BookBlock>& blocks) {
-  std::string xml;
+void Blocks(const std::vector<BookBlock>& blocks, Output& out) {
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     const BookBlock& block = blocks[i];
     const bool afterTable = i > 0 && blocks[i - 1].kind == BookBlockKind::Table;
     if (block.kind != BookBlockKind::Table) {
-      xml += Paragraph({BlockStyle(block), KeptWithNext(blocks, i), afterTable}, block.text,
+      out += Paragraph({BlockStyle(block), KeptWithNext(blocks, i), afterTable}, block.text,
                        block.superscripts);
       continue;
     }
     // Two tables need a paragraph between them, or Word joins them.
-    if (afterTable) xml += "<w:p/>";
-    xml += Tables({&block.table});
+    if (afterTable) out += "<w:p/>";
+    Tables({&block.table}, out);
   }
-  return xml;
 }
 
 std::string Bookmarked(const char* style, const std::string& text, std::size_t bookmark) {
@@ -205,9 +223,10 @@ std::string Contents(const Book& book, const ChapterPages& pages) {
   return xml;
 }
 
-std::string Cover(const Book& book) {
-  return Paragraph({"CoverName"}, book.projectName) + Paragraph({"Title"}, book.title) +
-         Tables({&book.cover.information, &book.cover.signOff}) + Tables({&book.cover.seal});
+void Cover(const Book& book, Output& out) {
+  out += Paragraph({"CoverName"}, book.projectName) + Paragraph({"Title"}, book.title);
+  // One form: two tables one after the other would need an empty paragraph between them.
+  Tables({&book.cover.information, &book.cover.signOff, &book.cover.seal}, out);
 }
 
 std::string Section() {
@@ -222,26 +241,27 @@ std::string Section() {
 }  // namespace
 
 bool WriteDocxDocument(const Book& book, const ChapterPages& pages,
-                       const std::function<bool(std::string_view)>& sink) {
-  std::string front =
+                       const std::function<bool(std::string_view)>& sink,
+                       const ChapterBlocks& blocks) {
+  Output out{sink, {}, true};
+  out +=
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:document "
       "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><w:body>";
-  front += Cover(book);
-  front += Paragraph({"Heading1"}, book.program.title);
-  front += Blocks(book.program.blocks);
-  if (!sink(front) || !sink(Contents(book, pages))) return false;
-  if (!book.summary.blocks.empty() &&
-      !sink(Paragraph({"Heading1"}, book.summary.title) + Blocks(book.summary.blocks))) {
-    return false;
+  Cover(book, out);
+  out += Paragraph({"Heading1"}, book.program.title);
+  Blocks(book.program.blocks, out);
+  out += Contents(book, pages);
+  if (!book.summary.blocks.empty()) {
+    out += Paragraph({"Heading1"}, book.summary.title);
+    Blocks(book.summary.blocks, out);
   }
-  for (std::size_t i = 0; i < book.chapters.size(); ++i) {
-    if (!sink(Bookmarked("Heading1", ChapterHeading(book, i), i) +
-              Blocks(book.chapters[i].blocks))) {
-      return false;
-    }
+  for (std::size_t i = 0; i < book.chapters.size() && out.written; ++i) {
+    out += Bookmarked("Heading1", ChapterHeading(book, i), i);
+    Blocks(BlocksOf(book, i, blocks), out);
   }
-  return sink(Section() + "</w:body></w:document>");
+  out += Section() + "</w:body></w:document>";
+  return out.Flush();
 }
 
 std::string DocxDocumentXml(const Book& book, const ChapterPages& pages) {
@@ -253,12 +273,14 @@ std::string DocxDocumentXml(const Book& book, const ChapterPages& pages) {
   return xml;
 }
 
-std::optional<std::string> DocxPackage(const Book& book, const ChapterPages& pages) {
+std::optional<std::string> DocxPackage(const Book& book, const ChapterPages& pages,
+                                       const ChapterBlocks& blocks) {
   ZipPackage zip;
   const bool added =
       zip.Add("[Content_Types].xml", DocxContentTypes()) &&
       zip.Add("_rels/.rels", DocxPackageRelationships()) && zip.Begin("word/document.xml") &&
-      WriteDocxDocument(book, pages, [&zip](std::string_view part) { return zip.Write(part); }) &&
+      WriteDocxDocument(
+          book, pages, [&zip](std::string_view part) { return zip.Write(part); }, blocks) &&
       zip.End() && zip.Add("word/_rels/document.xml.rels", DocxDocumentRelationships()) &&
       zip.Add("word/styles.xml", DocxStyles()) && zip.Add("word/settings.xml", DocxSettings()) &&
       zip.Add("word/header1.xml", DocxHeader(book)) && zip.Add("word/footer1.xml", DocxFooter()) &&

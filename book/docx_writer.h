@@ -17,11 +17,13 @@ using ChapterPages = std::vector<int>;
 
 // The package's bytes; nothing when the zip library failed. The document part goes into the
 // archive chapter by chapter, so that no more than one chapter's XML is held at once.
-std::optional<std::string> DocxPackage(const Book& book, const ChapterPages& pages = {});
+std::optional<std::string> DocxPackage(const Book& book, const ChapterPages& pages = {},
+                                       const ChapterBlocks& blocks = {});
 
 // The document part (word/document.xml), handed to sink piece by piece; false as soon as sink
 // returns false.
 bool WriteDocxDocument(const Book& book, const ChapterPages& pages,
-                       const std::function<bool(std::string_view)>& sink);
+                       const std::function<bool(std::string_view)>& sink,
+                       const ChapterBlocks& blocks = {});
 // The document part whole, the book's whole text.
 std::string DocxDocumentXml(const Book& book, const ChapterPages& pages = {});

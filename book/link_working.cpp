@@ -13,10 +13,6 @@ constexpr const char kWorkingHeading[] = "计算过程";
 
 std::string Number(float v) { return FieldTextFromFloat(v); }
 
-std::string Temperatures(const char* hot, const char* cold, std::pair<float, float> t) {
-  return std::string(hot) + " " + Number(t.first) + " °C、" + cold + " " + Number(t.second) + " °C";
-}
-
 }  // namespace
 
 void AppendLinkWorking(BookChapter& chapter, const Project& project, std::size_t index) {
@@ -30,11 +26,8 @@ void AppendLinkWorking(BookChapter& chapter, const Project& project, std::size_t
     lines.push_back(
         ParagraphBlock("注：所取计算未能给出可用的设计小时热水量，Qmax 为其上次的数值。"));
   }
-  if (link->TemperaturesDiffer()) {
-    lines.push_back(ParagraphBlock(
-        "注：本项的" + Temperatures("th", "tc", link->temperatures) + "与所取计算的" +
-        Temperatures("tr", "tl", link->sourceTemperatures) + "不同，所取热水量按后者计算。"));
-  }
+  const std::string note = TemperatureNote(*link, " °C");
+  if (!note.empty()) lines.push_back(ParagraphBlock("注：" + note + "。"));
   auto& blocks = chapter.blocks;
   auto at = std::find_if(blocks.begin(), blocks.end(), [](const BookBlock& b) {
     return b.kind == BookBlockKind::Heading && b.text == kWorkingHeading;

@@ -6,6 +6,7 @@
 #include "cli/field_table.h"
 #include "cli/report_names.h"
 #include "platform/core/save_folder.h"
+#include "project/calculation_links.h"
 #include "project/project_tool.h"
 #include "project/project_file.h"
 
@@ -27,15 +28,20 @@ std::string CalculationPrefix(std::size_t index, const Calculation& c) {
   return std::string(kPrefix) + "calculations[" + std::to_string(index) + "] " + c.name + ": ";
 }
 
-// Runs one calculation as its tool's single run does, under its number and name.
-int RunOne(const ProjectRequest& request, const ProjectCase& place, const Calculation& c,
+// Runs one calculation as its tool's single run does, under its number and name, and where
+// its flow comes from another calculation, that one's place.
+int RunOne(const ProjectRequest& request, const ProjectCase& place, const Project& project,
            std::ostream& out, std::ostream& err) {
+  const Calculation& c = project.calculations[place.index];
+  const std::optional<FlowLink> link = FlowLinkOf(project, place.index);
   JsonWriter json;
   if (request.json) {
     json.AddText("name", c.name);
     json.Add("tool", ProjectToolOf(c).name);
+    if (link) json.Add("flowSource", static_cast<int>(link->source));
   } else {
     out << (place.index == 0 ? "" : "\n") << "第" << place.index + 1 << "项：" << c.name << '\n';
+    if (link) out << "热水用量取自" << FlowSourceText(project, place.index) << '\n';
   }
   return CliToolOf(c).runInProject(c, place, std::move(json), CalculationPrefix(place.index, c),
                                    out, err);
@@ -80,7 +86,7 @@ int RunProjectCommand(const ProjectRequest& request, std::ostream& out, std::ost
                             .json = request.json,
                             .reportFolder = folder.IsOpen() ? &folder : nullptr,
                             .reportNames = &names};
-    if (RunOne(request, place, project->calculations[i], out, err) != kStatusDone) {
+    if (RunOne(request, place, *project, out, err) != kStatusDone) {
       status = kStatusFailed;
     }
   }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/field_text.h"
+
 #include "project/calculation_run.h"
 #include "project/project_tool.h"
 
@@ -127,4 +129,14 @@ std::string FlowSourceText(const Project& project, std::size_t index) {
   const std::optional<std::size_t> source = SourceOf(project, project.calculations[index]);
   if (!source) return {};
   return "第" + std::to_string(*source + 1) + "项“" + project.calculations[*source].name + "”";
+}
+
+std::string TemperatureNote(const FlowLink& link, const std::string& degrees) {
+  if (!link.TemperaturesDiffer()) return {};
+  const auto pair = [&](const char* hot, const char* cold, std::pair<float, float> t) {
+    return std::string(hot) + " " + FieldTextFromFloat(t.first) + degrees + "、" + cold + " " +
+           FieldTextFromFloat(t.second) + degrees;
+  };
+  return "本项的" + pair("th", "tc", link.temperatures) + "与所取计算的" +
+         pair("tr", "tl", link.sourceTemperatures) + "不同，所取热水量按后者计算";
 }

@@ -38,6 +38,10 @@ std::size_t DependantCount(const Project& project, std::size_t index);
 // Their flows become typed values, as they stand.
 void UnlinkDependants(Project& project, std::size_t index);
 
+// "本项的th 60 °C、tc 8 °C与所取计算的tr 60 °C、tl 10 °C不同，所取热水量按后者计算": the note of a
+// link whose temperatures differ, each followed by `degrees` (" °C", "度"); empty when they agree.
+std::string TemperatureNote(const FlowLink& link, const std::string& degrees);
+
 // "第2项“宿舍 热水量”": the source of the calculation at index by its place from 1 and its
 // name, as the dialog and the book name it; empty for a calculation without a link.
 std::string FlowSourceText(const Project& project, std::size_t index);

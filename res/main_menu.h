@@ -85,7 +85,7 @@ inline constexpr std::array ProjectMenuItems{
                 ID_PROJECT_ADD_HOTWATER),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Add &Orifice Plate Calculation\tCtrl+Shift+K"),
                 ID_PROJECT_ADD_ORIFICE),
-    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Add Hot-Water &Demand Calculation\tCtrl+Shift+Q"),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Add Hot-Water De&mand Calculation\tCtrl+Shift+Q"),
                 ID_PROJECT_ADD_DEMAND),
     MenuSeparator(),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Edit Calculation...\tCtrl+E"), ID_PROJECT_EDIT),

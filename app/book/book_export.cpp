@@ -32,6 +32,34 @@ bool Fail(std::string& message, const std::string& reason) {
   return false;
 }
 
+// The Word document, its contents' page numbers the PDF's pages until Word lays it out anew.
+std::optional<std::string> DocxBytes(const Book& book, const ChapterBlocks& blocks) {
+  const BookLayout pages(book, BookLayout::Use::PageNumbers, blocks);
+  return DocxPackage(book, pages.ChapterPages(), blocks);
+}
+
+// Another line of what a written book tells.
+void Tell(std::string& notice, const std::string& line) {
+  notice += notice.empty() || line.empty() ? line : "\n" + line;
+}
+
+// The PDF, and in notice what it could not draw.
+std::optional<std::string> PdfBytes(const Book& book, std::string& notice) {
+  const BookLayout layout(book);
+  Tell(notice, UndrawableCharactersNotice(UndrawableCharacters(layout, book)));
+  const std::optional<QByteArray> pdf = BookPdf(book, layout);
+  if (!pdf) return std::nullopt;
+  return std::string(pdf->constData(), static_cast<std::size_t>(pdf->size()));
+}
+
+bool Save(const std::string& path, const std::optional<std::string>& bytes, bool docx,
+          std::string& message) {
+  if (!bytes) return Fail(message, docx ? "Word 文件未能打包。" : "PDF 未能绘制。");
+  std::string reason;
+  if (SaveBookFile(path, *bytes, reason)) return true;
+  return Fail(message, reason);
+}
+
 }  // namespace
 
 bool IsBookFileName(const std::string& path) {
@@ -39,25 +67,38 @@ bool IsBookFileName(const std::string& path) {
 }
 
 bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice) {
-  std::optional<std::string> bytes;
   const bool docx = EndsWithNoCase(path, ".docx");
   if (!docx && !EndsWithNoCase(path, ".pdf")) return Fail(message, kWrongName + path);
   notice = ReplacedCharactersNotice(RepairBookText(book));
-  if (docx) {
-    // The contents' page numbers in Word are the PDF's pages until Word lays the document out.
-    bytes = DocxPackage(book, BookLayout(book, BookLayout::Use::PageNumbers).ChapterPages());
-    if (!bytes) return Fail(message, "Word 文件未能打包。");
-  } else {
-    const BookLayout layout(book);
-    const std::string undrawable = UndrawableCharactersNotice(UndrawableCharacters(layout, book));
-    notice += notice.empty() || undrawable.empty() ? undrawable : "\n" + undrawable;
-    const std::optional<QByteArray> pdf = BookPdf(book, layout);
-    if (!pdf) return Fail(message, "PDF 未能绘制。");
-    bytes.emplace(pdf->constData(), static_cast<std::size_t>(pdf->size()));
+  return Save(path, docx ? DocxBytes(book, {}) : PdfBytes(book, notice), docx, message);
+}
+
+bool WriteProjectBook(const Project& project, BookRequest request, const std::string& path,
+                      std::string& message, std::string& notice) {
+  if (!EndsWithNoCase(path, ".docx")) {
+    Book book = ComposeBook(project, request);
+    const std::string notComputed = NotComputedNotice(book);
+    if (!WriteBook(std::move(book), path, message, notice)) return false;
+    notice.insert(0, notComputed.empty() || notice.empty() ? notComputed : notComputed + "\n");
+    return true;
   }
-  std::string reason;
-  if (SaveBookFile(path, *bytes, reason)) return true;
-  return Fail(message, reason);
+  // Word's chapters one at a time, composed for the contents' pages and again for the file;
+  // what is replaced is counted the first time.
+  request.outline = true;
+  Book book = ComposeBook(project, request);
+  std::size_t replaced = RepairBookText(book);
+  std::vector<bool> counted(book.chapters.size());
+  const ChapterBlocks blocks = [&](std::size_t chapter) {
+    std::vector<BookBlock> composed = ComposeChapter(project, request, chapter);
+    const std::size_t repaired = RepairBlocks(composed);
+    if (!counted[chapter]) replaced += repaired;
+    counted[chapter] = true;
+    return composed;
+  };
+  const std::optional<std::string> bytes = DocxBytes(book, blocks);
+  notice = NotComputedNotice(book);
+  Tell(notice, ReplacedCharactersNotice(replaced));
+  return Save(path, bytes, true, message);
 }
 
 bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message,
@@ -69,9 +110,5 @@ bool ExportBook(const std::string& projectPath, const std::string& bookPath, std
   if (!project) return Fail(message, reason);
   BookRequest request;
   request.projectFile = projectPath;
-  Book book = ComposeBook(*project, request);
-  const std::string notComputed = NotComputedNotice(book);
-  if (!WriteBook(std::move(book), bookPath, message, notice)) return false;
-  if (!notComputed.empty()) notice = notice.empty() ? notComputed : notComputed + "\n" + notice;
-  return true;
+  return WriteProjectBook(*project, request, bookPath, message, notice);
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "book/book.h"
+#include "book/book_composer.h"
+#include "project/project.h"
 
 // True when path ends in ".pdf" or ".docx", in any case.
 bool IsBookFileName(const std::string& path);
@@ -16,7 +18,12 @@ bool IsBookFileName(const std::string& path);
 // the file cannot hold and were replaced, characters the PDF has no face for.
 bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice);
 
-// The book of every calculation of the project file at projectPath, written to bookPath. Its
-// notice names besides the calculations that could not be computed.
+// The book of project as request asks, written to path as WriteBook writes it; its notice names
+// besides the calculations that could not be computed. A Word document is written chapter by
+// chapter, each composed as the writer reaches it, in the memory of one chapter.
+bool WriteProjectBook(const Project& project, BookRequest request, const std::string& path,
+                      std::string& message, std::string& notice);
+
+// The book of every calculation of the project file at projectPath, written to bookPath.
 bool ExportBook(const std::string& projectPath, const std::string& bookPath, std::string& message,
                 std::string& notice);

@@ -94,7 +94,7 @@ std::vector<std::pair<int, int>> LineSuperscripts(const BookBlock& block, int st
 
 }  // namespace
 
-BookLayout::BookLayout(const Book& book, Use use)
+BookLayout::BookLayout(const Book& book, Use use, const ChapterBlocks& blocks)
     : m_use(use), m_metrics(&m_nowhere), m_dotsPerMm(kDotsPerInch / 25.4) {
   m_metrics.setResolution(kDotsPerInch);
   m_page = QRectF(0, 0, Millimetres(kPageWidthMm), Millimetres(kPageHeightMm));
@@ -125,7 +125,7 @@ BookLayout::BookLayout(const Book& book, Use use)
   if (!book.summary.blocks.empty()) Chapter(Text(book.summary.title), book.summary.blocks);
   for (std::size_t i = 0; i < book.chapters.size(); ++i) {
     m_chapterPages.push_back(static_cast<int>(m_pages.size()) + 1);
-    Chapter(Text(ChapterHeading(book, i)), book.chapters[i].blocks);
+    Chapter(Text(ChapterHeading(book, i)), BlocksOf(book, i, blocks));
   }
   // The contents list's numbers, now that every chapter has its page.
   for (std::size_t i = 0; m_use == Use::Drawing && i < m_contentsNumbers.size(); ++i) {
@@ -382,9 +382,9 @@ void BookLayout::Cover(const Book& book) {
   NewPage();
   Lines(book.projectName, BookFont::ChapterTitle, 0, 0, Millimetres(4.2), Qt::AlignHCenter);
   Lines(book.title, BookFont::CoverTitle, 0, 0, Millimetres(10.6), Qt::AlignHCenter);
-  // One form: the information and the signatures without a gap, as in the Word document.
+  // One form: the information, the signatures and the seals without a gap, as in Word.
   Table(book.cover.information, false);
-  Table(book.cover.signOff, true);
+  Table(book.cover.signOff, false);
   Table(book.cover.seal, false);
   // The title a third down the page, as far as a long project name leaves room for.
   if (m_pages.size() > 1) return;

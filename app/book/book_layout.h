@@ -58,7 +58,7 @@ public:
   // document's contents), each page's lines let go once the next begins, so that a book of
   // thousands of pages is laid out in the memory of one.
   enum class Use : unsigned char { Drawing, PageNumbers };
-  explicit BookLayout(const Book& book, Use use = Use::Drawing);
+  explicit BookLayout(const Book& book, Use use = Use::Drawing, const ChapterBlocks& blocks = {});
 
   // The pages in order; the first is the cover. Running header and footer not included: they
   // are drawn on every page but the first (DrawBookPage).

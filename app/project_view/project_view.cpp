@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/project_view/calculation_list.h"
+#include "app/project_view/link_lines.h"
 #include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
 #include "app/shell/shell_translation.h"
@@ -52,10 +53,10 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
 }
 
 void ProjectView::ShowProject(const Project& project, int selected) {
-  m_calculations = project.calculations;
+  m_project = project;
   m_runs.clear();
   std::vector<QStringList> rows;
-  for (const Calculation& calculation : m_calculations) {
+  for (const Calculation& calculation : m_project.calculations) {
     m_runs.push_back(RunCalculation(calculation));
     rows.push_back(RowTexts(calculation, m_runs.back()));
   }
@@ -80,11 +81,12 @@ void ProjectView::FitList() {
 
 void ProjectView::ShowCalculation(int row) {
   m_list->SelectRow(row);
-  if (row < 0 || static_cast<std::size_t>(row) >= m_calculations.size()) {
+  if (row < 0 || static_cast<std::size_t>(row) >= m_project.calculations.size()) {
     m_output->ShowLines({}, QString());
     return;
   }
-  const Calculation& calculation = m_calculations[row];
-  m_output->ShowLines(ViewToolOf(calculation).outputLines(calculation, m_runs[row]),
-                      QString::fromStdString(calculation.name));
+  const Calculation& calculation = m_project.calculations[row];
+  m_output->ShowLines(
+      LinkLines(m_project, row) + ViewToolOf(calculation).outputLines(calculation, m_runs[row]),
+      QString::fromStdString(calculation.name));
 }

@@ -47,6 +47,6 @@ private:
   CalculationList* m_list = nullptr;
   CTavoView* m_output = nullptr;
   QToolBar* m_toolBar = nullptr;
-  std::vector<Calculation> m_calculations;
+  Project m_project;
   std::vector<CalculationRun> m_runs;
 };

@@ -464,8 +464,8 @@ Show a calculation report saved earlier</source>
         <translation>添加减压孔板计算(&amp;O)	Ctrl+Shift+K</translation>
     </message>
     <message>
-        <source>Add Hot-Water &amp;Demand Calculation	Ctrl+Shift+Q</source>
-        <translation>添加设计小时热水量计算(&amp;D)	Ctrl+Shift+Q</translation>
+        <source>Add Hot-Water De&amp;mand Calculation	Ctrl+Shift+Q</source>
+        <translation>添加设计小时热水量计算(&amp;M)	Ctrl+Shift+Q</translation>
     </message>
     <message>
         <source>&amp;Edit Calculation...	Ctrl+E</source>

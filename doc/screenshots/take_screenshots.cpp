@@ -15,6 +15,7 @@
 
 #include "app/shell/main_frame.h"
 #include "app/shell/tavo_app.h"
+#include "res/demand_template.h"
 #include "res/hot_water_template.h"
 #include "res/orifice_template.h"
 #include "res/shell_resource_ids.h"
@@ -61,21 +62,36 @@ bool StartPage(const QDir& folder) {
   return Save(app.MainFrame(), folder, "start-page.png");
 }
 
+// Makes row `row` of the project's list current as a user does, by the arrow keys from its top.
+void SelectRow(CMainFrame& frame, int row) {
+  auto* list = frame.findChild<QTreeWidget*>();
+  if (!list) return;
+  list->setFocus();
+  const auto press = [list](Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(list, &event);
+  };
+  press(Qt::Key_Home);
+  for (int i = 0; i < row; ++i) press(Qt::Key_Down);
+}
+
+// The example's rows: the demand, the hot-water calculation that takes its flow, and the
+// manual's worked example of the hot-water tool.
+constexpr int kDemandRow = 0;
+constexpr int kLinkedRow = 1;
+constexpr int kHotWaterRow = 2;
+
 bool Project(const char* project, const QDir& folder) {
   CTavoApp app;
   if (!app.InitInstance({"tavo", project})) return false;
   CMainFrame& frame = *app.MainFrame();
   frame.resize(kFrameWidth, kFrameHeight);
-  // The first calculation selected as a user selects it, by the arrow keys.
-  if (auto* list = frame.findChild<QTreeWidget*>()) {
-    list->setFocus();
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
-      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-      QApplication::sendEvent(list, &press);
-    }
-  }
+  SelectRow(frame, kLinkedRow);
   bool ok = Save(&frame, folder, "main-window.png");
+  SelectRow(frame, kHotWaterRow);
   ok = SaveModal(frame, ID_PROJECT_EDIT, IDC_HOTWATER_CALCULATE, folder, "hot-water-dialog.png") && ok;
+  SelectRow(frame, kDemandRow);
+  ok = SaveModal(frame, ID_PROJECT_EDIT, IDC_DEMAND_CALCULATE, folder, "demand-dialog.png") && ok;
   ok = SaveModal(frame, ID_ORIFICE_CALCULATE, IDC_ORIFICE_CALCULATE, folder, "orifice-dialog.png") &&
        ok;
   ok = SaveModal(frame, ID_PROJECT_INFO, 0, folder, "project-info.png") && ok;

@@ -100,6 +100,29 @@ TEST(BookCommands, TellsOfTheCharactersItReplaced) {
   }
 }
 
+// Word's document written chapter by chapter, each composed as the writer reaches it, is the
+// document of the whole book, byte for byte, and tells the same.
+TEST(BookCommands, WritesWordChapterByChapterAsTheWholeBook) {
+  ScratchFolder folder;
+  Project project = DormitoryProject();
+  project.calculations[0].name += "\xEF\xBF\xBF";
+  project.calculations[1].note = "第一行\n\x01第二行";
+  BookRequest request;
+  request.selection = {6, 1, 0, 3};
+  std::string message;
+  std::string whole;
+  ASSERT_TRUE(WriteBook(ComposeBook(project, request), folder.Path("whole.docx"), message, whole))
+      << message;
+  std::string streamed;
+  ASSERT_TRUE(WriteProjectBook(project, request, folder.Path("streamed.docx"), message, streamed))
+      << message;
+  EXPECT_EQ(ReadBytes(folder.Path("streamed.docx")), ReadBytes(folder.Path("whole.docx")));
+  // The name in its chapter's title and its summary row, the note's control character.
+  EXPECT_NE(whole.find("3 个字符"), std::string::npos) << whole;
+  EXPECT_NE(streamed.find(whole), std::string::npos) << streamed;
+  EXPECT_NE(streamed.find("未能计算"), std::string::npos) << streamed;
+}
+
 // From the menu: the open project's book, offered under the project file's name; nothing to
 // export while no project is open.
 class BookExportCommandTest : public ProjectSession {};

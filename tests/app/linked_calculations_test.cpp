@@ -11,6 +11,7 @@
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_view.h"
 #include "app/project_view/project_workspace.h"
+#include "app/report_view/tavo_view.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/single_doc_template.h"
 #include "project/calculation_links.h"
@@ -117,6 +118,12 @@ TEST_F(LinkedCalculationsTest, TheHeatersDialogShowsTheFlowItTakesAndFromWhere) 
   const std::optional<FlowLink> link = FlowLinkOf(Shown(), 1);
   ASSERT_TRUE(link);
   EXPECT_TRUE(link->TemperaturesDiffer());
+  // The output beside the list says where the flow comes from, and that th differs from tr.
+  const QStringList lines = app->DocTemplate().Workspace().View().Output()->Lines();
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[0].toStdString(), "热水用量取自第1项“宿舍 热水量”：5.8333335 m3/h");
+  EXPECT_EQ(lines[1].toStdString(),
+            "注：本项的th 65度、tc 10度与所取计算的tr 60度、tl 10度不同，所取热水量按后者计算。");
 }
 
 TEST_F(LinkedCalculationsTest, DeletingTheSourceAsksAndUndoGivesTheLinkBack) {

@@ -74,7 +74,7 @@ const std::vector<PopupRow> kMenu = {
     {"&Project",
      {{"Add &Hot-Water Calculation\tCtrl+Shift+H", 32773, false},
       {"Add &Orifice Plate Calculation\tCtrl+Shift+K", 32774, false},
-      {"Add Hot-Water &Demand Calculation\tCtrl+Shift+Q", 32784, false},
+      {"Add Hot-Water De&mand Calculation\tCtrl+Shift+Q", 32784, false},
       {nullptr, 0, false},
       {"&Edit Calculation...\tCtrl+E", 32775, false},
       {"Take &Flow From...", 32785, false},
@@ -141,6 +141,25 @@ TEST_F(MainFrameTest, MenuHasEightPopupsWithTheirItemsInOrder) {
       EXPECT_EQ(frame.CommandAction(row.id), items[i]);
     }
     EXPECT_EQ(ShownMenuItems(*popups[p]->menu()), shown);
+  }
+}
+
+// An access key opens one popup of the menu bar, or runs one item of an open popup: no two in
+// either place share a key, or the key would only move between them. The translation keeps the
+// keys (ShellTranslationTest), so the Chinese menus hold too.
+TEST_F(MainFrameTest, NoTwoItemsOfAMenuShareAnAccessKey) {
+  const auto expectDistinct = [](const QList<QAction*>& actions, const QString& where) {
+    std::set<QString> keys;
+    for (const QAction* action : actions) {
+      const QString key = QKeySequence::mnemonic(action->text()).toString().toLower();
+      if (action->isSeparator() || key.isEmpty()) continue;
+      EXPECT_TRUE(keys.insert(key).second)
+          << where.toStdString() << ": " << action->text().toStdString() << " repeats " << key.toStdString();
+    }
+  };
+  expectDistinct(frame.menuBar()->actions(), QStringLiteral("the menu bar"));
+  for (const QAction* popup : frame.menuBar()->actions()) {
+    expectDistinct(popup->menu()->actions(), popup->text());
   }
 }
 

@@ -69,7 +69,7 @@ TEST(DocxWriter, MarksEveryTablesHeaderRowToRepeatAndNoOther) {
   }
   for (const BookBlock& block : book.program.blocks) headed += !block.table.header.empty();
   for (const BookBlock& block : book.summary.blocks) headed += !block.table.header.empty();
-  headed += !book.cover.seal.header.empty();  // the seals' boxes, a table of their own
+  // The cover is one form of its information, signatures and seals: none of its rows repeats.
   const std::string xml = DocxDocumentXml(book);
   EXPECT_EQ(Count(xml, "<w:tblHeader/>"), static_cast<int>(headed));
   for (std::size_t at = xml.find("<w:tblHeader/>"); at != std::string::npos;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "project/calculation_links.h"
 #include "project/project_file.h"
 #include "tests/cli/json_text.h"
 #include "tests/cli/tavo_calc_call.h"
@@ -139,6 +140,29 @@ TEST(DemandCommand, BatchRowsByTheOptionsColumnsThenSavedAsAProject) {
   EXPECT_EQ(JsonText(Lines(again.out)[0], "", "tool"), "\"hotwater-demand\"");
   EXPECT_EQ(JsonText(Lines(again.out)[1], "results", "designHourlyFlow"),
             "7200.0005");  // Kh 4.8 is 4.8000002
+}
+
+TEST(DemandInAProject, AHeaterTakingItsFlowSaysFromWhere) {
+  ScratchFolder folder;
+  const std::string file = folder.Path("linked.tavo");
+  HotWaterDemand demand;
+  ApplyOpeningValues(demand);
+  demand.m_users = 500;
+  demand.m_quota = 80;
+  demand.m_hourlyFactor = 3.5f;
+  HotWaterInputs heater;
+  ApplyOpeningValues(heater.design);
+  Project project{{}, {{"宿舍", "", demand}, {"加热器", "", heater}}};
+  ASSERT_TRUE(LinkFlow(project, 1, 0));
+  std::string message;
+  ASSERT_TRUE(SaveProjectFile(file, project, message)) << message;
+  const CommandOutput readable = Call({"project", file});
+  EXPECT_NE(readable.out.find("第2项：加热器\n热水用量取自第1项“宿舍”\n热水计算\n"), std::string::npos)
+      << readable.out;
+  const CommandOutput json = Call({"project", file, "--json"});
+  EXPECT_EQ(JsonText(Lines(json.out)[1], "", "flowSource"), "0");
+  EXPECT_EQ(JsonText(Lines(json.out)[1], "inputs", "maxHourlyFlow"), "5.8333335");
+  EXPECT_EQ(JsonText(Lines(json.out)[0], "", "flowSource"), "");
 }
 
 }  // namespace

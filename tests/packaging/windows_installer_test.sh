@@ -88,7 +88,8 @@ echo "installed in $((SECONDS - start)) s"
 for file in tavo.exe tavo-calc.exe tavo-print.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
   Qt6PrintSupport.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll qt.conf \
   translations/qtbase_zh_CN.qm licences/LICENSE.txt licences/Qt/LGPL-3.0-only.txt \
-  licences/font-NOTICE.txt uninstall.exe; do
+  licences/font-NOTICE.txt manual/index.html manual/hotwater.html manual/images/main-window.png \
+  uninstall.exe; do
   [ -f "$program_files/$file" ] || fail "$file is not installed"
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"

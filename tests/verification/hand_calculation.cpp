@@ -12,6 +12,7 @@ constexpr double kWaterHeat = 4.19;       // kJ/(kg·°C)
 constexpr double kMediumMargin = 1.15;    // on the heating medium's consumption
 constexpr double kSecondsPerHour = 3600;  // s/h
 constexpr double kGravity = 9.81;         // m/s²
+constexpr double kDemandWaterHeat = 4.187;  // kJ/(kg·°C), GB 50015-2019's C
 
 std::string N(double v) { return HandNumber(v); }
 
@@ -134,5 +135,25 @@ HandCalculation OrificeByHand(const OrificeExample& example) {
   hand.steps.push_back({"减压值", "H = ξ·v²/(2g) = " + N(xi) + " × " + N(v) + "²/(2 × 9.81) = " +
                                       N(h) + " mH2O"});
   hand.results = {h};
+  return hand;
+}
+
+HandCalculation DemandByHand(const HotWaterDemand& d, const DemandExample& example) {
+  HandCalculation hand;
+  const double flow = static_cast<double>(d.m_hourlyFactor) * d.m_users * d.m_quota / d.m_hours;
+  hand.steps.push_back({"设计小时热水量", "qrh = Kh·m·qr/T = " + N(d.m_hourlyFactor) + " × " +
+                                              N(d.m_users) + " × " + N(d.m_quota) + "/" +
+                                              N(d.m_hours) + " = " + N(flow) + " L/h = " +
+                                              N(flow / 1000) + " m³/h"});
+  const double density = example.tableDensity;
+  const double heat =
+      flow * kDemandWaterHeat * (d.m_hotTemp - d.m_coldTemp) * density * d.m_lossFactor;
+  hand.steps.push_back(
+      {"设计小时耗热量", "tr = " + N(d.m_hotTemp) + " °C 时查水的密度表：ρr = " + N(density) +
+                             " kg/L；Qh = qrh·C·(tr − tl)·ρr·Cγ = " + N(flow) + " × 4.187 × (" +
+                             N(d.m_hotTemp) + " − " + N(d.m_coldTemp) + ") × " + N(density) +
+                             " × " + N(d.m_lossFactor) + " = " + N(heat) + " kJ/h = " +
+                             N(heat / kSecondsPerHour) + " kW"});
+  hand.results = {flow, flow / 1000, heat, heat / kSecondsPerHour};
   return hand;
 }

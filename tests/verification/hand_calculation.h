@@ -1,6 +1,7 @@
 // The hand calculation of a worked example: each step as an engineer writes it, the formula with
 // the numbers put in and its result, worked in double precision from the formulas as the
-// literature gives them (true π, c = 4.19 kJ/(kg·°C), g = 9.81 m/s²), independently of the
+// literature gives them (true π, c = 4.19 kJ/(kg·°C) for the heater and 4.187 for the demand,
+// g = 9.81 m/s²), independently of the
 // program's own arithmetic.
 #pragma once
 
@@ -22,6 +23,8 @@ struct HandCalculation {
 // The case d is the example's record before the run.
 HandCalculation HotWaterByHand(const HotWaterDesign& d, const HotWaterExample& example);
 HandCalculation OrificeByHand(const OrificeExample& example);
+// The case d is the example's record before the run.
+HandCalculation DemandByHand(const HotWaterDemand& d, const DemandExample& example);
 
 // A hand figure as it is written down: seven significant digits.
 std::string HandNumber(double v);

@@ -50,6 +50,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   VerificationDocument document(TAVO_PROJECT_VERSION, PlatformName());
+  for (const DemandExample& example : kDemandExamples) document.AddDemand(example);
   for (const HotWaterExample& example : kHotWaterExamples) document.AddHotWater(example);
   for (const OrificeExample& example : kOrificeExamples) document.AddOrifice(example);
   AddReports(document, argv[2]);

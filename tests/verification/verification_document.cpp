@@ -6,6 +6,7 @@
 
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
+#include "hotwater_demand/calculate_demand.h"
 #include "orifice/calculate_orifice.h"
 #include "platform/core/field_text.h"
 #include "platform/core/gbk.h"
@@ -90,7 +91,13 @@ VerificationDocument::VerificationDocument(const std::string& version,
                                           "（CrossArchitecture.Arm64MatchesNative）"});
   m_text += Row({"Windows x86-64（Wine）", "生成本报告的程序在 Wine 下运行，每个数值与给定值逐位相同"
                                           "（CrossPlatform.WindowsMatchesLinux，以及 Windows 版的测试套件）"});
-  m_text += "\n## 热水计算\n\n";
+  m_text += "\n";
+}
+
+// A tool's heading, before its first example.
+void VerificationDocument::Section(const char* heading) {
+  const std::string line = std::string("## ") + heading + "\n\n";
+  if (m_text.find(line) == std::string::npos) m_text += line;
 }
 
 void VerificationDocument::Fail(const std::string& what) { m_failures.push_back(what); }
@@ -119,7 +126,32 @@ void VerificationDocument::AddFigures(const std::vector<const char*>& names,
   m_text += "\n";
 }
 
+void VerificationDocument::AddDemand(const DemandExample& example) {
+  Section("设计小时热水量");
+  HotWaterDemand d;
+  ApplyOpeningValues(d);
+  example.setup(d);
+  const HandCalculation hand = DemandByHand(d, example);
+  m_text += std::string("### ") + example.title + "\n\n来源：" + example.source + "。\n\n";
+  const auto f = [](float v) { return FieldTextFromFloat(v); };
+  m_text += Row({"输入项", "数值"}) + Separator(2);
+  m_text += Row({"用水计算单位数m / 热水用水定额qr", f(d.m_users) + " / " + f(d.m_quota) + " L/(人·d)"});
+  m_text += Row({"小时变化系数Kh / 每日使用时间T", f(d.m_hourlyFactor) + " / " + f(d.m_hours) + " h"});
+  m_text += Row({"热水温度tr / 冷水温度tl", f(d.m_hotTemp) + " / " + f(d.m_coldTemp) + " °C"});
+  m_text += Row({"热损失系数Cγ / 热水密度ρr", f(d.m_lossFactor) + " / 按tr查表"});
+  m_text += "\n" + Steps(hand);
+  if (CalculateDemand(d) != DemandOutcome::Calculated) {
+    Fail(std::string(example.title) + "：tavo 没有算出结果");
+    return;
+  }
+  AddFigures({"设计小时热水量 qrh", "设计小时热水量 qrh", "设计小时耗热量 Qh", "设计小时耗热量 Qh"},
+             {"L/h", "m3/h", "kJ/h", "kW"}, hand.results,
+             {d.m_hourlyFlow, d.m_hourlyFlowM3, d.m_hourlyHeat, d.m_hourlyHeatKw},
+             {example.stated.begin(), example.stated.end()}, example.title);
+}
+
 void VerificationDocument::AddHotWater(const HotWaterExample& example) {
+  Section("热水计算");
   HotWaterDesign d = DesignOf(example);
   const HandCalculation hand = HotWaterByHand(d, example);
   m_text += std::string("### ") + example.title + "\n\n来源：" + example.source + "。\n\n";
@@ -137,7 +169,7 @@ void VerificationDocument::AddHotWater(const HotWaterExample& example) {
 }
 
 void VerificationDocument::AddOrifice(const OrificeExample& example) {
-  if (m_text.find("## 减压孔板") == std::string::npos) m_text += "## 减压孔板\n\n";
+  Section("减压孔板");
   OrificePlateDesign d = example.inputs;
   const HandCalculation hand = OrificeByHand(example);
   m_text += std::string("### ") + example.title + "\n\n来源：" + example.source + "。\n\n";

@@ -13,6 +13,7 @@ public:
   // version: the program's; platform: what this run is on.
   VerificationDocument(const std::string& version, const std::string& platform);
 
+  void AddDemand(const DemandExample& example);
   void AddHotWater(const HotWaterExample& example);
   void AddOrifice(const OrificeExample& example);
   // A calculation report of the design example: the text the program composes for the run, and
@@ -28,6 +29,7 @@ private:
                   const std::vector<double>& hand, const std::vector<float>& program,
                   const std::vector<float>& stated, const char* title);
   void Fail(const std::string& what);
+  void Section(const char* heading);
 
   std::string m_text;
   std::vector<std::string> m_failures;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "hotwater/hot_water_design.h"
+#include "hotwater_demand/hot_water_demand.h"
 #include "orifice/orifice_plate_design.h"
 #include "tests/support/example_design.h"
 
@@ -18,6 +19,16 @@ struct HotWaterExample {
   double tableSaturationTemp;  // °C
   double tableLatentHeat;      // kJ/kg
   std::array<float, 5> stated;  // Q kW, G, F m2, Qx + Qf m3/h, Gr
+};
+
+// A design hourly hot-water demand: the opening values changed by `setup`; ρr as one reads it
+// from the density table of water at tr.
+struct DemandExample {
+  const char* title;
+  const char* source;
+  void (*setup)(HotWaterDemand&);
+  double tableDensity;          // kg/L
+  std::array<float, 4> stated;  // qrh L/h, qrh m3/h, Qh kJ/h, Qh kW
 };
 
 struct OrificeExample {
@@ -49,6 +60,27 @@ inline const HotWaterExample kHotWaterExamples[] = {
     {"非整数输入：高温热水 102/75 °C，容积式，天然气", "逐项改动的算例",
      SetNonRoundInputs,
      3, 0, 0, {563.13605f, 20608.002f, 13.664011f, 5.5296006f, 72.86957f}},
+};
+
+inline const DemandExample kDemandExamples[] = {
+    {"宿舍 500 床，80 L/(床·d)，Kh = 3.5，T = 24 h",
+     "GB 50015-2019 考试资料的算例：qrh = 5833 L/h，ρr = 0.9832 kg/L",
+     [](HotWaterDemand& d) {
+       d.m_users = 500;
+       d.m_quota = 80;
+       d.m_hourlyFactor = 3.5f;
+     },
+     0.98320, {5833.3335f, 5.8333335f, 1320761.4f, 366.87817f}},
+    {"1200 人，60 L/(人·d)，Kh = 2.8，热水 55 °C、冷水 5 °C，Cγ = 1.15", "逐项改动的算例",
+     [](HotWaterDemand& d) {
+       d.m_users = 1200;
+       d.m_quota = 60;
+       d.m_hourlyFactor = 2.8f;
+       d.m_hotTemp = 55;
+       d.m_coldTemp = 5;
+       d.m_lossFactor = 1.15f;
+     },
+     0.98569, {8400.0f, 8.4f, 1993381.5f, 553.7171f}},
 };
 
 constexpr OrificePlateDesign Plate(int solveFor, int d1, int d2, float flow, float headLoss,
