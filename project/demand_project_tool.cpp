@@ -52,5 +52,6 @@ ProjectTool DemandProjectTool() {
           .mode = Mode,
           .run = Run,
           .temperatures = Temperatures,
-          .flowOutput = FlowOutput};
+          .flowOutput = FlowOutput,
+          .since = 2};
 }

@@ -2,6 +2,8 @@
 // parser, which keeps the byte offset of a syntax error and raises nothing through our reader.
 #include "project/project_file.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/file_reader.h"
@@ -61,11 +63,25 @@ std::string CannotOpen(const std::string& path, const std::string& why) {
 
 }  // namespace
 
+int ProjectFileVersion(const Project& project) {
+  constexpr int kFirst = 1;
+  constexpr int kSecond = 2;
+  for (const InfoKey& key : InfoKeys()) {
+    if (key.omittedWhenEmpty && !(project.info.*key.member).empty()) return kSecond;
+  }
+  int version = kFirst;
+  for (const Calculation& c : project.calculations) {
+    version = std::max(version, ProjectToolOf(c).since);
+    if (c.id != 0 || c.flowSource != 0) version = std::max(version, kSecond);
+  }
+  return version;
+}
+
 std::string ProjectJson(const Project& project) {
   ProjectWriter writer;
   writer.BeginObject({});
   writer.Add("format", kProjectFormat);
-  writer.Add("version", kProjectVersion);
+  writer.Add("version", ProjectFileVersion(project));
   writer.BeginObject("project");
   for (const InfoKey& key : InfoKeys()) {
     const std::string& text = project.info.*key.member;

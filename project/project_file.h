@@ -9,7 +9,7 @@
 #include "project/project.h"
 
 inline constexpr std::string_view kProjectFormat = "tavo-project";  // the file's "format"
-inline constexpr int kProjectVersion = 1;                           // the newest "version" read
+inline constexpr int kProjectVersion = 2;  // the newest "version", read and written
 inline constexpr std::string_view kProjectExtension = ".tavo";
 inline constexpr std::string_view kProjectMimeType = "application/x-tavo-project";
 
@@ -17,6 +17,13 @@ inline constexpr std::string_view kProjectMimeType = "application/x-tavo-project
 // as the shortest text that reads back as the same float; the values JSON has no number for
 // are strings (see the README).
 std::string ProjectJson(const Project& project);
+
+// The "version" the file of a project is written with: 1 for a project that the first format can
+// hold, so that it is written as that format wrote it and every earlier tavo opens it; 2 for one
+// with what only the second has (a calculation of the design hourly demand, a link with its
+// identifiers, a cover entry of the second), which an earlier tavo then refuses as a newer file's
+// rather than as a damaged one.
+int ProjectFileVersion(const Project& project);
 
 // Where reading stopped and why. place is a path into the document
 // ("calculations[2].inputs.hotTemp", the calculations counted from 0) or, for text that is

@@ -38,6 +38,9 @@ struct ProjectTool {
   // none; nothing for a run that failed).
   std::string_view flowInput = {};
   std::optional<float> (*flowOutput)(const CalculationRun& run) = nullptr;
+  // The file format's version that first held the tool: a file with a calculation of it is of
+  // this version at least.
+  int since = 1;
 };
 
 std::span<const ProjectTool> ProjectTools();

@@ -214,6 +214,24 @@ std::vector<char32_t> ReadUnicodeMap(const QByteArray& map) {
   return codes;
 }
 
+// The face a font of the PDF is: the one its name says, else (a name of "?" marks) the one
+// whose glyphs for the map's code points are those the layout drew in it most often.
+const FaceCharacters* FaceOf(const std::map<QByteArray, FaceCharacters>& faces,
+                             const QByteArray& name, const std::vector<char32_t>& codes) {
+  if (const auto named = faces.find(FaceKey(name)); named != faces.end()) return &named->second;
+  const FaceCharacters* best = nullptr;
+  std::size_t bestScore = 0;
+  for (const auto& [key, drawn] : faces) {
+    std::size_t score = 0;
+    for (char32_t c : codes) score += c != 0 && drawn.byGlyph.contains(GlyphOf(drawn.face, c));
+    if (score > bestScore) {
+      best = &drawn;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
 QByteArray WriteUnicodeMap(const std::vector<char32_t>& codes) {
   QByteArray map =
       "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo << /Registry "
@@ -268,8 +286,7 @@ void RepairFonts(PdfUpdate& pdf, const BookLayout& layout, const Book& book) {
     if (unicode && data >= 7 && !stream.contains("/Filter")) {
       std::vector<char32_t> codes =
           ReadUnicodeMap(stream.mid(data, stream.lastIndexOf("endstream") - data));
-      const auto found = faces.find(FaceKey(name));
-      if (found != faces.end()) Correct(codes, found->second);
+      if (const FaceCharacters* drawn = FaceOf(faces, name, codes)) Correct(codes, *drawn);
       const QByteArray map = WriteUnicodeMap(codes);
       pdf.Replace(unicode, "<< /Length " + QByteArray::number(map.size()) + " >>\nstream\n" + map +
                                "endstream\n");

@@ -23,6 +23,7 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/single_doc_template.h"
 #include "project/project_file.h"
+#include "tests/support/project_cases.h"
 #include "res/hot_water_template.h"
 #include "res/orifice_template.h"
 #include "res/shell_resource_ids.h"
@@ -342,6 +343,79 @@ TEST_F(ProjectEditTest, TheListShowsItsColumnsWholeInASmallWindow) {
     const int output = app->DocTemplate().Workspace().View().Output()->width();
     EXPECT_GE(output, list.width() / 2) << "the output keeps room beside it";
   }
+}
+
+// The list's result column: the headline of each tool and mode, and of a failed calculation
+// its message. The two orifice modes agree: the bore found for 10 mH2O loses 10 mH2O.
+TEST_F(ProjectEditTest, TheResultColumnIsEachToolsAndModesHeadline) {
+  const struct {
+    const char* name;
+    Calculation calculation;
+    const char* headline;
+  } kRows[] = {
+      {"hot water", HotWaterCalculation("热水", 0, 0, 0), "Q=581.944 kW  F=16.18 m2"},
+      {"hot water by high-temperature water", HotWaterCalculation("高温水", 1, 1, 3),
+       "Q=581.944 kW  F=47.33 m2"},
+      {"orifice, the bore for a head loss", OrificeCalculation("孔径", 0), "Dj=58.05 mm"},
+      {"orifice, the head loss of a bore", OrificeCalculation("水头", 1), "H=10.000 mH2O"},
+      {"orifice, a diameter not in the table", DormitoryProject().calculations.back(),
+       "D1不是有效的公称直径!"},
+  };
+  Project project;
+  for (const auto& row : kRows) project.calculations.push_back(row.calculation);
+  const QString path = File(QStringLiteral("结果.tavo"));
+  std::string message;
+  ASSERT_TRUE(SaveProjectFile(path.toStdString(), project, message)) << message;
+  ASSERT_TRUE(app->DocTemplate().Workspace().Open(path.toStdString()));
+  const CalculationList& list = *app->DocTemplate().Workspace().View().List();
+  ASSERT_EQ(list.RowCount(), static_cast<int>(std::size(kRows)));
+  for (int i = 0; i < list.RowCount(); ++i) {
+    SCOPED_TRACE(kRows[i].name);
+    EXPECT_EQ(list.RowTexts(i).value(2).toStdString(), kRows[i].headline);
+  }
+}
+
+// A rename to an empty name, to the same name or cancelled changes nothing and makes no step;
+// a real one is one step.
+TEST_F(ProjectEditTest, RenameToNothingIsRefused) {
+  CommandWithDialog(ID_PROJECT_ADD_ORIFICE, [](QWidget* modal) { PressButton(modal, IDOK); });
+  const std::string name = Shown().calculations[0].name;
+  const int steps = UndoSteps();
+  for (const std::optional<std::string>& answer :
+       {std::optional<std::string>(""), std::optional<std::string>(name),
+        std::optional<std::string>()}) {
+    SCOPED_TRACE(answer ? "\"" + *answer + "\"" : "cancelled");
+    ui.AnswerTextWith(answer);
+    Command(ID_PROJECT_RENAME);
+    EXPECT_EQ(Shown().calculations[0].name, name);
+    EXPECT_EQ(UndoSteps(), steps);
+  }
+  ui.AnswerTextWith("DN80 支管");
+  Command(ID_PROJECT_RENAME);
+  EXPECT_EQ(Shown().calculations[0].name, "DN80 支管");
+  EXPECT_EQ(UndoSteps(), steps + 1);
+}
+
+// Deleting the last row selects the row that is last now, in the document, the list and the
+// output alike; deleting the only one leaves nothing selected.
+TEST_F(ProjectEditTest, DeletingTheLastRowSelectsTheNewLastOne) {
+  for (int i = 0; i < 3; ++i) {
+    CommandWithDialog(ID_PROJECT_ADD_ORIFICE, [](QWidget* modal) { PressButton(modal, IDOK); });
+  }
+  ProjectView& view = app->DocTemplate().Workspace().View();
+  Document()->SetSelectedRow(2);
+  view.ShowCalculation(2);
+  Command(ID_PROJECT_DELETE);
+  ASSERT_EQ(Shown().calculations.size(), 2u);
+  EXPECT_EQ(Document()->SelectedRow(), 1);
+  EXPECT_EQ(view.List()->CurrentRow(), 1);
+  EXPECT_TRUE(Frame().CommandAction(ID_PROJECT_DELETE)->isEnabled());
+  Command(ID_PROJECT_DELETE);
+  Command(ID_PROJECT_DELETE);
+  EXPECT_TRUE(Shown().calculations.empty());
+  EXPECT_EQ(Document()->SelectedRow(), -1);
+  EXPECT_EQ(view.List()->CurrentRow(), -1);
+  EXPECT_FALSE(Frame().CommandAction(ID_PROJECT_DELETE)->isEnabled());
 }
 
 TEST_F(ProjectEditTest, ProjectInformationIsOneStepAndCancelKeepsIt) {

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <memory>
@@ -149,6 +150,31 @@ TEST_F(ProjectRecoveryTest, SessionsSideBySideKeepCopiesOfTheirOwn) {
   Restart();
   ASSERT_EQ(ui.Questions().size(), 2u);
   EXPECT_TRUE(Shown() == ExampleProject());
+}
+
+// Housekeeping: a copy given up goes with every file beside it (its path, its generation),
+// and the copy of a project the user gives up goes at once, not at the next write.
+TEST_F(ProjectRecoveryTest, WhatGoesTakesEverythingBesideItAtOnce) {
+  const QDir folder(QString::fromStdString(RecoveryFolder()));
+  auto other = std::make_unique<RecoveryFile>(RecoveryFolder());
+  ASSERT_EQ(other->Write(ExampleProject(), File(QStringLiteral("宿舍.tavo")).toStdString()),
+            std::nullopt);
+  other.reset();  // ended without removing it, as a killed session
+  ASSERT_EQ(folder.entryList(QDir::Files).size(), 3) << folder.entryList(QDir::Files).join(u',').toStdString();
+  ui.AnswerChoiceWith(1);  // 放弃
+  Restart();
+  EXPECT_EQ(folder.entryList(QDir::Files), QStringList()) << "its path and generation too";
+
+  Command(ID_FILE_NEW);
+  CommandWithDialog(ID_PROJECT_ADD_ORIFICE, [](QWidget* modal) { PressButton(modal, IDOK); });
+  QTest::qWait(1500);
+  ASSERT_EQ(Copies().size(), 1);
+  ui.AnswerChoiceWith(1);  // 不保存
+  Command(ID_FILE_NEW);
+  EXPECT_TRUE(folder.entryList({QStringLiteral("recovery-*")}, QDir::Files)
+                  .filter(QRegularExpression(QStringLiteral("\\.(tavo|path|generation)$")))
+                  .isEmpty())
+      << folder.entryList(QDir::Files).join(u',').toStdString();
 }
 
 // A copy this tavo cannot read, left by an ended session, is never removed: it is set aside

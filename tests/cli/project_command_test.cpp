@@ -126,6 +126,44 @@ TEST_F(ProjectCommand, RefusesADamagedFileBeforeAnything) {
   EXPECT_EQ(Call({"project", m_file, m_file}).status, kStatusBadCommand);
 }
 
+// The exit status is a failure when any calculation failed, wherever it stands, and success
+// only when none did; a report without a name of its own is numbered by its calculation's place
+// from 1.
+TEST_F(ProjectCommand, FailsWhenAnyCalculationFailsAndNumbersReportsFromOne) {
+  const std::vector<Calculation>& dormitory = DormitoryProject().calculations;
+  const Calculation& failing = dormitory.back();  // D1 65 is not in the table
+  const struct {
+    const char* name;
+    std::vector<Calculation> calculations;
+    int status;
+  } kProjects[] = {
+      {"the first fails", {failing, dormitory[0], dormitory[3]}, kStatusFailed},
+      {"one in the middle fails", {dormitory[0], failing, dormitory[3]}, kStatusFailed},
+      {"the last fails", {dormitory[0], dormitory[3], failing}, kStatusFailed},
+      {"none fails", {dormitory[0], dormitory[3]}, kStatusDone},
+  };
+  for (const auto& p : kProjects) {
+    SCOPED_TRACE(p.name);
+    Project project;
+    project.calculations = p.calculations;
+    std::string message;
+    ASSERT_TRUE(SaveProjectFile(m_file, project, message)) << message;
+    EXPECT_EQ(Call({"project", m_file}).status, p.status);
+    EXPECT_EQ(Call({"project", m_file, "--json"}).status, p.status);
+  }
+
+  Project unnamed;
+  unnamed.calculations = {HotWaterCalculation("", 0, 0, 0), HotWaterCalculation("", 1, 1, 3)};
+  std::string message;
+  ASSERT_TRUE(SaveProjectFile(m_file, unnamed, message)) << message;
+  const std::string reports = m_folder.Path("reports");
+  std::filesystem::create_directory(FileSystemPath(reports));
+  EXPECT_EQ(Call({"project", m_file, "--report-dir", reports}).status, kStatusDone);
+  EXPECT_TRUE(std::filesystem::exists(FileSystemPath(reports + "/row-1.txt")));
+  EXPECT_TRUE(std::filesystem::exists(FileSystemPath(reports + "/row-2.txt")));
+  EXPECT_FALSE(std::filesystem::exists(FileSystemPath(reports + "/row-0.txt")));
+}
+
 TEST(SaveProject, KeepsEachGoodRowOfABatchAsACalculation) {
   ScratchFolder folder;
   const std::string table = folder.Path("cases.csv");

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <filesystem>
 #include <random>
 
 #include "platform/core/file_reader.h"
+#include "project/file_keys.h"
 #include "project/project_file.h"
+#include "project/project_tool.h"
 #include "tests/support/project_cases.h"
 #include "tests/support/row_name.h"
 #include "tests/support/scratch_folder.h"
@@ -25,6 +30,12 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// The object's member put after all the others, before its closing brace.
+std::string WithMemberLast(const std::string& text, const std::string& member) {
+  const std::size_t close = text.rfind('}');
+  return text.substr(0, close) + ", " + member + text.substr(close);
 }
 
 struct DamageCase {
@@ -78,7 +89,27 @@ std::vector<DamageCase> DamageCases() {
       {"an unknown tool", Replaced(good, "\"tool\": \"orifice\"", "\"tool\": \"pump\""),
        "calculations[1].tool", "未知的工具"},
       {"no tool", Replaced(good, "\"tool\": \"orifice\",", ""), "calculations[1].tool", "缺少"},
-      {"a newer version", Replaced(good, "\"version\": 1", "\"version\": 2"), "version", "较新"},
+      {"a newer version", Replaced(good, "\"version\": 1", "\"version\": 3"), "version", "较新"},
+      {"format version 0", Replaced(good, "\"version\": 1", "\"version\": 0"), "version",
+       "从1起"},
+      {"a newer version after a bad input",
+       Replaced(Replaced(good, hot, "\"hotTemp\": 160"), "\"version\": 1", "\"version\": 3"),
+       "version", "较新"},
+      {"a newer version written after a bad input",
+       WithMemberLast(Replaced(Replaced(good, "\"version\": 1,", ""), hot, "\"hotTemp\": 160"),
+                      "\"version\": 7"),
+       "version", "较新"},
+      // Its last eight digits alone would be a NaN.
+      {"a NaN payload of nine hex digits",
+       Replaced(good, "\"transferCoeff\": 600", "\"transferCoeff\": \"nan:17fc00001\""),
+       "calculations[0].inputs.transferCoeff", "是文本"},
+      {"nan: bits that are no NaN",
+       Replaced(good, "\"transferCoeff\": 600", "\"transferCoeff\": \"nan:3f800000\""),
+       "calculations[0].inputs.transferCoeff", "是文本"},
+      {"the mode's known quantity missing", Replaced(good, "\"headLoss\": 10,", ""),
+       "calculations[1].inputs.headLoss", "缺少"},
+      {"a calculation without a name", Replaced(good, "\"name\": \"a\",", ""),
+       "calculations[0].name", "缺少"},
       {"a foreign format", Replaced(good, "tavo-project", "other-project"), "format",
        "不是tavo工程文件"},
       {"no format", "{\"version\": 1}", "format", "不是tavo工程文件"},
@@ -97,7 +128,7 @@ std::vector<DamageCase> DamageCases() {
       {"a NUL between two members", Replaced(good, "\"tool\"", std::string("\0\"tool\"", 7)),
        "第", "NUL"},
       {"a newer version before a NUL",
-       Replaced(good, "\"version\": 1", "\"version\": 2") + std::string(1, '\0'), "version",
+       Replaced(good, "\"version\": 1", "\"version\": 3") + std::string(1, '\0'), "version",
        "较新"},
       {"a control character in a key", Replaced(good, "\"date\"", "\"da\\u0007\\u000ate\""),
        "project.da\\u0007\\u000ate", "未知"},
@@ -109,6 +140,72 @@ std::vector<DamageCase> DamageCases() {
 }
 
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+// The shortest text that reads back as value: a JSON number.
+std::string ShortestText(float value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// The value of key in text (a number up to the next comma or line end) replaced by value.
+std::string WithValue(const std::string& text, std::string_view key, const std::string& value) {
+  const std::string quoted = "\"" + std::string(key) + "\": ";
+  const std::size_t at = text.find(quoted);
+  EXPECT_NE(at, std::string::npos) << key;
+  if (at == std::string::npos) return text;
+  const std::size_t start = at + quoted.size();
+  const std::size_t end = text.find_first_of(",\n", start);
+  return text.substr(0, start) + value + text.substr(end);
+}
+
+// Every hot-water input the form checks, at each end of its range and just beyond it, as the
+// key table gives them all: the bounds are taken, the next float past either is refused there.
+TEST(DamagedProject, EveryRangedHotWaterInputIsRefusedJustBeyondItsRange) {
+  const std::string good = GoodText();
+  int ranged = 0;
+  for (const InputKey& key : ProjectToolOf(HotWaterCalculation("a", 0, 0, 0)).inputKeys()) {
+    if (!key.range) continue;
+    ++ranged;
+    SCOPED_TRACE(std::string(key.key));
+    const float below = std::nextafter(key.range->min, -std::numeric_limits<float>::infinity());
+    const float above = std::nextafter(key.range->max, std::numeric_limits<float>::infinity());
+    for (const float value : {key.range->min, key.range->max, below, above}) {
+      SCOPED_TRACE(value);
+      ProjectReadError error;
+      const bool inside = value >= key.range->min && value <= key.range->max;
+      const std::optional<Project> read =
+          ParseProjectJson(WithValue(good, key.key, ShortestText(value)), error);
+      EXPECT_EQ(read.has_value(), inside) << error.place << "：" << error.reason;
+      if (!inside) {
+        EXPECT_EQ(error.place, "calculations[0].inputs." + std::string(key.key));
+        EXPECT_NE(error.reason.find("超出范围"), std::string::npos) << error.reason;
+      }
+    }
+  }
+  EXPECT_EQ(ranged, 6) << "the form checks six of its inputs";
+}
+
+// Each entry of the project's information is read into its own member: a file whose every
+// entry holds its own key's name gives each member that name.
+TEST(DamagedProject, EachInformationKeyIsReadIntoItsOwnMember) {
+  std::string text = GoodText();
+  for (const InfoKey& key : InfoKeys()) {
+    const std::string quoted = "\"" + std::string(key.key) + "\": \"\"";
+    if (text.find(quoted) == std::string::npos) {  // an entry written only when it holds text
+      text = Replaced(text, "\"project\": {", "\"project\": {" + quoted + ",");
+    }
+    text = Replaced(text, quoted, "\"" + std::string(key.key) + "\": \"" + std::string(key.key) + "\"");
+  }
+  ProjectReadError error;
+  const std::optional<Project> read = ParseProjectJson(text, error);
+  ASSERT_TRUE(read) << error.place << "：" << error.reason;
+  for (const InfoKey& key : InfoKeys()) {
+    EXPECT_EQ(read->info.*key.member, std::string(key.key));
+  }
+  EXPECT_EQ(read->info.checkedBy, "checkedBy");
+  EXPECT_EQ(read->info.approvedBy, "approvedBy");
+}
 
 // Blanks after the document are no damage; the place of a NUL is its own line and column.
 TEST(DamagedProject, BlanksAfterTheDocumentAreTakenAndANulIsPlaced) {

@@ -214,6 +214,41 @@ TEST(ProjectFile, WritesTheLaterEntriesOnlyWhenTheyHoldTextAndReadsThemBack) {
   EXPECT_EQ(ProjectJson(project).find("revision"), std::string::npos);
 }
 
+// A project the first version can hold is written as that version, so that every earlier tavo
+// opens it; one with what only the second has says so, and an earlier tavo refuses it as a newer
+// file's.
+TEST(ProjectFile, WritesTheFirstVersionUnlessTheProjectNeedsTheSecond) {
+  struct Case {
+    const char* name;
+    void (*change)(Project&);
+    int version;
+  };
+  const Case cases[] = {
+      {"the first version's project", [](Project&) {}, 1},
+      {"a later cover entry", [](Project& p) { p.info.revision = "A"; }, 2},
+      {"a later cover entry left empty", [](Project& p) { p.info.revision.clear(); }, 1},
+      {"a calculation of the design hourly demand",
+       [](Project& p) {
+         Calculation demand;
+         demand.name = "qrh";
+         demand.inputs = HotWaterDemand{};
+         ApplyOpeningValues(demand.As<HotWaterDemand>());
+         p.calculations.push_back(demand);
+       },
+       2},
+      {"a calculation's identifier", [](Project& p) { p.calculations[0].id = 1; }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Project project = DormitoryProject();
+    c.change(project);
+    EXPECT_EQ(ProjectFileVersion(project), c.version);
+    const std::string text = ProjectJson(project);
+    EXPECT_NE(text.find("\"version\": " + std::to_string(c.version) + ","), std::string::npos);
+    EXPECT_EQ(RoundTrip(project), project);
+  }
+}
+
 TEST(ProjectFile, IsTheSameTextInEveryLocale) {
   const std::string c = ProjectJson(DormitoryProject());
   LocaleGuard german("de_DE.UTF-8");

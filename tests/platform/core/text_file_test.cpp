@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,26 @@ TEST(CStdioFileTest, AnUnclosedFileLeavesTheEarlierOneAsItWas) {
   EXPECT_FALSE(discarded.Close());
 
   EXPECT_EQ(ReadBytes(path), kEarlier);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.txt"});
+}
+
+// The last step failing (the file it would replace put elsewhere meanwhile, so that the
+// finished copy does not take the name) makes Close fail, naming the file, and the file now
+// under the name is left as it is.
+TEST(CStdioFileTest, AFailureOfTheLastStepFailsTheClose) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("r.txt");
+  WriteBytes(path, kEarlier);
+  CStdioFile file;
+  ASSERT_TRUE(file.Open(path));
+  file.WriteString("new\n");
+  WriteBytes(folder.Path("other.txt"), "another program's\r\n");
+  std::filesystem::rename(FileSystemPath(folder.Path("other.txt")), FileSystemPath(path));
+  EXPECT_FALSE(file.Close());
+  EXPECT_NE(file.ErrorText().find("r.txt"), std::string::npos) << file.ErrorText();
+  EXPECT_NE(file.ErrorText().find("文件在保存期间被移动或替换"), std::string::npos)
+      << file.ErrorText();
+  EXPECT_EQ(ReadBytes(path), "another program's\r\n");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.txt"});
 }
 
