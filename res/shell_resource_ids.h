@@ -183,7 +183,6 @@ inline constexpr int IDS_REDO_TIP = 427;
 inline constexpr int IDS_KEEP_DIALOG_INPUTS = 430;
 inline constexpr int IDS_ANSWER_KEEP_INPUTS = 431;
 inline constexpr int IDS_FILTER_NOTED = 440;
-inline constexpr int IDS_EXPORTING = 441;
 inline constexpr int IDS_UNDO_NOTE = 442;
 inline constexpr int IDS_NOTE_LABEL = 443;
 

@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 158> StringTable{{
+inline constexpr std::array<StringResource, 157> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -247,7 +247,6 @@ inline constexpr std::array<StringResource, 158> StringTable{{
     {IDS_KEEP_DIALOG_INPUTS, TAVO_TRANSLATE_NOOP("Shell", "The inputs in \"%1\" were changed.\nKeep them?")},
     {IDS_ANSWER_KEEP_INPUTS, TAVO_TRANSLATE_NOOP("Shell", "&Keep Them")},
     {IDS_FILTER_NOTED, TAVO_TRANSLATE_NOOP("Shell", "Only Calculations with Warnings")},
-    {IDS_EXPORTING, TAVO_TRANSLATE_NOOP("Shell", "Exporting the calculation book...")},
     {IDS_UNDO_NOTE, TAVO_TRANSLATE_NOOP("Shell", "Note of \"%1\"")},
     {IDS_NOTE_LABEL, TAVO_TRANSLATE_NOOP("Shell", "&Note:")},
 }};

@@ -6,7 +6,6 @@ class QPrinter;
 
 #include <QFileInfo>
 
-#include "app/book/background_work.h"
 #include "app/book/book_export.h"
 #include "app/report_view/printer_settings.h"
 #include "app/report_view/report_printing.h"
@@ -54,17 +53,9 @@ std::optional<std::string> BookCommands::Export(QWidget* parent, const Project& 
   const std::optional<std::string> path =
       m_ui.ChooseSaveFile(&owner, ExportRequest(ProjectBook(cover, projectPath), projectPath));
   if (!path) return std::nullopt;
-  // The book is composed and drawn off the GUI thread, and written by it only when whole.
   std::string message;
   std::string notice;
-  std::optional<std::string> bytes;
-  const bool finished = BackgroundWork(parent, ShellResString(IDS_EXPORTING))
-                            .Run([&, copy = project](const PageProgress& progress) {
-                              bytes = BookBytes(ProjectBook(copy, projectPath), *path, message,
-                                                notice, progress);
-                            });
-  if (!finished) return std::nullopt;  // stopped: no file is written
-  if (!bytes || !SaveBookBytes(*path, *bytes, message)) {
+  if (!WriteBook(ProjectBook(project, projectPath), *path, message, notice)) {
     m_ui.MessageBox(&owner, message, "", MB_OK);
     return std::nullopt;
   }

@@ -43,57 +43,34 @@ void Tell(std::string& notice, const std::string& line) {
   notice += notice.empty() || line.empty() ? line : "\n" + line;
 }
 
-// The PDF, and in notice what it could not draw; its pages told to progress.
-std::optional<std::string> PdfBytes(const Book& book, std::string& notice,
-                                    const PageProgress& progress) {
+// The PDF, and in notice what it could not draw.
+std::optional<std::string> PdfBytes(const Book& book, std::string& notice) {
   const BookLayout layout(book);
   Tell(notice, UndrawableCharactersNotice(UndrawableCharacters(layout, book)));
-  const std::optional<QByteArray> pdf = BookPdf(book, layout, progress);
+  const std::optional<QByteArray> pdf = BookPdf(book, layout);
   if (!pdf) return std::nullopt;
   return std::string(pdf->constData(), static_cast<std::size_t>(pdf->size()));
 }
 
-const char* NotMade(bool docx) { return docx ? "Word 文件未能打包。" : "PDF 未能绘制。"; }
-
 bool Save(const std::string& path, const std::optional<std::string>& bytes, bool docx,
           std::string& message) {
-  if (!bytes) return Fail(message, NotMade(docx));
-  return SaveBookBytes(path, *bytes, message);
+  if (!bytes) return Fail(message, docx ? "Word 文件未能打包。" : "PDF 未能绘制。");
+  std::string reason;
+  if (SaveBookFile(path, *bytes, reason)) return true;
+  return Fail(message, reason);
 }
 
 }  // namespace
-
-std::optional<std::string> BookBytes(Book book, const std::string& path, std::string& message,
-                                     std::string& notice, const PageProgress& progress) {
-  const bool docx = EndsWithNoCase(path, ".docx");
-  if (!docx && !EndsWithNoCase(path, ".pdf")) {
-    Fail(message, kWrongName + path);
-    return std::nullopt;
-  }
-  notice = ReplacedCharactersNotice(RepairBookText(book));
-  bool stopped = false;
-  const PageProgress told = [&](std::size_t drawn, std::size_t pages) {
-    stopped = progress && !progress(drawn, pages);
-    return !stopped;
-  };
-  std::optional<std::string> bytes = docx ? DocxBytes(book, {}) : PdfBytes(book, notice, told);
-  if (!bytes && !stopped) Fail(message, NotMade(docx));
-  return bytes;
-}
-
-bool SaveBookBytes(const std::string& path, const std::string& bytes, std::string& message) {
-  std::string reason;
-  if (SaveBookFile(path, bytes, reason)) return true;
-  return Fail(message, reason);
-}
 
 bool IsBookFileName(const std::string& path) {
   return EndsWithNoCase(path, ".pdf") || EndsWithNoCase(path, ".docx");
 }
 
 bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice) {
-  const std::optional<std::string> bytes = BookBytes(std::move(book), path, message, notice);
-  return bytes && SaveBookBytes(path, *bytes, message);
+  const bool docx = EndsWithNoCase(path, ".docx");
+  if (!docx && !EndsWithNoCase(path, ".pdf")) return Fail(message, kWrongName + path);
+  notice = ReplacedCharactersNotice(RepairBookText(book));
+  return Save(path, docx ? DocxBytes(book, {}) : PdfBytes(book, notice), docx, message);
 }
 
 bool WriteProjectBook(const Project& project, BookRequest request, const std::string& path,

@@ -2,24 +2,14 @@
 // extension, through the trusted saver: whole or not at all.
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "app/book/book_pdf.h"
 #include "book/book.h"
 #include "book/book_composer.h"
 #include "project/project.h"
 
 // True when path ends in ".pdf" or ".docx", in any case.
 bool IsBookFileName(const std::string& path);
-
-// The bytes of book as the extension of path asks, a PDF's pages told to progress, which may
-// stop them; nothing with `message` saying why: a name of neither kind, a drawing or packing
-// failure; nothing without a message when progress stopped it. notice as WriteBook's.
-std::optional<std::string> BookBytes(Book book, const std::string& path, std::string& message,
-                                     std::string& notice, const PageProgress& progress = {});
-// The bytes written to path, whole or not at all; false with `message` naming the file.
-bool SaveBookBytes(const std::string& path, const std::string& bytes, std::string& message);
 
 // Writes book to path as its extension says. False with `message` saying why: a name of
 // neither kind, a drawing or packing failure, or the save's failure naming the file. A failed

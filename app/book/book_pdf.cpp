@@ -10,31 +10,27 @@
 #include "app/book/book_layout.h"
 #include "app/book/book_pdf_navigation.h"
 
-bool PaintBook(QPagedPaintDevice& device, const Book& book, const BookLayout& layout,
-               const PageProgress& progress) {
+bool PaintBook(QPagedPaintDevice& device, const Book& book, const BookLayout& layout) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   QPainter painter;
   if (!painter.begin(&device)) return false;
   painter.scale(device.logicalDpiX() / double{BookLayout::kDotsPerInch},
                 device.logicalDpiY() / double{BookLayout::kDotsPerInch});
-  const std::size_t pages = layout.Pages().size();
-  const auto goOn = [&](std::size_t drawn) { return !progress || progress(drawn, pages); };
-  for (std::size_t i = 0; i < pages; ++i) {
-    if (!goOn(i) || (i > 0 && !device.newPage())) {
+  for (std::size_t i = 0; i < layout.Pages().size(); ++i) {
+    if (i > 0 && !device.newPage()) {
       painter.end();
       return false;
     }
     DrawBookPage(painter, layout, book, i);
   }
-  return painter.end() && goOn(pages);
+  return painter.end();
 }
 
 bool PaintBook(QPagedPaintDevice& device, const Book& book) {
   return PaintBook(device, book, BookLayout(book));
 }
 
-std::optional<QByteArray> BookPdf(const Book& book, const BookLayout& layout,
-                                  const PageProgress& progress) {
+std::optional<QByteArray> BookPdf(const Book& book, const BookLayout& layout) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -43,7 +39,7 @@ std::optional<QByteArray> BookPdf(const Book& book, const BookLayout& layout,
     writer.setResolution(BookLayout::kDotsPerInch);
     writer.setCreator(QStringLiteral("tavo"));
     writer.setTitle(QString::fromUtf8(book.projectName + " " + book.title));
-    if (!PaintBook(writer, book, layout, progress)) return std::nullopt;
+    if (!PaintBook(writer, book, layout)) return std::nullopt;
   }
   return WithBookNavigation(bytes, book, layout);
 }

@@ -828,10 +828,6 @@ Keep them?</source>
         <translation>只显示有提示的计算</translation>
     </message>
     <message>
-        <source>Exporting the calculation book...</source>
-        <translation>正在导出计算书…</translation>
-    </message>
-    <message>
         <source>Note of &quot;%1&quot;</source>
         <translation>“%1”的备注</translation>
     </message>

@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <string>
 
 #include "app/project_view/calculation_list.h"
@@ -105,46 +100,6 @@ TEST_F(ProjectFeedbackTest, TheOutputPanesSelectionCopies) {
   Command(ID_FILE_CLOSE);
   EXPECT_FALSE(copy->isEnabled());
 }
-
-// A book of many calculations is drawn off the GUI thread: a timer of the GUI thread keeps
-// firing while the progress dialog stands, and 取消 there stops it with no file written.
-class LongExportTest : public ProjectFeedbackTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(LongExportTest, TheWindowStaysResponsiveAndStoppingWritesNothing) {
-  const bool stop = GetParam();
-  constexpr int kCopies = 300;  // 1,200 calculations: well over a second of drawing
-  Project big;
-  for (int i = 0; i < kCopies; ++i) {
-    for (const Calculation& calculation : ExampleProject().calculations)
-      big.calculations.push_back(calculation);
-  }
-  Document()->Reset(big, {}, false);
-  const QString book = File(QStringLiteral("大工程.pdf"));
-  ui.AnswerSaveWith(book.toStdString());
-  int ticks = 0;
-  int ticksWhileShown = 0;
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    ++ticks;
-    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-    if (progress == nullptr) return;
-    ++ticksWhileShown;
-    if (stop && ticksWhileShown == 10) progress->findChild<QPushButton*>()->click();  // 取消
-  });
-  timer.start();
-  Command(ID_FILE_EXPORT_BOOK);
-  timer.stop();
-  EXPECT_GE(ticksWhileShown, 10) << "the GUI thread went on while the book was drawn";
-  EXPECT_EQ(QFileInfo::exists(book), !stop);
-  EXPECT_EQ(Status() == Text(IDS_STATUS_EXPORTED, book.toStdString()), !stop);
-  EXPECT_TRUE(ui.Messages().empty());
-  EXPECT_EQ(QDir(QFileInfo(book).absolutePath()).entryList(QDir::Files).size(), stop ? 0 : 1)
-      << "no file of the stopped book is left";
-}
-
-INSTANTIATE_TEST_SUITE_P(StoppedOrNot, LongExportTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "stopped" : "whole"; });
 
 // A new calculation is named for its tool and a number, and its row goes straight into
 // editing that name: Enter keeps what was typed (one more step), Escape the proposed name.
