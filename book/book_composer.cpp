@@ -8,12 +8,13 @@
 #include "book/chapter_parts.h"
 #include "book/link_working.h"
 #include "book/program_page.h"
+#include "platform/core/file_extension.h"
 #include "platform/core/format.h"
 #include "project/calculation_run.h"
+#include "project/project_file.h"
 
 namespace {
 
-constexpr const char kProjectExtension[] = ".tavo";
 constexpr double kSigningRowMm = 12;  // room for a signature
 constexpr double kSealRowMm = 42;     // room for a seal of 40 mm
 
@@ -106,8 +107,9 @@ std::string FileNameOf(const std::string& path) {
 
 std::string ProjectFileStem(const std::string& path) {
   std::string name = FileNameOf(path);
-  if (name.size() > sizeof kProjectExtension - 1 && name.ends_with(kProjectExtension)) {
-    name.resize(name.size() - (sizeof kProjectExtension - 1));
+  const std::string_view extension = kProjectExtension;
+  if (name.size() > extension.size() && HasExtension(name, extension)) {
+    name.resize(name.size() - extension.size());
   }
   return name;
 }

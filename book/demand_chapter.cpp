@@ -3,6 +3,7 @@
 #include "book/demand_chapter.h"
 
 #include "book/chapter_parts.h"
+#include "book/display_precision.h"
 #include "book/run_notes.h"
 #include "hotwater_demand/calculate_demand.h"
 #include "platform/core/field_text.h"
@@ -41,7 +42,7 @@ void AppendWorking(BookChapter& chapter, const HotWaterDemand& d) {
   b.push_back(FormulaBlock("qrh = " + Number(d.m_hourlyFactor) + "×" + Number(d.m_users) + "×" +
                            Number(d.m_quota) + "/" + Number(d.m_hours) + " = " +
                            Number(d.m_hourlyFlow) + " L/h = " + Number(d.m_hourlyFlowM3) +
-                           " m3/h"));
+                           " m³/h"));
   b.push_back(SubheadingBlock("2、设计小时耗热量"));
   b.push_back(FormulaBlock("Qh = qrh·C·(tr − tl)·ρr·Cγ"));
   b.push_back(FormulaBlock("Qh = " + Number(d.m_hourlyFlow) + "×4.187×(" + Number(d.m_hotTemp) +
@@ -53,10 +54,13 @@ void AppendWorking(BookChapter& chapter, const HotWaterDemand& d) {
 
 BookTable Results(const HotWaterDemand& d) {
   BookTable t = QuantityTable();
-  t.rows.push_back({"设计小时热水量", "qrh", Number(d.m_hourlyFlow), "L/h"});
-  t.rows.push_back({"设计小时热水量", "qrh", Number(d.m_hourlyFlowM3), "m3/h"});
-  t.rows.push_back({"设计小时耗热量", "Qh", Number(d.m_hourlyHeat), "kJ/h"});
-  t.rows.push_back({"设计小时耗热量", "Qh", Number(d.m_hourlyHeatKw), "kW"});
+  const auto row = [&](const char* name, const char* symbol, BookQuantity q, float value) {
+    t.rows.push_back({name, symbol, BookFigure(q, value), PrecisionOf(q).unit});
+  };
+  row("设计小时热水量", "qrh", BookQuantity::WaterFlow, d.m_hourlyFlow);
+  row("设计小时热水量", "qrh", BookQuantity::Flow, d.m_hourlyFlowM3);
+  row("设计小时耗热量", "Qh", BookQuantity::HourlyHeat, d.m_hourlyHeat);
+  row("设计小时耗热量", "Qh", BookQuantity::Heat, d.m_hourlyHeatKw);
   return t;
 }
 
@@ -102,8 +106,8 @@ std::vector<std::string> DemandSummaryRow(const Calculation&, const CalculationR
     row.insert(row.end(), {"", "", StandingMark(BookStanding::NotComputed)});
     return row;
   }
-  row.push_back(Number(d.m_hourlyFlow));
-  row.push_back(Number(d.m_hourlyHeatKw));
+  row.push_back(BookFigure(BookQuantity::WaterFlow, d.m_hourlyFlow));
+  row.push_back(BookFigure(BookQuantity::Heat, d.m_hourlyHeatKw));
   row.push_back(demand.warnings.empty() ? "符合" : "不符合");
   return row;
 }

@@ -22,6 +22,7 @@ constexpr std::array<BookPrecision, kBookQuantities> kPrecisions{{
     {1, "mm", "孔板直径"},
     {2, "mH₂O", "要减压力（水头）"},
     {3, "MPa", "要减压力（压力）"},
+    {0, "kJ/h", "设计小时耗热量"},
 }};
 
 constexpr std::array<const char*, 10> kFixedFormats{"%.0f", "%.1f", "%.2f", "%.3f", "%.4f",

@@ -18,9 +18,10 @@ enum class BookQuantity : unsigned char {
   Bore,           // mm
   HeadLoss,       // mH₂O
   Pressure,       // MPa
+  HourlyHeat,     // kJ/h
 };
 
-inline constexpr std::size_t kBookQuantities = 11;
+inline constexpr std::size_t kBookQuantities = 12;
 
 struct BookPrecision {
   int decimals;

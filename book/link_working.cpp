@@ -20,7 +20,7 @@ void AppendLinkWorking(BookChapter& chapter, const Project& project, std::size_t
   if (!link) return;
   const Calculation& source = project.calculations[link->source];
   std::vector<BookBlock> lines;
-  lines.push_back(FormulaBlock("Qmax = qrh = " + Number(link->flow) + " m3/h（取自第 " +
+  lines.push_back(FormulaBlock("Qmax = qrh = " + Number(link->flow) + " m³/h（取自第 " +
                                std::to_string(link->source + 1) + " 项 “" + source.name + "”）"));
   if (!link->taken) {
     lines.push_back(

@@ -3,6 +3,8 @@
 # leaves an existing one as it is. Safe to call from parallel runs: they wait for the first.
 # Usage: wine_prefix.sh PREFIX
 prefix=$1
+# Wine takes only an absolute prefix.
+case $prefix in /*) ;; *) prefix=$(pwd)/$prefix ;; esac
 [ -f "$prefix/system.reg" ] && exit 0
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"

@@ -1,8 +1,6 @@
 // Reading the project, composing its book and handing it to the writer its file's name asks for.
 #include "app/book/book_export.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "app/book/book_glyphs.h"
@@ -12,20 +10,13 @@
 #include "book/book_composer.h"
 #include "book/book_file.h"
 #include "book/docx_writer.h"
+#include "platform/core/file_extension.h"
 #include "project/project_file.h"
 
 namespace {
 
 constexpr const char kNotExported[] = "计算书未能导出：";
 constexpr const char kWrongName[] = "文件名应以 .pdf 或 .docx 结尾：";
-
-bool EndsWithNoCase(const std::string& text, std::string_view suffix) {
-  if (text.size() < suffix.size()) return false;
-  return std::equal(suffix.begin(), suffix.end(), text.end() - suffix.size(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
-  });
-}
 
 bool Fail(std::string& message, const std::string& reason) {
   message = kNotExported + reason;
@@ -63,19 +54,19 @@ bool Save(const std::string& path, const std::optional<std::string>& bytes, bool
 }  // namespace
 
 bool IsBookFileName(const std::string& path) {
-  return EndsWithNoCase(path, ".pdf") || EndsWithNoCase(path, ".docx");
+  return HasExtension(path, ".pdf") || HasExtension(path, ".docx");
 }
 
 bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice) {
-  const bool docx = EndsWithNoCase(path, ".docx");
-  if (!docx && !EndsWithNoCase(path, ".pdf")) return Fail(message, kWrongName + path);
+  const bool docx = HasExtension(path, ".docx");
+  if (!docx && !HasExtension(path, ".pdf")) return Fail(message, kWrongName + path);
   notice = ReplacedCharactersNotice(RepairBookText(book));
   return Save(path, docx ? DocxBytes(book, {}) : PdfBytes(book, notice), docx, message);
 }
 
 bool WriteProjectBook(const Project& project, BookRequest request, const std::string& path,
                       std::string& message, std::string& notice) {
-  if (!EndsWithNoCase(path, ".docx")) {
+  if (!HasExtension(path, ".docx")) {
     Book book = ComposeBook(project, request);
     const std::string notComputed = NotComputedNotice(book);
     if (!WriteBook(std::move(book), path, message, notice)) return false;

@@ -308,6 +308,7 @@ TEST(ComposeBook, TakesTheSelectionInItsOrderAndTheFileNameForAMissingProjectNam
   EXPECT_EQ(book.title, "热水系统计算书");
   EXPECT_EQ(ProjectFileStem("C:\\项目\\a.b.tavo"), "a.b");
   EXPECT_EQ(ProjectFileStem(".tavo"), ".tavo");
+  EXPECT_EQ(ProjectFileStem("/home/u/宿舍.TAVO"), "宿舍");
 }
 
 TEST(ComposeBook, NamesTheProgramTheDayTheFileAndTheStandards) {

@@ -24,9 +24,12 @@ TEST(DemandChapter, WorkingPutsTheRunsNumbersIntoTheFormulas) {
   const std::string text = Text(Example());
   for (const char* line :
        {"1#楼 热水量", "全日供应", "GB 50015-2019 第6.4.1条第2款", "qrh = Kh·m·qr/T",
-        "qrh = 3.5×500×80/24 = 5833.3335 L/h = 5.8333335 m3/h", "Qh = qrh·C·(tr − tl)·ρr·Cγ",
+        "qrh = 3.5×500×80/24 = 5833.3335 L/h = 5.8333335 m³/h", "Qh = qrh·C·(tr − tl)·ρr·Cγ",
         "Qh = 5833.3335×4.187×(60 − 10)×0.9832×1.1 = 1320761.4 kJ/h",
-        "Qh = 1320761.4/3600 = 366.87817 kW", "热水密度（按tr查水的密度表）\nρr\n0.9832"}) {
+        "Qh = 1320761.4/3600 = 366.87817 kW", "热水密度（按tr查水的密度表）\nρr\n0.9832",
+        // The results to the book's precisions, the working to the run's own digits.
+        "设计小时热水量\nqrh\n5833\nL/h", "设计小时热水量\nqrh\n5.83\nm³/h",
+        "设计小时耗热量\nQh\n1320761\nkJ/h", "设计小时耗热量\nQh\n366.9\nkW"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
   EXPECT_EQ(text.find("设计规定提示"), std::string::npos);

@@ -30,7 +30,7 @@ TEST(LinkWorking, TheHeatersWorkingStartsFromTheFlowItTakes) {
       heater.blocks.begin(), heater.blocks.end(),
       [](const BookBlock& b) { return b.kind == BookBlockKind::Heading && b.text == "计算过程"; });
   ASSERT_NE(working, heater.blocks.end());
-  EXPECT_EQ((working + 1)->text, "Qmax = qrh = 5.8333335 m3/h（取自第 1 项 “宿舍 热水量”）");
+  EXPECT_EQ((working + 1)->text, "Qmax = qrh = 5.8333335 m³/h（取自第 1 项 “宿舍 热水量”）");
   EXPECT_EQ(ChapterText(heater).find("注："), std::string::npos);
   EXPECT_EQ(ChapterText(book.chapters[0]).find("取自"), std::string::npos);
 }
