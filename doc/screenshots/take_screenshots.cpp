@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/shell/main_frame.h"
+#include "app/shell/shell_translation.h"
 #include "app/shell/tavo_app.h"
 #include "res/demand_template.h"
 #include "res/hot_water_template.h"
@@ -75,11 +76,26 @@ void SelectRow(CMainFrame& frame, int row) {
   for (int i = 0; i < row; ++i) press(Qt::Key_Down);
 }
 
-// The example's rows: the demand, the hot-water calculation that takes its flow, and the
-// manual's worked example of the hot-water tool.
+// The example's rows: the demand, the hot-water calculation that takes its flow, the
+// manual's worked example of the hot-water tool, and a plate that breaks a design rule.
 constexpr int kDemandRow = 0;
 constexpr int kLinkedRow = 1;
 constexpr int kHotWaterRow = 2;
+constexpr int kNotedRow = 5;
+
+// The list with only its marked rows, as the project toolbar's filter shows it.
+bool SaveNotedRows(CMainFrame& frame, const QDir& folder) {
+  for (QAction* action : frame.findChildren<QAction*>()) {
+    if (action->isCheckable() && action->text() == ShellResString(IDS_FILTER_NOTED)) {
+      action->setChecked(true);
+      const bool saved = Save(&frame, folder, "noted-rows.png");
+      action->setChecked(false);
+      return saved;
+    }
+  }
+  std::fprintf(stderr, "tavo_screenshots: the project shows no filter of its rows\n");
+  return false;
+}
 
 bool Project(const char* project, const QDir& folder) {
   CTavoApp app;
@@ -88,6 +104,8 @@ bool Project(const char* project, const QDir& folder) {
   frame.resize(kFrameWidth, kFrameHeight);
   SelectRow(frame, kLinkedRow);
   bool ok = Save(&frame, folder, "main-window.png");
+  SelectRow(frame, kNotedRow);
+  ok = SaveNotedRows(frame, folder) && ok;
   SelectRow(frame, kHotWaterRow);
   ok = SaveModal(frame, ID_PROJECT_EDIT, IDC_HOTWATER_CALCULATE, folder, "hot-water-dialog.png") && ok;
   SelectRow(frame, kDemandRow);
