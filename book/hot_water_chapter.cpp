@@ -156,7 +156,8 @@ std::vector<std::string> HotWaterSummaryRow(const Calculation& calculation,
                                             const CalculationRun& run) {
   const HotWaterRun& hotWater = std::get<HotWaterRun>(run);
   const HotWaterDesign& d = hotWater.design;
-  std::vector<std::string> row = {Number(d.m_maxHourlyFlow), MediumName(d)};
+  // A linked flow is a computed one: the schedule gives it to its quantity's precision.
+  std::vector<std::string> row = {BookFigure(BookQuantity::Flow, d.m_maxHourlyFlow), MediumName(d)};
   const FuelEntry* fuel = FuelOf(calculation);
   if (!fuel) {
     row.insert(row.end(), {"", "", "", "", "", StandingMark(BookStanding::NotComputed)});
