@@ -2,12 +2,11 @@
 // and the dialog that computes it.
 #include "app/project_view/demand_view_tool.h"
 
-#include "app/project_view/dialog_closing.h"
+#include "app/project_view/record_dialog.h"
 #include "dialogs/demand_dlg.h"
 #include "hotwater_demand/calculate_demand.h"
 #include "platform/core/format.h"
 #include "report/demand_warning_text.h"
-#include "res/dialog_template.h"
 #include "res/shell_resource_ids.h"
 
 namespace {
@@ -60,25 +59,7 @@ QStringList OutputLines(const Calculation& calculation, const CalculationRun& ru
   return lines;
 }
 
-std::string Calculate(UiService& ui, KeptCase& kept, CWnd* owner) {
-  CDemandDlg dlg(ui, kept, owner);
-  dlg.DoModal();
-  return {};
-}
-
-std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner,
-                              DialogClosing& closing) {
-  CDemandDlg dlg(ui, kept, owner);
-  return closing.Run(dlg, [&dlg] { return ToolInputs(dlg.ClosedRecord()); });
-}
-
-// A refused run changes nothing of the record, so its fields show as the file has them.
-std::optional<ToolInputs> Edit(UiService& ui, const Calculation& calculation,
-                               const CalculationRun& run, const std::string&, CWnd* owner,
-                               DialogClosing& closing) {
-  CDemandDlg dlg(ui, std::get<DemandRun>(run).design, owner);
-  return closing.Run(dlg, [&dlg] { return ToolInputs(dlg.ClosedRecord()); }, calculation.inputs);
-}
+using Dialog = RecordDialog<CDemandDlg, DemandRun>;
 
 }  // namespace
 
@@ -90,7 +71,7 @@ ViewTool DemandViewTool() {
           .headline = Headline,
           .notes = Notes,
           .outputLines = OutputLines,
-          .calculate = Calculate,
-          .add = Add,
-          .edit = Edit};
+          .calculate = Dialog::Calculate,
+          .add = Dialog::Add,
+          .edit = Dialog::Edit};
 }

@@ -2,12 +2,11 @@
 // dialog, and the dialog that computes it.
 #include "app/project_view/orifice_view_tool.h"
 
-#include "app/project_view/dialog_closing.h"
+#include "app/project_view/record_dialog.h"
 #include "dialogs/orifice_plate_dlg.h"
 #include "orifice/calculate_orifice.h"
 #include "platform/core/format.h"
 #include "report/warning_text.h"
-#include "res/dialog_template.h"
 #include "res/shell_resource_ids.h"
 #include "res/string_table.h"
 
@@ -60,25 +59,7 @@ QStringList OutputLines(const Calculation& calculation, const CalculationRun& ru
   return lines;
 }
 
-std::string Calculate(UiService& ui, KeptCase& kept, CWnd* owner) {
-  COrificePlateDlg dlg(ui, kept, owner);
-  dlg.DoModal();
-  return {};
-}
-
-std::optional<ToolInputs> Add(UiService& ui, KeptCase& kept, CWnd* owner,
-                              DialogClosing& closing) {
-  COrificePlateDlg dlg(ui, kept, owner);
-  return closing.Run(dlg, [&dlg] { return ToolInputs(dlg.ClosedRecord()); });
-}
-
-// A failed run changes nothing of the record, so its result field shows as the file has it.
-std::optional<ToolInputs> Edit(UiService& ui, const Calculation& calculation,
-                               const CalculationRun& run, const std::string&, CWnd* owner,
-                               DialogClosing& closing) {
-  COrificePlateDlg dlg(ui, std::get<OrificeRun>(run).design, owner);
-  return closing.Run(dlg, [&dlg] { return ToolInputs(dlg.ClosedRecord()); }, calculation.inputs);
-}
+using Dialog = RecordDialog<COrificePlateDlg, OrificeRun>;
 
 }  // namespace
 
@@ -90,7 +71,7 @@ ViewTool OrificeViewTool() {
           .headline = Headline,
           .notes = Notes,
           .outputLines = OutputLines,
-          .calculate = Calculate,
-          .add = Add,
-          .edit = Edit};
+          .calculate = Dialog::Calculate,
+          .add = Dialog::Add,
+          .edit = Dialog::Edit};
 }
