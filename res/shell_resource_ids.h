@@ -186,6 +186,12 @@ inline constexpr int IDS_ANSWER_KEEP_INPUTS = 431;
 inline constexpr int IDS_FILTER_NOTED = 440;
 inline constexpr int IDS_UNDO_NOTE = 442;
 inline constexpr int IDS_NOTE_LABEL = 443;
+inline constexpr int IDS_SUMMARY_VIEW = 444;
+inline constexpr int IDS_SUMMARY_TOOL = 445;
+inline constexpr int IDS_SUMMARY_COPY = 446;
+inline constexpr int IDS_SUMMARY_EXPORT_CSV = 447;
+inline constexpr int IDS_SUMMARY_EXPORT_CAPTION = 448;
+inline constexpr int IDS_CSV_FILES = 449;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

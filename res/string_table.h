@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 158> StringTable{{
+inline constexpr std::array<StringResource, 164> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -253,6 +253,12 @@ inline constexpr std::array<StringResource, 158> StringTable{{
     {IDS_FILTER_NOTED, TAVO_TRANSLATE_NOOP("Shell", "Only Calculations with Warnings")},
     {IDS_UNDO_NOTE, TAVO_TRANSLATE_NOOP("Shell", "Note of \"%1\"")},
     {IDS_NOTE_LABEL, TAVO_TRANSLATE_NOOP("Shell", "&Note:")},
+    {IDS_SUMMARY_VIEW, TAVO_TRANSLATE_NOOP("Shell", "Summary Table")},
+    {IDS_SUMMARY_TOOL, TAVO_TRANSLATE_NOOP("Shell", "&Tool:")},
+    {IDS_SUMMARY_COPY, TAVO_TRANSLATE_NOOP("Shell", "&Copy")},
+    {IDS_SUMMARY_EXPORT_CSV, TAVO_TRANSLATE_NOOP("Shell", "Export CS&V...")},
+    {IDS_SUMMARY_EXPORT_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Export Summary Table")},
+    {IDS_CSV_FILES, TAVO_TRANSLATE_NOOP("Shell", "CSV Files")},
 }};
 
 // The string with this id; empty when the table has none.

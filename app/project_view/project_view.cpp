@@ -10,6 +10,7 @@
 #include "app/project_view/calculation_list.h"
 #include "app/project_view/link_lines.h"
 #include "app/project_view/note_field.h"
+#include "app/project_view/summary_table.h"
 #include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
 #include "app/shell/shell_translation.h"
@@ -59,11 +60,22 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
   m_toolBar->addSeparator();
   m_onlyNoted = m_toolBar->addAction(ShellResString(IDS_FILTER_NOTED));
   m_onlyNoted->setCheckable(true);
+  m_showSummary = m_toolBar->addAction(ShellResString(IDS_SUMMARY_VIEW));
+  m_showSummary->setCheckable(true);
   layout->addWidget(m_toolBar);
 
   auto* splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
-  m_list = new CalculationList(splitter);
+  // The list, or in its place the summary table.
+  auto* left = new QWidget(splitter);
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  m_list = new CalculationList(left);
   m_list->SetContextCommands(general, onRow);
+  m_summary = new SummaryTable(ui, left);
+  m_summary->hide();
+  leftLayout->addWidget(m_list);
+  leftLayout->addWidget(m_summary);
+  m_summary->SetOpened([this](int calculation) { OpenFromSummary(calculation); });
   // The output over the note, which keeps a few lines of room.
   auto* right = new QSplitter(Qt::Vertical, splitter);
   m_output = new CTavoView(ui, printer, right);
@@ -81,13 +93,19 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
   right->addWidget(notePane);
   right->setStretchFactor(0, 4);
   right->setStretchFactor(1, 1);
-  splitter->addWidget(m_list);
+  splitter->addWidget(left);
   splitter->addWidget(right);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 2);
   layout->addWidget(splitter, 1);
   setFocusProxy(m_list);
   connect(m_onlyNoted, &QAction::toggled, m_list, [this](bool only) { m_list->ShowOnlyNoted(only); });
+  connect(m_showSummary, &QAction::toggled, this, [this](bool shown) {
+    m_list->setVisible(!shown);
+    m_summary->setVisible(shown);
+    setFocusProxy(shown ? static_cast<QWidget*>(m_summary) : m_list);
+    focusProxy()->setFocus();
+  });
 }
 
 void ProjectView::ShowProject(const Project& project, int selected) {
@@ -99,6 +117,7 @@ void ProjectView::ShowProject(const Project& project, int selected) {
     rows.push_back(RowOf(calculation, m_runs.back()));
   }
   m_list->ShowRows(rows, selected);
+  m_summary->ShowProject(m_project, m_runs);
   FitList();
   ShowCalculation(selected);
 }
@@ -115,6 +134,12 @@ void ProjectView::FitList() {
   const int total = sizes.value(0) + sizes.value(1);
   const int wanted = std::min(m_list->sizeHint().width(), total * 2 / 3);
   if (total > 0 && sizes[0] < wanted) m_splitter->setSizes({wanted, total - wanted});
+}
+
+void ProjectView::OpenFromSummary(int calculation) {
+  m_showSummary->setChecked(false);
+  m_onlyNoted->setChecked(false);
+  m_list->setCurrentItem(m_list->topLevelItem(calculation));
 }
 
 void ProjectView::ShowCalculation(int row) {

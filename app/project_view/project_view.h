@@ -16,6 +16,7 @@ class PrinterSettings;
 class QAction;
 class QSplitter;
 class QToolBar;
+class SummaryTable;
 class UiService;
 
 class ProjectView : public QWidget {
@@ -39,6 +40,9 @@ public:
   QToolBar* ToolBar() const { return m_toolBar; }
   // The toolbar's filter: only the calculations whose run warns of something.
   QAction* OnlyNotedFilter() const { return m_onlyNoted; }
+  // The toolbar's toggle between the list and the summary table of one tool's calculations.
+  QAction* SummaryToggle() const { return m_showSummary; }
+  SummaryTable* Summary() const { return m_summary; }
   // The results of the rows shown, in order.
   const std::vector<CalculationRun>& Runs() const { return m_runs; }
 
@@ -47,6 +51,9 @@ protected:
 
 private:
   void FitList();
+  // Makes calculation current in the list, shown again in the summary's place, as a user's
+  // choice of its row.
+  void OpenFromSummary(int calculation);
 
   QSplitter* m_splitter = nullptr;
   CalculationList* m_list = nullptr;
@@ -54,6 +61,8 @@ private:
   NoteField* m_note = nullptr;
   QToolBar* m_toolBar = nullptr;
   QAction* m_onlyNoted = nullptr;
+  QAction* m_showSummary = nullptr;
+  SummaryTable* m_summary = nullptr;
   Project m_project;
   std::vector<CalculationRun> m_runs;
 };

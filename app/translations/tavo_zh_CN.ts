@@ -841,5 +841,29 @@ Keep them?</source>
         <source>&amp;Note:</source>
         <translation>备注(&amp;N)：</translation>
     </message>
+    <message>
+        <source>Summary Table</source>
+        <translation>汇总表</translation>
+    </message>
+    <message>
+        <source>&amp;Tool:</source>
+        <translation>计算类型(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Export CS&amp;V...</source>
+        <translation>导出CSV(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Export Summary Table</source>
+        <translation>导出汇总表</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>CSV 文件</translation>
+    </message>
 </context>
 </TS>
