@@ -100,8 +100,9 @@ inline constexpr int IDS_PRINT_MODULE_MISSING = 207;
 inline constexpr int IDS_START_TOOLS = 208;
 inline constexpr int IDS_START_RECENT = 209;
 inline constexpr int IDS_START_NO_RECENT = 210;
-inline constexpr int IDS_START_OPEN = 211;
 inline constexpr int IDS_START_PAGE = 212;
+inline constexpr int IDS_START_NEW_PROJECT = 444;
+inline constexpr int IDS_START_OPEN_PROJECT = 445;
 
 // Projects: the unsaved-changes question with its
 // answers, a project that cannot be saved, the recovery offer with its answers, the names of

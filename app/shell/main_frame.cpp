@@ -286,7 +286,8 @@ void CMainFrame::createStartPage() {
   m_client = new QStackedWidget(this);
   std::vector<QAction*> tools;
   for (const ViewTool& tool : ViewTools()) tools.push_back(CommandAction(tool.calculateCommand));
-  m_startPage = new CStartPage(tools, CommandAction(ID_FILE_OPEN), m_client);
+  m_startPage =
+      new CStartPage(tools, CommandAction(ID_FILE_NEW), CommandAction(ID_FILE_OPEN), m_client);
   m_client->addWidget(m_startPage);
   setCentralWidget(m_client);
 }

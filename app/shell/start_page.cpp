@@ -36,7 +36,8 @@ QString Description(const QString& text) { return text.section(QLatin1Char('\n')
 
 }  // namespace
 
-CStartPage::CStartPage(const std::vector<QAction*>& tools, QAction* open, QWidget* parent)
+CStartPage::CStartPage(const std::vector<QAction*>& tools, QAction* newProject, QAction* open,
+                       QWidget* parent)
     : QScrollArea(parent) {
   setAccessibleName(ShellResString(IDS_START_PAGE));
   setFrameShape(QFrame::NoFrame);
@@ -63,6 +64,11 @@ CStartPage::CStartPage(const std::vector<QAction*>& tools, QAction* open, QWidge
     connect(button, &QAbstractButton::clicked, tool, &QAction::trigger);
     m_tools.push_back(button);
   }
+  // New and Open side by side under the tools, the page's height as it was with one entry.
+  auto* projectRow = new QHBoxLayout;
+  column->addLayout(projectRow);
+  m_tools.push_back(AddCommandEntry(projectRow, IDS_START_NEW_PROJECT, newProject));
+  m_tools.push_back(AddCommandEntry(projectRow, IDS_START_OPEN_PROJECT, open));
   column->addSpacing(fontMetrics().height());
 
   AddHeading(column, ShellResString(IDS_START_RECENT), columnWidget);
@@ -70,21 +76,25 @@ CStartPage::CStartPage(const std::vector<QAction*>& tools, QAction* open, QWidge
   column->addLayout(m_recentLayout);
   m_noRecent = new QLabel(ShellResString(IDS_START_NO_RECENT), columnWidget);
   m_recentLayout->addWidget(m_noRecent);
-  const QString openText = ShellResString(IDS_START_OPEN);
-  m_open = AddEntry(column, Title(openText), Description(openText));
-  m_open->setIcon(open->icon());
-  connect(m_open, &QAbstractButton::clicked, open, &QAction::trigger);
   column->addStretch(1);
 
   setWidget(page);
   UpdateTabOrder();
 }
 
-StartPageEntry* CStartPage::AddEntry(QVBoxLayout* layout, const QString& title,
+StartPageEntry* CStartPage::AddEntry(QBoxLayout* layout, const QString& title,
                                      const QString& description) {
   auto* button = new StartPageEntry(title, description);
   button->setIconSize(QSize(kEntryIconPixels, kEntryIconPixels));
   layout->addWidget(button);
+  return button;
+}
+
+StartPageEntry* CStartPage::AddCommandEntry(QBoxLayout* layout, int textId, QAction* command) {
+  const QString text = ShellResString(textId);
+  StartPageEntry* button = AddEntry(layout, Title(text), Description(text));
+  button->setIcon(command->icon());
+  connect(button, &QAbstractButton::clicked, command, &QAction::trigger);
   return button;
 }
 
@@ -115,7 +125,6 @@ void CStartPage::SetRecentFiles(const QStringList& paths, std::function<void(int
 std::vector<StartPageEntry*> CStartPage::Entries() const {
   std::vector<StartPageEntry*> entries = m_tools;
   entries.insert(entries.end(), m_recent.begin(), m_recent.end());
-  entries.push_back(m_open);
   return entries;
 }
 

@@ -1,5 +1,5 @@
-// CStartPage: what the main window shows while it has no report: the two tools, the recent
-// reports and the command to open one.
+// CStartPage: what the main window shows while it has no report: the tools, the commands that
+// start or open a project (Open offers reports too) and the recent projects and reports.
 #pragma once
 
 #include <QScrollArea>
@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class StartPageEntry;
@@ -17,7 +18,9 @@ class StartPageEntry;
 // tooltip and prompt and triggers the command, as the toolbar's button does.
 class CStartPage : public QScrollArea {
 public:
-  CStartPage(const std::vector<QAction*>& tools, QAction* open, QWidget* parent = nullptr);
+  // newProject and open are the frame's New and Open commands; open offers projects and reports.
+  CStartPage(const std::vector<QAction*>& tools, QAction* newProject, QAction* open,
+             QWidget* parent = nullptr);
 
   // The recent reports, newest first; choosing entry i calls open(i).
   void SetRecentFiles(const QStringList& paths, std::function<void(int)> open);
@@ -29,11 +32,12 @@ public:
   void FocusFirstEntry();
 
 private:
-  StartPageEntry* AddEntry(QVBoxLayout* layout, const QString& title, const QString& description);
+  StartPageEntry* AddEntry(QBoxLayout* layout, const QString& title, const QString& description);
+  // An entry titled and described by the string's two lines, pressing command.
+  StartPageEntry* AddCommandEntry(QBoxLayout* layout, int textId, QAction* command);
   void UpdateTabOrder();
 
-  std::vector<StartPageEntry*> m_tools;
-  StartPageEntry* m_open = nullptr;
+  std::vector<StartPageEntry*> m_tools;  // the tools, then New and Open Project
   QVBoxLayout* m_recentLayout = nullptr;
   QLabel* m_noRecent = nullptr;
   std::vector<StartPageEntry*> m_recent;

@@ -418,22 +418,28 @@ Design Hourly Hot-Water Demand</source>
         <translation>计算工具</translation>
     </message>
     <message>
-        <source>Recent Reports</source>
-        <translation>最近的计算书</translation>
+        <source>Recent Projects and Reports</source>
+        <translation>工程和计算报告</translation>
     </message>
     <message>
-        <source>No report has been opened yet.</source>
-        <translation>还没有打开过计算书。</translation>
-    </message>
-    <message>
-        <source>Open a Report...
-Show a calculation report saved earlier</source>
-        <translation>打开计算书...
-显示以前保存的计算书</translation>
+        <source>No project or report has been opened yet.</source>
+        <translation>还没有打开过工程或计算报告。</translation>
     </message>
     <message>
         <source>Start page</source>
         <translation>起始页</translation>
+    </message>
+    <message>
+        <source>New Project
+Start an empty project of calculations</source>
+        <translation>新建工程
+开始一个空白的计算工程</translation>
+    </message>
+    <message>
+        <source>Open Project...
+Open a project or a report saved earlier</source>
+        <translation>打开工程...
+打开以前保存的工程或计算报告</translation>
     </message>
     <message>
         <source>Project &amp;Information...</source>

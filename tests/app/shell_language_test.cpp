@@ -162,7 +162,8 @@ const ShellTexts kChinese{
     {{"热水计算", "计算热水系统的耗热量、热媒耗量、传热面积、循环流量和燃料消耗量"},
      {"减压孔板计算", "计算减压孔板的孔板直径或所减压力"},
      {"设计小时热水量计算", "由用水单位数、热水用水定额和小时变化系数计算设计小时热水量和耗热量"}},
-    {"计算工具", "最近的计算书", "还没有打开过计算书。", "打开计算书...", "显示以前保存的计算书"},
+    {"计算工具", "工程和计算报告", "还没有打开过工程或计算报告。", "打开工程...",
+     "打开以前保存的工程或计算报告"},
 };
 
 const ShellTexts kEnglish{
@@ -198,8 +199,8 @@ const ShellTexts kEnglish{
      {"Design Hourly Hot-Water Demand",
       "Calculate the design hourly hot-water flow and heat from the users, the quota and the "
       "hourly factor"}},
-    {"Calculations", "Recent Reports", "No report has been opened yet.", "Open a Report...",
-     "Show a calculation report saved earlier"},
+    {"Calculations", "Recent Projects and Reports", "No project or report has been opened yet.",
+     "Open Project...", "Open a project or a report saved earlier"},
 };
 
 // The application as it starts, which installs the translation for the user's locale.
@@ -258,7 +259,7 @@ protected:
   void ExpectToolsAndStartPage(const ShellTexts& expected) {
     CMainFrame& frame = *app.MainFrame();
     const std::vector<StartPageEntry*> entries = frame.StartPage()->Entries();
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 5u) << "the tools, New Project and Open Project";
     const int tools[] = {ID_HOTWATER_CALCULATE, ID_ORIFICE_CALCULATE, ID_DEMAND_CALCULATE};
     for (std::size_t i = 0; i < std::size(tools); ++i) {
       QAction* command = frame.CommandAction(tools[i]);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -42,8 +43,16 @@ struct Tool {
 const Tool kTools[] = {{ID_HOTWATER_CALCULATE, "热水计算"},
                        {ID_ORIFICE_CALCULATE, "减压孔板计算"},
                        {ID_DEMAND_CALCULATE, "设计小时热水量计算"}};
-// The recent reports follow the tools' entries.
-constexpr std::size_t kFirstRecent = std::size(kTools);
+// Beside the tools, the project's New and Open commands.
+struct ProjectCommand {
+  int command;
+  int text;
+};
+const ProjectCommand kProjectCommands[] = {{ID_FILE_NEW, IDS_START_NEW_PROJECT},
+                                           {ID_FILE_OPEN, IDS_START_OPEN_PROJECT}};
+constexpr std::size_t kOpenEntry = std::size(kTools) + 1;
+// The recent projects and reports follow the tools' and the project commands' entries.
+constexpr std::size_t kFirstRecent = std::size(kTools) + std::size(kProjectCommands);
 
 class StartPageTest : public ::testing::Test {
 protected:
@@ -133,16 +142,32 @@ TEST_F(StartPageTest, ItsToolButtonsAndTheToolbarsOpenTheTools) {
   EXPECT_TRUE(Frame().IsStartPageShown());
 }
 
+TEST_F(StartPageTest, ItsProjectEntriesTriggerNewAndOpen) {
+  const std::vector<StartPageEntry*> entries = Entries();
+  ASSERT_GE(entries.size(), kFirstRecent);
+  for (std::size_t i = 0; i < std::size(kProjectCommands); ++i) {
+    SCOPED_TRACE(kProjectCommands[i].command);
+    StartPageEntry* entry = entries[std::size(kTools) + i];
+    EXPECT_EQ(entry->text(),
+              ShellResString(kProjectCommands[i].text).section(QLatin1Char('\n'), 0, 0));
+    chooser.answers.push_back(std::nullopt);
+    QSignalSpy triggered(Frame().CommandAction(kProjectCommands[i].command), &QAction::triggered);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    EXPECT_EQ(triggered.count(), 1);
+  }
+  EXPECT_EQ(chooser.asked, 1) << "Open asks for the file";
+}
+
 TEST_F(StartPageTest, RecentReportsAreListedNewestFirstAndOpenOnAClick) {
   const std::vector<StartPageEntry*> none = Entries();
-  ASSERT_EQ(none.size(), kFirstRecent + 1) << "the tools and the open command";
+  ASSERT_EQ(none.size(), kFirstRecent) << "the tools and the project commands";
   EXPECT_TRUE(SaysNoRecentReports());
   const QString first = OpenReport("first.txt", "one\r\n");
   const QString second = OpenReport("second.txt", "two\r\n");
   Frame().CommandAction(ID_FILE_CLOSE)->trigger();
 
   const std::vector<StartPageEntry*> entries = Entries();
-  ASSERT_EQ(entries.size(), kFirstRecent + 3);
+  ASSERT_EQ(entries.size(), kFirstRecent + 2);
   EXPECT_FALSE(SaysNoRecentReports());
   EXPECT_EQ(entries[kFirstRecent]->text().toStdString(), "second.txt");
   EXPECT_EQ(entries[kFirstRecent]->Description(), QDir::toNativeSeparators(folder.path()));
@@ -159,7 +184,7 @@ TEST_F(StartPageTest, RecentReportsAreListedNewestFirstAndOpenOnAClick) {
   QTest::mouseClick(Entries()[kFirstRecent + 1], Qt::LeftButton);
   EXPECT_EQ(ui.Messages().size(), 1u);
   EXPECT_TRUE(Frame().IsStartPageShown());
-  ASSERT_EQ(Entries().size(), kFirstRecent + 2);
+  ASSERT_EQ(Entries().size(), kFirstRecent + 1);
   EXPECT_EQ(Entries()[kFirstRecent]->text().toStdString(), "first.txt");
 }
 
@@ -176,7 +201,7 @@ TEST_F(StartPageTest, ARecentEntryIsTitledByItsFileNameOrItsWholePath) {
   for (const auto& recent : kRecent) paths.append(recent.path);
   Page().SetRecentFiles(paths, [](int) {});
   const std::vector<StartPageEntry*> entries = Entries();
-  ASSERT_EQ(entries.size(), kFirstRecent + 1 + std::size(kRecent));
+  ASSERT_EQ(entries.size(), kFirstRecent + std::size(kRecent));
   for (std::size_t i = 0; i < std::size(kRecent); ++i) {
     SCOPED_TRACE(kRecent[i].path.toStdString());
     EXPECT_EQ(entries[kFirstRecent + i]->text(), kRecent[i].title);
@@ -187,7 +212,7 @@ TEST_F(StartPageTest, ARecentEntryIsTitledByItsFileNameOrItsWholePath) {
 
 TEST_F(StartPageTest, ItsOpenCommandAsksForAReport) {
   chooser.answers.push_back(std::nullopt);
-  QTest::mouseClick(Entries().back(), Qt::LeftButton);
+  QTest::mouseClick(Entries()[kOpenEntry], Qt::LeftButton);
   EXPECT_EQ(chooser.asked, 1);
   EXPECT_TRUE(Frame().IsStartPageShown());
 }
@@ -197,7 +222,7 @@ TEST_F(StartPageTest, EveryEntryIsReachedByTabPressedByEnterAndNamed) {
   Frame().CommandAction(ID_FILE_CLOSE)->trigger();
   ShowActive();
   const std::vector<StartPageEntry*> entries = Entries();
-  ASSERT_EQ(entries.size(), kFirstRecent + 2);
+  ASSERT_EQ(entries.size(), kFirstRecent + 1);
   EXPECT_EQ(QApplication::focusWidget(), entries.front()) << "Close puts the focus on the page";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     SCOPED_TRACE("entry " + std::to_string(i));
