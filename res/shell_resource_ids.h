@@ -101,8 +101,8 @@ inline constexpr int IDS_START_TOOLS = 208;
 inline constexpr int IDS_START_RECENT = 209;
 inline constexpr int IDS_START_NO_RECENT = 210;
 inline constexpr int IDS_START_PAGE = 212;
-inline constexpr int IDS_START_NEW_PROJECT = 444;
-inline constexpr int IDS_START_OPEN_PROJECT = 445;
+inline constexpr int IDS_START_NEW_PROJECT = 450;
+inline constexpr int IDS_START_OPEN_PROJECT = 451;
 
 // Projects: the unsaved-changes question with its
 // answers, a project that cannot be saved, the recovery offer with its answers, the names of

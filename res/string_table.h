@@ -261,6 +261,17 @@ inline constexpr std::array<StringResource, 164> StringTable{{
     {IDS_CSV_FILES, TAVO_TRANSLATE_NOOP("Shell", "CSV Files")},
 }};
 
+// Two strings under one id would show one of them in the other's place.
+constexpr bool StringIdsAreUnique() {
+  for (std::size_t i = 0; i < StringTable.size(); ++i) {
+    for (std::size_t j = i + 1; j < StringTable.size(); ++j) {
+      if (StringTable[i].id == StringTable[j].id) return false;
+    }
+  }
+  return true;
+}
+static_assert(StringIdsAreUnique(), "two strings of the table share an id");
+
 // The string with this id; empty when the table has none.
 constexpr std::string_view LoadResString(int id) {
   for (const StringResource& s : StringTable) {
