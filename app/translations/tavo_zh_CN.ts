@@ -431,15 +431,15 @@ Design Hourly Hot-Water Demand</source>
     </message>
     <message>
         <source>New Project
-Start an empty project of calculations</source>
+An empty project</source>
         <translation>新建工程
-开始一个空白的计算工程</translation>
+空白的新工程</translation>
     </message>
     <message>
         <source>Open Project...
-Open a project or a report saved earlier</source>
+A project or a report</source>
         <translation>打开工程...
-打开以前保存的工程或计算报告</translation>
+工程或计算报告</translation>
     </message>
     <message>
         <source>Project &amp;Information...</source>

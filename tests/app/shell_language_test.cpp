@@ -163,7 +163,7 @@ const ShellTexts kChinese{
      {"减压孔板计算", "计算减压孔板的孔板直径或所减压力"},
      {"设计小时热水量计算", "由用水单位数、热水用水定额和小时变化系数计算设计小时热水量和耗热量"}},
     {"计算工具", "工程和计算报告", "还没有打开过工程或计算报告。", "打开工程...",
-     "打开以前保存的工程或计算报告"},
+     "工程或计算报告"},
 };
 
 const ShellTexts kEnglish{
@@ -200,7 +200,7 @@ const ShellTexts kEnglish{
       "Calculate the design hourly hot-water flow and heat from the users, the quota and the "
       "hourly factor"}},
     {"Calculations", "Recent Projects and Reports", "No project or report has been opened yet.",
-     "Open Project...", "Open a project or a report saved earlier"},
+     "Open Project...", "A project or a report"},
 };
 
 // The application as it starts, which installs the translation for the user's locale.
