@@ -29,6 +29,9 @@ inline constexpr int ID_DEMAND_CALCULATE = 32783;
 inline constexpr int ID_PROJECT_ADD_DEMAND = 32784;
 // The selected calculation's flow taken from another's.
 inline constexpr int ID_PROJECT_LINK_FLOW = 32785;
+// The project's summary table: shown beside the list, and in its place.
+inline constexpr int ID_VIEW_SUMMARY = 32795;
+inline constexpr int ID_VIEW_SUMMARY_INSTEAD = 32796;
 
 // Standard commands, with the numbers the program has always used for them.
 inline constexpr int ID_FILE_NEW = 57600;

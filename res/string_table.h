@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 164> StringTable{{
+inline constexpr std::array<StringResource, 166> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -259,6 +259,13 @@ inline constexpr std::array<StringResource, 164> StringTable{{
     {IDS_SUMMARY_EXPORT_CSV, TAVO_TRANSLATE_NOOP("Shell", "Export CS&V...")},
     {IDS_SUMMARY_EXPORT_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Export Summary Table")},
     {IDS_CSV_FILES, TAVO_TRANSLATE_NOOP("Shell", "CSV Files")},
+    {ID_VIEW_SUMMARY,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "Show or hide the summary table of one tool's calculations beside the "
+                         "list\nSummary Table")},
+    {ID_VIEW_SUMMARY_INSTEAD,
+     TAVO_TRANSLATE_NOOP("Shell", "Show the summary table in place of the list\nSummary "
+                                  "Instead of List")},
 }};
 
 // Two strings under one id would show one of them in the other's place.

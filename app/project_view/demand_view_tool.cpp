@@ -7,6 +7,7 @@
 #include "hotwater_demand/calculate_demand.h"
 #include "platform/core/format.h"
 #include "report/demand_warning_text.h"
+#include "report/warning_text.h"
 #include "res/shell_resource_ids.h"
 
 namespace {
@@ -29,6 +30,11 @@ QStringList Notes(const CalculationRun& run) {
     notes << QString::fromUtf8(DemandOutcomeMessage(demand.outcome));
   for (const DemandWarning& warning : demand.warnings) notes << FromUtf8(WarningText(warning));
   return notes;
+}
+
+CaseOutcome Outcome(const CalculationRun& run) {
+  const DemandRun& demand = std::get<DemandRun>(run);
+  return {WarningLine(demand.warnings), DemandOutcomeMessage(demand.outcome)};
 }
 
 QStringList OutputLines(const Calculation& calculation, const CalculationRun& run) {
@@ -70,6 +76,7 @@ ViewTool DemandViewTool() {
           .keptGroup = "DemandCase",
           .headline = Headline,
           .notes = Notes,
+          .caseOutcome = Outcome,
           .outputLines = OutputLines,
           .calculate = Dialog::Calculate,
           .add = Dialog::Add,

@@ -865,5 +865,25 @@ Keep them?</source>
         <source>CSV Files</source>
         <translation>CSV 文件</translation>
     </message>
+    <message>
+        <source>S&amp;ummary Table</source>
+        <translation>汇总表(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Summary &amp;Instead of List</source>
+        <translation>汇总表代替列表(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Show or hide the summary table of one tool&apos;s calculations beside the list
+Summary Table</source>
+        <translation>在计算列表旁显示或隐藏一种计算的汇总表
+汇总表</translation>
+    </message>
+    <message>
+        <source>Show the summary table in place of the list
+Summary Instead of List</source>
+        <translation>用汇总表代替计算列表
+汇总表代替列表</translation>
+    </message>
 </context>
 </TS>
