@@ -120,10 +120,12 @@ void ProjectView::ShowPanes() {
   const int total = sizes.value(0) + sizes.value(1) + sizes.value(2);
   m_list->setVisible(list);
   m_summary->setVisible(summary);
-  // A summary that comes shares the output's room with it.
+  // A summary that comes gets the room its columns need, up to two thirds of what the list
+  // leaves: beside it the list keeps a quarter at most, the names and results it can show there.
   if (summaryCame && total > 0) {
-    const int kept = list ? sizes.value(0) : 0;
-    m_splitter->setSizes({kept, (total - kept) / 2, total - kept - (total - kept) / 2});
+    const int listWidth = list ? std::min(sizes.value(0), total / 4) : 0;
+    const int summaryWidth = std::min(m_summary->sizeHint().width(), (total - listWidth) * 2 / 3);
+    m_splitter->setSizes({listWidth, summaryWidth, total - listWidth - summaryWidth});
   }
   if (!summary) FitList();
   setFocusProxy(list ? static_cast<QWidget*>(m_list) : m_summary);

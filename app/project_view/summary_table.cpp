@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -110,6 +112,12 @@ SummaryTable::SummaryTable(UiService& ui, QWidget* parent) : QWidget(parent), m_
 
 int SummaryTable::CalculationAt(int viewRow) const {
   return m_sorted->index(viewRow, 0).data(kCalculationRole).toInt();
+}
+
+QSize SummaryTable::sizeHint() const {
+  const int width = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                    m_table->verticalScrollBar()->sizeHint().width();
+  return {std::max(width, QWidget::sizeHint().width()), QWidget::sizeHint().height()};
 }
 
 void SummaryTable::SelectCalculation(int calculation) {

@@ -53,6 +53,9 @@ public:
   QAction* CopyCommand() const { return m_copy; }
   QAction* ExportCommand() const { return m_export; }
 
+  // As wide as its columns are.
+  QSize sizeHint() const override;
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
