@@ -49,11 +49,12 @@ protected:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
-    child.start(QStringLiteral(TAVO_RECOVERY_CHILD),
-                {path, QString::fromStdString(RecoveryFolder())});
+    child.start(QStringLiteral(TAVO_SESSION_CHILD),
+                {path, QString::fromStdString(RecoveryFolder()),
+                 QString::number(ID_PROJECT_DUPLICATE)});
     EXPECT_TRUE(child.waitForStarted());
     EXPECT_TRUE(child.waitForReadyRead(20000)) << child.readAllStandardError().toStdString();
-    EXPECT_EQ(child.readAllStandardOutput().trimmed().toStdString(), "changed");
+    EXPECT_EQ(child.readAllStandardOutput().trimmed().toStdString(), "done");
     QElapsedTimer waited;
     waited.start();
     while (Copies().isEmpty() && waited.elapsed() < 20000) QTest::qWait(50);

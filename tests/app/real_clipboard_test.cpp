@@ -25,10 +25,11 @@ TEST_F(RealClipboardTest, WhatAnotherProcessCopiesPastesFieldForField) {
   QAction* paste = Frame().CommandAction(ID_EDIT_PASTE);
   ASSERT_FALSE(paste->isEnabled());
   QProcess child;
-  child.start(QStringLiteral(TAVO_CLIPBOARD_CHILD), {path, File(QStringLiteral("recovery"))});
+  child.start(QStringLiteral(TAVO_SESSION_CHILD),
+              {path, File(QStringLiteral("recovery")), QString::number(ID_EDIT_COPY)});
   ASSERT_TRUE(child.waitForStarted());
   ASSERT_TRUE(child.waitForReadyRead(kWaitMs)) << child.readAllStandardError().toStdString();
-  EXPECT_EQ(child.readAllStandardOutput().trimmed().toStdString(), "copied");
+  EXPECT_EQ(child.readAllStandardOutput().trimmed().toStdString(), "done");
   // 粘贴 follows the clipboard as the X server tells of its new owner.
   EXPECT_TRUE(QTest::qWaitFor([paste] { return paste->isEnabled(); }, kWaitMs));
   Command(ID_EDIT_PASTE);
