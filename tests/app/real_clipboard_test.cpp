@@ -25,6 +25,10 @@ TEST_F(RealClipboardTest, WhatAnotherProcessCopiesPastesFieldForField) {
   QAction* paste = Frame().CommandAction(ID_EDIT_PASTE);
   ASSERT_FALSE(paste->isEnabled());
   QProcess child;
+  // Its recent files and window placement go to settings of its own.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), File(QStringLiteral("settings")));
+  child.setProcessEnvironment(environment);
   child.start(QStringLiteral(TAVO_SESSION_CHILD),
               {path, File(QStringLiteral("recovery")), QString::number(ID_EDIT_COPY)});
   ASSERT_TRUE(child.waitForStarted());
