@@ -10,7 +10,8 @@
 namespace {
 
 QString MimeType() {
-  return QString::fromLatin1(kProjectMimeType.data(), static_cast<qsizetype>(kProjectMimeType.size()));
+  return QString::fromLatin1(kProjectMimeType.data(),
+                             static_cast<qsizetype>(kProjectMimeType.size()));
 }
 
 }  // namespace
@@ -22,8 +23,8 @@ std::unique_ptr<QMimeData> CalculationsMimeData(const Project& part) {
   data->setData(MimeType(), QByteArray::fromStdString(ProjectJson(calculations)));
   QString text;
   for (const Calculation& c : calculations.calculations) {
-    text += QString::fromStdString(c.name) + u'\t' +
-            ViewToolOf(c).headline(c, RunCalculation(c)) + u'\n';
+    text += QString::fromStdString(c.name) + u'\t' + ViewToolOf(c).headline(c, RunCalculation(c)) +
+            u'\n';
   }
   data->setText(text);
   return data;
@@ -35,6 +36,6 @@ bool HoldsCalculations(const QMimeData* data) {
 
 std::optional<Project> CalculationsOf(const QMimeData& data, ProjectReadError& error) {
   const QByteArray bytes = data.data(MimeType());
-  return ParseProjectJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                          error);
+  return ParseProjectJson(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error);
 }

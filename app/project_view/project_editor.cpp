@@ -198,7 +198,8 @@ void ProjectEditor::Paste(const QMimeData* data) {
   ProjectReadError error;
   std::optional<Project> pasted = CalculationsOf(*data, error);
   if (!pasted) {
-    return Refuse(ShellResString(IDS_PASTE_REFUSED).arg(QString::fromStdString(ReadErrorText(error))));
+    return Refuse(
+        ShellResString(IDS_PASTE_REFUSED).arg(QString::fromStdString(ReadErrorText(error))));
   }
   std::vector<Calculation>& incoming = pasted->calculations;
   if (incoming.empty()) return;
@@ -212,8 +213,9 @@ void ProjectEditor::Paste(const QMimeData* data) {
   const QString text = incoming.size() == 1
                            ? Named(IDS_UNDO_PASTE, incoming.front())
                            : ShellResString(IDS_UNDO_PASTE_MANY).arg(incoming.size());
-  const std::size_t at = Selected() != nullptr ? static_cast<std::size_t>(m_document.SelectedRow()) + 1
-                                               : after.calculations.size();
+  const std::size_t at = Selected() != nullptr
+                             ? static_cast<std::size_t>(m_document.SelectedRow()) + 1
+                             : after.calculations.size();
   const int last = static_cast<int>(at + incoming.size()) - 1;
   InsertCalculations(after, at, std::move(incoming));
   m_document.Change(std::move(after), last, text);

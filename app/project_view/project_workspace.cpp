@@ -86,7 +86,6 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
   m_fileTimer.start();
   ConnectCommands();
   ConnectClipboard();
-  UpdateCommands();
 }
 
 ProjectWorkspace::~ProjectWorkspace() = default;
@@ -162,8 +161,8 @@ void ProjectWorkspace::UpdateCommands() {
   for (const ViewTool& tool : ViewTools())
     m_frame.CommandAction(tool.addCommand)->setEnabled(m_open);
   for (int id : {ID_PROJECT_INFO, ID_FILE_EXPORT_BOOK}) m_frame.CommandAction(id)->setEnabled(m_open);
-  for (int id : {ID_PROJECT_EDIT, ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME, ID_PROJECT_DELETE,
-                 ID_EDIT_CUT})
+  for (int id :
+       {ID_PROJECT_EDIT, ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME, ID_PROJECT_DELETE, ID_EDIT_CUT})
     m_frame.CommandAction(id)->setEnabled(selected);
   m_frame.CommandAction(ID_EDIT_PASTE)->setEnabled(m_open && m_clipboardHoldsCalculations);
   m_frame.CommandAction(ID_PROJECT_LINK_FLOW)->setEnabled(m_open && m_editor->CanLinkFlow());
@@ -184,18 +183,20 @@ void ProjectWorkspace::CopyChanged() {
 // Whether the clipboard holds calculations is asked once for each change of it, not at each
 // update of the commands: the answer may come from another program.
 void ProjectWorkspace::ConnectClipboard() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  const auto look = [this, clipboard] {
-    m_clipboardHoldsCalculations = HoldsCalculations(clipboard->mimeData());
-    UpdateCommands();
-  };
-  QObject::connect(clipboard, &QClipboard::dataChanged, &m_frame, look);
-  m_clipboardHoldsCalculations = HoldsCalculations(clipboard->mimeData());
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &m_frame,
+                   [this] { LookAtClipboard(); });
+  LookAtClipboard();
+}
+
+void ProjectWorkspace::LookAtClipboard() {
+  m_clipboardHoldsCalculations = HoldsCalculations(QGuiApplication::clipboard()->mimeData());
+  UpdateCommands();
 }
 
 bool ProjectWorkspace::HasFocus(const QWidget* widget) const {
   const QWidget* focus = m_frame.focusWidget();
-  return focus != nullptr && widget->isVisible() && (focus == widget || widget->isAncestorOf(focus));
+  return focus != nullptr && widget->isVisible() &&
+         (focus == widget || widget->isAncestorOf(focus));
 }
 
 bool ProjectWorkspace::CanCopy() const { return m_open && m_editor->HasSelection(); }

@@ -66,8 +66,8 @@ public:
   // 复制 while a project is open: the output's selection or the summary table's when that has
   // the frame's focus, else the selected calculation, as the clipboard carries calculations.
   void OnEditCopy();
-  // Whether 复制 has something to copy: a selected calculation (whose output a selection of the
-  // output needs).
+  // Whether 复制 has something to copy: a selected calculation, which a selection of its output
+  // also needs.
   bool CanCopy() const;
 
   // Told the path (bytes) of every project opened or saved, and whenever the caption's name
@@ -90,6 +90,7 @@ private:
   void OnEditCut();
   void OnEditPaste();
   void ConnectClipboard();
+  void LookAtClipboard();
   static void NameStep(QAction& command, bool available, const QString& plain,
                        const QString& named, const QString& tip, const QString& step);
   void ScheduleRecovery();

@@ -167,8 +167,8 @@ void CSingleDocTemplate::UpdateFrameTitle() {
 }
 
 void CSingleDocTemplate::UpdateCopyCommand() {
-  const bool available = m_workspace->OpenProject() != nullptr ? m_workspace->CanCopy()
-                                                                 : m_view->HasSelection();
+  const bool available =
+      m_workspace->OpenProject() != nullptr ? m_workspace->CanCopy() : m_view->HasSelection();
   m_frame->CommandAction(ID_EDIT_COPY)->setEnabled(available);
 }
 

@@ -101,12 +101,12 @@ TEST_F(CalculationClipboardTest, ACopyPastesInAnotherWindowFieldForField) {
   // The payload is a project of its own for the project reader, and text for other programs.
   const QMimeData& data = *Clipboard().mimeData();
   ProjectReadError error;
-  const std::optional<Project> read =
-      ParseProjectJson(data.data(kMimeType).toStdString(), error);
+  const std::optional<Project> read = ParseProjectJson(data.data(kMimeType).toStdString(), error);
   ASSERT_TRUE(read) << error.place << ": " << error.reason;
   EXPECT_EQ(read->calculations, std::vector<Calculation>{copied});
   EXPECT_EQ(read->info, ProjectInfo{}) << "the project's information stays with it";
-  EXPECT_EQ(data.text(), QString::fromStdString(copied.name) + u'\t' + List().RowTexts(1)[2] + u'\n');
+  EXPECT_EQ(data.text(),
+            QString::fromStdString(copied.name) + u'\t' + List().RowTexts(1)[2] + u'\n');
 
   SecondCommand(ID_EDIT_PASTE);
   EXPECT_EQ(Second().GetProject().calculations, std::vector<Calculation>{copied});

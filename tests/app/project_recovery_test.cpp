@@ -51,9 +51,8 @@ protected:
     // Its recent files and window placement go to settings of its own.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), File(QStringLiteral("settings")));
     child.setProcessEnvironment(environment);
-    child.start(QStringLiteral(TAVO_SESSION_CHILD),
-                {path, QString::fromStdString(RecoveryFolder()),
-                 QString::number(ID_PROJECT_DUPLICATE)});
+    child.start(QStringLiteral(TAVO_SESSION_CHILD), {path, QString::fromStdString(RecoveryFolder()),
+                                                     QString::number(ID_PROJECT_DUPLICATE)});
     EXPECT_TRUE(child.waitForStarted());
     EXPECT_TRUE(child.waitForReadyRead(20000)) << child.readAllStandardError().toStdString();
     EXPECT_EQ(child.readAllStandardOutput().trimmed().toStdString(), "done");
