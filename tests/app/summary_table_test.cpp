@@ -317,6 +317,24 @@ TEST_F(SummaryTableTest, BesideTheListEitherChoosesTheCalculationShown) {
   EXPECT_EQ(table.currentIndex().row(), selected.front().row());
 }
 
+// 编辑 → 复制 and the toolbar's copy, one command, copy the summary's rows while it has the focus.
+TEST_F(SummaryTableTest, EditCopyWithTheFocusInTheSummaryCopiesItsRows) {
+  Summary().ChooseTool(1);
+  QTableView& table = *Summary().Table();
+  table.setFocus();
+  table.selectRow(1);
+  ASSERT_EQ(Frame().focusWidget(), &table);
+  QAction* copy = Frame().CommandAction(ID_EDIT_COPY);
+  EXPECT_TRUE(copy->isEnabled());
+  QApplication::clipboard()->clear();
+  copy->trigger();
+  const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+  const std::vector<QStringList> cases = CaseLines({1});
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0].split(u'\t'), cases[0]);
+  EXPECT_EQ(lines[1].split(u'\t'), cases[1]);
+}
+
 // A row hidden by the filter comes back when the summary chooses it.
 TEST_F(SummaryTableTest, ChoosingARowTheFilterHidesLiftsTheFilter) {
   View().OnlyNotedFilter()->setChecked(true);
