@@ -68,7 +68,7 @@ inline constexpr int IDS_TIP_INFO_PROJECT_LEADER = 2093;
 // and those the design rules recommend (the *_design_rules.h tables).
 inline constexpr auto FieldTipStrings = std::to_array<StringResource>({
     {IDS_TIP_HOTWATER_MAX_HOURLY_FLOW,
-     TAVO_TRANSLATE_NOOP("Shell", "Maximum hourly hot-water flow, m³/h: 0 to 1000.")},
+     TAVO_TRANSLATE_NOOP("Shell", "Maximum hourly hot-water flow, m3/h: 0 to 1000.")},
     {IDS_TIP_HOTWATER_HOT_TEMP,
      TAVO_TRANSLATE_NOOP("Shell",
                          "Hot-water temperature, °C: 0 to 100, above the cold-water temperature.")},
@@ -92,7 +92,7 @@ inline constexpr auto FieldTipStrings = std::to_array<StringResource>({
                          "Scale factor ε, dimensionless: 0.1 to 1; 0.6 to 0.8 recommended.")},
     {IDS_TIP_HOTWATER_TRANSFER_COEFF,
      TAVO_TRANSLATE_NOOP("Shell",
-                         "Heat-transfer coefficient K of the heater, W/(m²·°C): greater than 0; "
+                         "Heat-transfer coefficient K of the heater, W/(m2·°C): greater than 0; "
                          "typical values under Help.")},
     {IDS_TIP_HOTWATER_LOSS_FACTOR,
      TAVO_TRANSLATE_NOOP("Shell",
@@ -111,7 +111,7 @@ inline constexpr auto FieldTipStrings = std::to_array<StringResource>({
                          "more.")},
     {IDS_TIP_HOTWATER_CALORIFIC_VALUE,
      TAVO_TRANSLATE_NOOP("Shell",
-                         "Calorific value H of the fuel, W per kg, m³ or kW of the fuel: greater "
+                         "Calorific value H of the fuel, W per kg, m3 or kW of the fuel: greater "
                          "than 0; choosing a fuel presets it, and Help gives each fuel's range.")},
     {IDS_TIP_HOTWATER_HEATER_EFFICIENCY,
      TAVO_TRANSLATE_NOOP("Shell",
@@ -124,22 +124,22 @@ inline constexpr auto FieldTipStrings = std::to_array<StringResource>({
                          "Consumption of the heating medium, kg/h of steam or L/h of hot water: a "
                          "result.")},
     {IDS_TIP_HOTWATER_TRANSFER_AREA,
-     TAVO_TRANSLATE_NOOP("Shell", "Heat-transfer area of the heater, m²: a result.")},
+     TAVO_TRANSLATE_NOOP("Shell", "Heat-transfer area of the heater, m2: a result.")},
     {IDS_TIP_HOTWATER_CIRCULATION_FLOW,
-     TAVO_TRANSLATE_NOOP("Shell", "Circulation flow, m³/h: a result.")},
+     TAVO_TRANSLATE_NOOP("Shell", "Circulation flow, m3/h: a result.")},
     {IDS_TIP_HOTWATER_FUEL_CONSUMPTION,
      TAVO_TRANSLATE_NOOP("Shell",
-                         "Fuel consumption, kg/h, m³/h or kW as the fuel is measured: a result.")},
+                         "Fuel consumption, kg/h, m3/h or kW as the fuel is measured: a result.")},
 
     {IDS_TIP_ORIFICE_UPSTREAM_DN,
      TAVO_TRANSLATE_NOOP("Shell",
                          "Nominal size D1 of the pipe before the plate, mm: one of the table's "
-                         "sizes %1; DN65 is the table's DN70 (2½″). GB 50974-2014 §10.3.1 asks "
+                         "sizes %1; DN65 is the table's DN70 (2-1/2″). GB 50974-2014 §10.3.1 asks "
                          "for at least DN50. Down lists the sizes.")},
     {IDS_TIP_ORIFICE_DOWNSTREAM_DN,
      TAVO_TRANSLATE_NOOP("Shell",
                          "Nominal size D2 of the pipe after the plate, mm: one of the table's "
-                         "sizes %1; DN65 is the table's DN70 (2½″). Down lists the sizes.")},
+                         "sizes %1; DN65 is the table's DN70 (2-1/2″). Down lists the sizes.")},
     {IDS_TIP_ORIFICE_HEAD_LOSS,
      TAVO_TRANSLATE_NOOP("Shell",
                          "Pressure reduction, the head the plate takes away, mH2O: typed while it "
@@ -180,7 +180,7 @@ inline constexpr auto FieldTipStrings = std::to_array<StringResource>({
     {IDS_TIP_DEMAND_FLOW,
      TAVO_TRANSLATE_NOOP("Shell", "Design hourly hot-water flow qrh, L/h: a result.")},
     {IDS_TIP_DEMAND_FLOW_M3,
-     TAVO_TRANSLATE_NOOP("Shell", "Design hourly hot-water flow qrh, m³/h: a result.")},
+     TAVO_TRANSLATE_NOOP("Shell", "Design hourly hot-water flow qrh, m3/h: a result.")},
     {IDS_TIP_DEMAND_HEAT,
      TAVO_TRANSLATE_NOOP("Shell", "Design hourly heat consumption Qh, kJ/h: a result.")},
     {IDS_TIP_DEMAND_HEAT_KW,

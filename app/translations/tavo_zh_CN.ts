@@ -866,8 +866,8 @@ Keep them?</source>
         <translation>CSV 文件</translation>
     </message>
     <message>
-        <source>Maximum hourly hot-water flow, m³/h: 0 to 1000.</source>
-        <translation>最大小时热水用量，m³/h：0～1000。</translation>
+        <source>Maximum hourly hot-water flow, m3/h: 0 to 1000.</source>
+        <translation>最大小时热水用量，m3/h：0～1000。</translation>
     </message>
     <message>
         <source>Hot-water temperature, °C: 0 to 100, above the cold-water temperature.</source>
@@ -894,8 +894,8 @@ Keep them?</source>
         <translation>水垢系数ε，无量纲：0.1～1；一般采用0.6～0.8。</translation>
     </message>
     <message>
-        <source>Heat-transfer coefficient K of the heater, W/(m²·°C): greater than 0; typical values under Help.</source>
-        <translation>加热器传热系数K，W/(m²·°C)：大于0；参考值见“帮助”。</translation>
+        <source>Heat-transfer coefficient K of the heater, W/(m2·°C): greater than 0; typical values under Help.</source>
+        <translation>加热器传热系数K，W/(m2·°C)：大于0；参考值见“帮助”。</translation>
     </message>
     <message>
         <source>Heat-loss factor C, dimensionless: 1 to 5; 1.1 to 1.2 recommended.</source>
@@ -914,8 +914,8 @@ Keep them?</source>
         <translation>循环附加流量占小时用水量的百分数，%：不小于0。</translation>
     </message>
     <message>
-        <source>Calorific value H of the fuel, W per kg, m³ or kW of the fuel: greater than 0; choosing a fuel presets it, and Help gives each fuel&apos;s range.</source>
-        <translation>燃料发热量H，W（每kg、每m³或每kW燃料）：大于0；选择燃料时预置，各燃料的范围见“帮助”。</translation>
+        <source>Calorific value H of the fuel, W per kg, m3 or kW of the fuel: greater than 0; choosing a fuel presets it, and Help gives each fuel&apos;s range.</source>
+        <translation>燃料发热量H，W（每kg、每m3或每kW燃料）：大于0；选择燃料时预置，各燃料的范围见“帮助”。</translation>
     </message>
     <message>
         <source>Heater efficiency E, %: greater than 0; choosing a fuel presets it, and Help gives each fuel&apos;s range.</source>
@@ -930,24 +930,24 @@ Keep them?</source>
         <translation>热媒耗量，蒸汽为kg/h，热水为L/h：计算结果。</translation>
     </message>
     <message>
-        <source>Heat-transfer area of the heater, m²: a result.</source>
-        <translation>加热器传热面积，m²：计算结果。</translation>
+        <source>Heat-transfer area of the heater, m2: a result.</source>
+        <translation>加热器传热面积，m2：计算结果。</translation>
     </message>
     <message>
-        <source>Circulation flow, m³/h: a result.</source>
-        <translation>循环流量，m³/h：计算结果。</translation>
+        <source>Circulation flow, m3/h: a result.</source>
+        <translation>循环流量，m3/h：计算结果。</translation>
     </message>
     <message>
-        <source>Fuel consumption, kg/h, m³/h or kW as the fuel is measured: a result.</source>
-        <translation>燃料消耗量，按燃料的计量为kg/h、m³/h或kW：计算结果。</translation>
+        <source>Fuel consumption, kg/h, m3/h or kW as the fuel is measured: a result.</source>
+        <translation>燃料消耗量，按燃料的计量为kg/h、m3/h或kW：计算结果。</translation>
     </message>
     <message>
-        <source>Nominal size D1 of the pipe before the plate, mm: one of the table&apos;s sizes %1; DN65 is the table&apos;s DN70 (2½″). GB 50974-2014 §10.3.1 asks for at least DN50. Down lists the sizes.</source>
-        <translation>板前管径D1，公称直径mm：管径表中的%1之一；DN65即表中的DN70（2½″）。GB 50974-2014第10.3.1条要求不小于DN50。按↓键列出各管径。</translation>
+        <source>Nominal size D1 of the pipe before the plate, mm: one of the table&apos;s sizes %1; DN65 is the table&apos;s DN70 (2-1/2″). GB 50974-2014 §10.3.1 asks for at least DN50. Down lists the sizes.</source>
+        <translation>板前管径D1，公称直径mm：管径表中的%1之一；DN65即表中的DN70（2-1/2″）。GB 50974-2014第10.3.1条要求不小于DN50。按↓键列出各管径。</translation>
     </message>
     <message>
-        <source>Nominal size D2 of the pipe after the plate, mm: one of the table&apos;s sizes %1; DN65 is the table&apos;s DN70 (2½″). Down lists the sizes.</source>
-        <translation>板后管径D2，公称直径mm：管径表中的%1之一；DN65即表中的DN70（2½″）。按↓键列出各管径。</translation>
+        <source>Nominal size D2 of the pipe after the plate, mm: one of the table&apos;s sizes %1; DN65 is the table&apos;s DN70 (2-1/2″). Down lists the sizes.</source>
+        <translation>板后管径D2，公称直径mm：管径表中的%1之一；DN65即表中的DN70（2-1/2″）。按↓键列出各管径。</translation>
     </message>
     <message>
         <source>Pressure reduction, the head the plate takes away, mH2O: typed while it is the known quantity, else the result; greater than 0.</source>
@@ -998,8 +998,8 @@ Keep them?</source>
         <translation>设计小时热水量qrh，L/h：计算结果。</translation>
     </message>
     <message>
-        <source>Design hourly hot-water flow qrh, m³/h: a result.</source>
-        <translation>设计小时热水量qrh，m³/h：计算结果。</translation>
+        <source>Design hourly hot-water flow qrh, m3/h: a result.</source>
+        <translation>设计小时热水量qrh，m3/h：计算结果。</translation>
     </message>
     <message>
         <source>Design hourly heat consumption Qh, kJ/h: a result.</source>

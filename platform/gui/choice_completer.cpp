@@ -12,7 +12,7 @@ ChoiceCompleter::ChoiceCompleter(const QStringList& choices, QLineEdit& field)
   setCompletionMode(QCompleter::PopupCompletion);
   setModelSorting(QCompleter::UnsortedModel);  // in the order given, sizes as numbers
   setMaxVisibleItems(static_cast<int>(choices.size()));  // all of them, with no scroll bar
-  popup();  // made now, so that no event on the way has to make it
+  m_list = popup();  // made now: an event filtered later never makes it, nor one on the way
   field.setCompleter(this);
   field.installEventFilter(this);
 }
@@ -31,8 +31,17 @@ bool ChoiceCompleter::eventFilter(QObject* watched, QEvent* event) {
     ShowAllChoices();
     return true;
   }
-  if (event->type() == QEvent::Show && watched == popup()) FitPopupToChoices();
-  return QCompleter::eventFilter(watched, event);
+  if (watched != m_list) return QCompleter::eventFilter(watched, event);
+  if (event->type() == QEvent::Show) {
+    FitPopupToChoices();
+    m_textBeforeList = m_field.text();
+  }
+  const bool escape = event->type() == QEvent::KeyPress &&
+                      static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+  const bool handled = QCompleter::eventFilter(watched, event);
+  // The rows gone through showed in the field; Escape takes back what it held before.
+  if (escape) m_field.setText(m_textBeforeList);
+  return handled;
 }
 
 bool ChoiceCompleter::OpensTheList(const QEvent& event) const {
@@ -49,7 +58,6 @@ bool ChoiceCompleter::OpensTheList(const QEvent& event) const {
 
 // The list is as wide as the field, or as its widest choice where that is wider, at any scale.
 void ChoiceCompleter::FitPopupToChoices() {
-  QAbstractItemView* list = popup();
-  const int frame = 2 * list->frameWidth();
-  list->setMinimumWidth(list->sizeHintForColumn(0) + frame);
+  const int frame = 2 * m_list->frameWidth();
+  m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + frame);
 }
