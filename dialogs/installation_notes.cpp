@@ -24,5 +24,5 @@ std::vector<std::string> PipeSizes() {
 std::string PipeSizeNotes() {
   std::string sizes;
   for (const std::string& size : PipeSizes()) sizes += (sizes.empty() ? "" : "、") + size;
-  return "管径表的公称直径（mm）：" + sizes + "；\n" + "DN65即表中的DN70（2-1/2″）。\n";
+  return "管径表的公称直径（mm）：\n    " + sizes + "；\n    DN65即表中的DN70（2-1/2″）。\n";
 }

@@ -11,6 +11,6 @@ std::string InstallationNotes();
 // The sizes of the pipe-size table, in its order, as a field shows them: those D1 and D2 accept.
 std::vector<std::string> PipeSizes();
 
-// The sizes of the pipe-size table that D1 and D2 accept, and where DN65 stands among them: two
+// The sizes of the pipe-size table that D1 and D2 accept, and where DN65 stands among them: three
 // lines, each ending in "\n", shown after the installation notes.
 std::string PipeSizeNotes();

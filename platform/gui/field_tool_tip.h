@@ -4,12 +4,14 @@
 #include <QObject>
 #include <QString>
 
+class QEvent;
 class QWidget;
 
 // The tooltip reads the description (what the field is: its quantity, unit and range), then the
 // detail (for an edit its whole text, which may be wider than the field, then any notes on that
 // value), each part only where it is not empty. An edit's own text replaces the detail whenever
-// that text changes, so that notes on an earlier value go with it.
+// that text changes, so that notes on an earlier value go with it. The text stays plain (a screen
+// reader's description of the control); shown, its long lines are broken.
 class FieldToolTip : public QObject {
 public:
   // The tooltip of control, made on first use and owned by control.
@@ -18,6 +20,9 @@ public:
   void SetDescription(const QString& description);
   QString Description() const;
   void SetDetail(const QString& detail);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   explicit FieldToolTip(QWidget& control);

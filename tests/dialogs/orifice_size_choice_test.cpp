@@ -163,8 +163,9 @@ INSTANTIATE_TEST_SUITE_P(SizeFields, OrificeSizeChoiceTest, ::testing::ValuesIn(
 
 TEST(OrificeSizeNotes, ListTheTablesSizesAndPlaceDn65) {
   EXPECT_EQ(PipeSizeNotes(),
-            "管径表的公称直径（mm）：15、20、25、32、40、50、70、80、100、125、150、200；\n"
-            "DN65即表中的DN70（2-1/2″）。\n");
+            "管径表的公称直径（mm）：\n"
+            "    15、20、25、32、40、50、70、80、100、125、150、200；\n"
+            "    DN65即表中的DN70（2-1/2″）。\n");
   EXPECT_EQ(PipeSizes(), TableSizes());
 }
 
