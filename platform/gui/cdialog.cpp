@@ -12,8 +12,8 @@
 #include "platform/gui/dialog_font.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/dialog_window.h"
-#include "platform/gui/shell_text.h"
 #include "platform/gui/notifying_list_widget.h"
+#include "platform/gui/shell_text.h"
 #include "platform/gui/template_radio_button.h"
 #include "platform/gui/template_structure.h"
 

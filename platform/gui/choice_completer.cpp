@@ -10,7 +10,7 @@ ChoiceCompleter::ChoiceCompleter(const QStringList& choices, QLineEdit& field)
     : QCompleter(&field), m_field(field) {
   setModel(new QStringListModel(choices, this));
   setCompletionMode(QCompleter::PopupCompletion);
-  setModelSorting(QCompleter::UnsortedModel);  // in the order given, sizes as numbers
+  setModelSorting(QCompleter::UnsortedModel);            // in the order given, sizes as numbers
   setMaxVisibleItems(static_cast<int>(choices.size()));  // all of them, with no scroll bar
   m_list = popup();  // made now: an event filtered later never makes it, nor one on the way
   field.setCompleter(this);
@@ -20,10 +20,9 @@ ChoiceCompleter::ChoiceCompleter(const QStringList& choices, QLineEdit& field)
 void ChoiceCompleter::ShowAllChoices() {
   setCompletionPrefix(QString());
   complete();
-  const QModelIndexList held =
-      completionModel()->match(completionModel()->index(0, 0), Qt::DisplayRole, m_field.text(),
-                               1, Qt::MatchExactly);
-  if (!held.isEmpty()) popup()->setCurrentIndex(held.front());
+  const QModelIndexList held = completionModel()->match(
+      completionModel()->index(0, 0), Qt::DisplayRole, m_field.text(), 1, Qt::MatchExactly);
+  if (!held.isEmpty()) m_list->setCurrentIndex(held.front());
 }
 
 bool ChoiceCompleter::eventFilter(QObject* watched, QEvent* event) {

@@ -11,18 +11,17 @@ class QLineEdit;
 // Typing offers the choices that begin with the field's text; Down, Alt+Down or F4 opens the
 // whole list at the choice the field holds. A click or Enter on a choice puts it into the field
 // and does nothing else (that Enter presses no button of the dialog); Escape closes the list
-// and gives the field back the text it held before. The field stays an ordinary edit: any text may still be typed into it. Owned by field.
+// and gives the field back the text it held before. The field stays an ordinary edit: any text
+// may still be typed into it. Owned by field.
 class ChoiceCompleter : public QCompleter {
 public:
   ChoiceCompleter(const QStringList& choices, QLineEdit& field);
-
-  // Opens the whole list, as Down does.
-  void ShowAllChoices();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  void ShowAllChoices();
   bool OpensTheList(const QEvent& event) const;
   void FitPopupToChoices();
 

@@ -101,8 +101,7 @@ struct DialogCase {
 
 const std::vector<DialogCase>& Dialogs() {
   static const std::vector<DialogCase> dialogs = {
-      {"HotWater", [](UiService& ui) { return std::make_unique<CHotWaterDlg>(ui); },
-       kHotWaterTips},
+      {"HotWater", [](UiService& ui) { return std::make_unique<CHotWaterDlg>(ui); }, kHotWaterTips},
       {"Orifice", [](UiService& ui) { return std::make_unique<COrificePlateDlg>(ui); },
        kOrificeTips},
       {"Demand", [](UiService& ui) { return std::make_unique<CDemandDlg>(ui); }, kDemandTips},
@@ -186,12 +185,12 @@ TEST_P(FieldTipsTest, EveryFieldNamesItsUnitAndRangeAboveItsText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, FieldTipsTest,
-    ::testing::Combine(::testing::Range(0, 4), ::testing::Bool()), [](const auto& info) {
-      return std::string(Dialogs()[std::get<0>(info.param)].name) +
-             (std::get<1>(info.param) ? "Chinese" : "English");
-    });
+INSTANTIATE_TEST_SUITE_P(Dialogs, FieldTipsTest,
+                         ::testing::Combine(::testing::Range(0, 4), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(Dialogs()[std::get<0>(info.param)].name) +
+                                  (std::get<1>(info.param) ? "Chinese" : "English");
+                         });
 
 // The sizes the pipe-size table has, filled into both languages' texts, and DN65's place.
 TEST(OrificeSizeTipsTest, ListTheTablesSizesAndPlaceDn65InEitherLanguage) {
@@ -205,8 +204,9 @@ TEST(OrificeSizeTipsTest, ListTheTablesSizesAndPlaceDn65InEitherLanguage) {
       const std::string tip = FindControlWidget(dlg, id)->toolTip().toStdString();
       EXPECT_NE(tip.find("15, 20, 25, 32, 40, 50, 70, 80, 100, 125, 150, 200"), std::string::npos)
           << tip;
-      EXPECT_NE(tip.find(chinese ? "DN65即表中的DN70（2-1/2″）" : "DN65 is the table's DN70 (2-1/2″)"),
-                std::string::npos)
+      EXPECT_NE(
+          tip.find(chinese ? "DN65即表中的DN70（2-1/2″）" : "DN65 is the table's DN70 (2-1/2″)"),
+          std::string::npos)
           << tip;
     }
   }

@@ -85,7 +85,8 @@ std::string ToolTipBelowDescription(CDialog& dialog, int id) {
   const std::string description = dialog.GetDlgItem(id)->GetDescription();
   EXPECT_FALSE(description.empty()) << "control " << id << " has no description";
   if (!tip.starts_with(description)) {
-    ADD_FAILURE() << "control " << id << ": the tooltip does not begin with the description: " << tip;
+    ADD_FAILURE() << "control " << id
+                  << ": the tooltip does not begin with its description: " << tip;
     return tip;
   }
   const std::string below = tip.substr(description.size());
