@@ -19,7 +19,9 @@
 #include "dialogs/orifice_plate_dlg.h"
 #include "hotwater/input_ranges.h"
 #include "platform/core/field_text.h"
+#include "platform/gui/shell_text.h"
 #include "res/demand_template.h"
+#include "res/field_tip_strings.h"
 #include "res/hot_water_template.h"
 #include "res/orifice_template.h"
 #include "res/project_info_template.h"
@@ -213,3 +215,19 @@ TEST(OrificeSizeTipsTest, ListTheTablesSizesAndPlaceDn65InEitherLanguage) {
 }
 
 }  // namespace
+
+// A flow taken from another calculation keeps naming its source in the tooltip, between what the
+// field is and the value it shows, after the form has written that value.
+TEST(LinkedFlowTipTest, NamesTheSourceBetweenTheDescriptionAndTheValue) {
+  HotWaterDesign record;
+  ApplyOpeningValues(record);
+  record.m_maxHourlyFlow = 5.8333335f;
+  ScriptedUiService ui;
+  CHotWaterDlg dlg(ui, record, 0);
+  dlg.TakeFlowFrom("第1项“宿舍 热水量”");
+  ASSERT_TRUE(dlg.Create());
+  const std::string tip =
+      FindControlWidget(dlg, IDC_HOTWATER_MAX_HOURLY_FLOW)->toolTip().toStdString();
+  EXPECT_EQ(tip, ShellResString(IDS_TIP_HOTWATER_MAX_HOURLY_FLOW).toStdString() +
+                     "\n热水用量取自第1项“宿舍 热水量”\n5.8333335");
+}
