@@ -10,7 +10,7 @@
 #include "res/string_resource.h"
 #include "res/translatable_text.h"
 
-inline constexpr std::array<StringResource, 164> StringTable{{
+inline constexpr std::array<StringResource, 171> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -256,6 +256,14 @@ inline constexpr std::array<StringResource, 164> StringTable{{
     {IDS_SUMMARY_EXPORT_CSV, TAVO_TRANSLATE_NOOP("Shell", "Export CS&V...")},
     {IDS_SUMMARY_EXPORT_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Export Summary Table")},
     {IDS_CSV_FILES, TAVO_TRANSLATE_NOOP("Shell", "CSV Files")},
+    {IDS_UNDO_CUT, TAVO_TRANSLATE_NOOP("Shell", "Cut \"%1\"")},
+    {IDS_UNDO_PASTE, TAVO_TRANSLATE_NOOP("Shell", "Paste \"%1\"")},
+    {IDS_UNDO_PASTE_MANY, TAVO_TRANSLATE_NOOP("Shell", "Paste %1 Calculations")},
+    {IDS_PASTE_REFUSED,
+     TAVO_TRANSLATE_NOOP("Shell", "The calculations on the Clipboard cannot be pasted: %1")},
+    {IDS_PASTE_NOTHING, TAVO_TRANSLATE_NOOP("Shell", "The Clipboard holds no calculations.")},
+    {IDS_STATUS_COPIED, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" copied to the Clipboard")},
+    {IDS_STATUS_CUT, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" cut to the Clipboard")},
 }};
 
 // Two strings under one id would show one of them in the other's place.
