@@ -193,6 +193,14 @@ inline constexpr int IDS_SUMMARY_EXPORT_CSV = 447;
 inline constexpr int IDS_SUMMARY_EXPORT_CAPTION = 448;
 inline constexpr int IDS_CSV_FILES = 449;
 
+// Long work of the window: the book's export and the print preview's preparation, with their
+// progress, and the status bar's word when the export was stopped.
+inline constexpr int IDS_EXPORTING_BOOK = 520;
+inline constexpr int IDS_PROGRESS_LAYING_OUT = 521;
+inline constexpr int IDS_PROGRESS_DRAWING = 522;
+inline constexpr int IDS_STATUS_EXPORT_STOPPED = 523;
+inline constexpr int IDS_PREPARING_PREVIEW = 524;
+
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;
 inline constexpr int IDS_SC_MOVE = 61185;

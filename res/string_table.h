@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 164> StringTable{{
+inline constexpr std::array<StringResource, 169> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -259,6 +259,11 @@ inline constexpr std::array<StringResource, 164> StringTable{{
     {IDS_SUMMARY_EXPORT_CSV, TAVO_TRANSLATE_NOOP("Shell", "Export CS&V...")},
     {IDS_SUMMARY_EXPORT_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Export Summary Table")},
     {IDS_CSV_FILES, TAVO_TRANSLATE_NOOP("Shell", "CSV Files")},
+    {IDS_EXPORTING_BOOK, TAVO_TRANSLATE_NOOP("Shell", "Exporting the calculation book...")},
+    {IDS_PROGRESS_LAYING_OUT, TAVO_TRANSLATE_NOOP("Shell", "Laying out calculation %1 of %2")},
+    {IDS_PROGRESS_DRAWING, TAVO_TRANSLATE_NOOP("Shell", "Drawing page %1 of %2")},
+    {IDS_STATUS_EXPORT_STOPPED, TAVO_TRANSLATE_NOOP("Shell", "Export of the calculation book stopped: no file was written")},
+    {IDS_PREPARING_PREVIEW, TAVO_TRANSLATE_NOOP("Shell", "Preparing the print preview...")},
 }};
 
 // Two strings under one id would show one of them in the other's place.

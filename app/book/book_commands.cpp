@@ -7,6 +7,7 @@ class QPrinter;
 #include <QFileInfo>
 
 #include "app/book/book_export.h"
+#include "app/book/sliced_work.h"
 #include "app/report_view/printer_settings.h"
 #include "app/report_view/report_printing.h"
 #include "app/shell/shell_translation.h"
@@ -18,10 +19,22 @@ class QPrinter;
 
 namespace {
 
+// A slice of the export between two turns of the window's event loop: about a frame.
+constexpr std::chrono::milliseconds kExportSlice{20};
+
 Book ProjectBook(const Project& project, const std::string& projectPath) {
   BookRequest request;
   request.projectFile = projectPath;
   return ComposeBook(project, request);
+}
+
+SlicedWork::Progress ExportProgress(const BookFileJob& job) {
+  const bool drawing = job.CurrentStage() == BookFileJob::Stage::Drawing;
+  const std::size_t next = std::min(job.Done() + 1, job.Total());
+  return {ShellResString(drawing ? IDS_PROGRESS_DRAWING : IDS_PROGRESS_LAYING_OUT)
+              .arg(next)
+              .arg(job.Total()),
+          job.Done(), job.Total()};
 }
 
 }  // namespace
@@ -44,23 +57,29 @@ SaveFileRequest BookCommands::ExportRequest(const Book& book, const std::string&
   return request;
 }
 
-std::optional<std::string> BookCommands::Export(QWidget* parent, const Project& project,
-                                                const std::string& projectPath) {
+BookCommands::Exported BookCommands::Export(QWidget* parent, const Project& project,
+                                            const std::string& projectPath) {
   CWnd owner(parent, 0);
   // The name the book is offered under needs its cover alone, not its chapters.
   Project cover;
   cover.info = project.info;
   const std::optional<std::string> path =
       m_ui.ChooseSaveFile(&owner, ExportRequest(ProjectBook(cover, projectPath), projectPath));
-  if (!path) return std::nullopt;
+  if (!path) return {};
+  // Made a slice at a time under the progress dialog, which may stop it.
+  const BookJobRunner run = [parent](BookFileJob& job) {
+    return SlicedWork(parent, ShellResString(IDS_EXPORTING_BOOK))
+        .Run([&job] { return job.Step(kExportSlice); }, [&job] { return ExportProgress(job); });
+  };
   std::string message;
   std::string notice;
-  if (!WriteBook(ProjectBook(project, projectPath), *path, message, notice)) {
+  if (!WriteBook(ProjectBook(project, projectPath), *path, message, notice, run)) {
+    if (message.empty()) return {std::nullopt, true};
     m_ui.MessageBox(&owner, message, "", MB_OK);
-    return std::nullopt;
+    return {};
   }
   if (!notice.empty()) m_ui.MessageBox(&owner, notice, "", MB_OK | MB_ICONINFORMATION);
-  return path;
+  return {path, false};
 }
 
 void BookCommands::Print(QWidget* parent, const Project& project, const std::string& projectPath) {

@@ -16,11 +16,16 @@ class BookCommands {
 public:
   BookCommands(UiService& ui, PrinterSettings& printer);
 
+  // What an export came to: the path of the book written, or nothing; stopped when the user
+  // stopped it (no file is written then).
+  struct Exported {
+    std::optional<std::string> path;
+    bool stopped = false;
+  };
   // The book of every calculation of project, whose file is projectPath (bytes; empty while it
-  // has none): the name it is offered under is the file's, or the project's. The dialogs and
-  // messages are owned by parent. Gives the path of the book written, or nothing.
-  std::optional<std::string> Export(QWidget* parent, const Project& project,
-                                    const std::string& projectPath);
+  // has none): the name it is offered under is the file's, or the project's. The dialogs,
+  // messages and the progress of a long export are owned by parent.
+  Exported Export(QWidget* parent, const Project& project, const std::string& projectPath);
   void Print(QWidget* parent, const Project& project, const std::string& projectPath);
   void Preview(QWidget* parent, const Project& project, const std::string& projectPath);
 

@@ -59,6 +59,16 @@ public:
   // thousands of pages is laid out in the memory of one.
   enum class Use : unsigned char { Drawing, PageNumbers };
   explicit BookLayout(const Book& book, Use use = Use::Drawing, const ChapterBlocks& blocks = {});
+  // Only the pages before the chapters, which LayOutChapters then lays out a few at a time, so
+  // that a window goes on between them; book and blocks must outlive the layout.
+  struct Stepwise {};
+  BookLayout(const Book& book, Use use, const ChapterBlocks& blocks, Stepwise);
+
+  // Lays out up to count more chapters; once the last is, fills in the contents list's page
+  // numbers. True when the book is laid out whole.
+  bool LayOutChapters(std::size_t count);
+  std::size_t ChaptersLaidOut() const { return m_chapterPages.size(); }
+  std::size_t Chapters() const { return m_book.chapters.size(); }
 
   // The pages in order; the first is the cover. Running header and footer not included: they
   // are drawn on every page but the first (DrawBookPage).
@@ -103,6 +113,8 @@ private:
   void ContentsEntry(const Book& book, std::size_t chapter);
   void Mark(const QString& title, int level);
 
+  const Book& m_book;
+  ChapterBlocks m_blocks;
   Use m_use;
   QBuffer m_nowhere;
   QPdfWriter m_metrics;  // never drawn on: the fonts' and the text layout's device

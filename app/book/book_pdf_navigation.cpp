@@ -14,6 +14,7 @@
 #include <set>
 
 #include "app/book/book_layout.h"
+#include "app/book/page_characters.h"
 #include "app/book/pdf_update.h"
 
 namespace {
@@ -133,29 +134,22 @@ quint32 GlyphOf(const QRawFont& face, char32_t c) {
   return glyphs.isEmpty() ? 0 : glyphs.front();
 }
 
-std::map<QByteArray, FaceCharacters> DrawnCharacters(const BookLayout& layout, const Book& book) {
+std::map<QByteArray, FaceCharacters> DrawnCharacters(const BookLayout& layout,
+                                                     const PageCharacters& characters) {
   std::map<QByteArray, FaceCharacters> faces;
-  std::set<std::pair<BookFont, char32_t>> seen;
-  for (std::size_t p = 0; p < layout.Pages().size(); ++p) {
-    std::vector<PageText> texts = layout.Pages()[p].texts;
-    for (PageText& margin : MarginTexts(layout, book, p)) texts.push_back(std::move(margin));
-    for (const PageText& text : texts) {
-      for (char32_t c : text.text.toUcs4()) {
-        if (!seen.insert({text.font, c}).second) continue;
-        QTextLayout shaped(QString::fromUcs4(&c, 1), layout.Font(text.font));
-        shaped.beginLayout();
-        shaped.createLine();
-        shaped.endLayout();
-        const QList<QGlyphRun> runs = shaped.glyphRuns();
-        if (runs.isEmpty() || runs.front().glyphIndexes().isEmpty()) continue;
-        const QRawFont face = runs.front().rawFont();
-        FaceCharacters& drawn = faces[FaceKey(face.familyName(), face.weight() >= QFont::DemiBold)];
-        drawn.face = face;
-        drawn.characters.insert(c);
-        const quint32 glyph = runs.front().glyphIndexes().front();
-        if (drawn.byGlyph.emplace(glyph, c).second && c >= 0x10000) drawn.astral.push_back(c);
-      }
-    }
+  for (const auto& [font, c] : characters.InOrder()) {
+    QTextLayout shaped(QString::fromUcs4(&c, 1), layout.Font(font));
+    shaped.beginLayout();
+    shaped.createLine();
+    shaped.endLayout();
+    const QList<QGlyphRun> runs = shaped.glyphRuns();
+    if (runs.isEmpty() || runs.front().glyphIndexes().isEmpty()) continue;
+    const QRawFont face = runs.front().rawFont();
+    FaceCharacters& drawn = faces[FaceKey(face.familyName(), face.weight() >= QFont::DemiBold)];
+    drawn.face = face;
+    drawn.characters.insert(c);
+    const quint32 glyph = runs.front().glyphIndexes().front();
+    if (drawn.byGlyph.emplace(glyph, c).second && c >= 0x10000) drawn.astral.push_back(c);
   }
   return faces;
 }
@@ -274,8 +268,8 @@ QByteArray ReadableName(const QByteArray& name, int number) {
          (readable.startsWith('-') ? readable : "-" + readable);
 }
 
-void RepairFonts(PdfUpdate& pdf, const BookLayout& layout, const Book& book) {
-  const std::map<QByteArray, FaceCharacters> faces = DrawnCharacters(layout, book);
+void RepairFonts(PdfUpdate& pdf, const BookLayout& layout, const PageCharacters& characters) {
+  const std::map<QByteArray, FaceCharacters> faces = DrawnCharacters(layout, characters);
   for (int number = 1; number < pdf.ObjectCount(); ++number) {
     QByteArray font = pdf.Object(number);
     if (!font.contains("/Subtype /Type0")) continue;
@@ -309,7 +303,8 @@ void RepairFonts(PdfUpdate& pdf, const BookLayout& layout, const Book& book) {
 }  // namespace
 
 std::optional<QByteArray> WithBookNavigation(const QByteArray& bytes, const Book& book,
-                                             const BookLayout& layout) {
+                                             const BookLayout& layout,
+                                             const PageCharacters& characters) {
   PdfUpdate pdf(bytes);
   if (!pdf.IsValid()) return std::nullopt;
   const QByteArray catalog = pdf.Object(pdf.Root());
@@ -327,6 +322,11 @@ std::optional<QByteArray> WithBookNavigation(const QByteArray& bytes, const Book
                                 "\n/Subject " +
                                 PdfTextString(QString::fromStdString(book.subject)) + "\n"));
   }
-  RepairFonts(pdf, layout, book);
+  RepairFonts(pdf, layout, characters);
   return pdf.Finish();
+}
+
+std::optional<QByteArray> WithBookNavigation(const QByteArray& pdf, const Book& book,
+                                             const BookLayout& layout) {
+  return WithBookNavigation(pdf, book, layout, PageCharacters(layout, book));
 }

@@ -796,6 +796,26 @@ Overwrite those changes with this project?</source>
         <translation>计算书已导出到 “%1”</translation>
     </message>
     <message>
+        <source>Exporting the calculation book...</source>
+        <translation>正在导出计算书…</translation>
+    </message>
+    <message>
+        <source>Laying out calculation %1 of %2</source>
+        <translation>正在排版第 %1 项计算，共 %2 项</translation>
+    </message>
+    <message>
+        <source>Drawing page %1 of %2</source>
+        <translation>正在绘制第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Export of the calculation book stopped: no file was written</source>
+        <translation>计算书的导出已停止：没有写入文件</translation>
+    </message>
+    <message>
+        <source>Preparing the print preview...</source>
+        <translation>正在准备打印预览…</translation>
+    </message>
+    <message>
         <source>Deleted &quot;%1&quot;</source>
         <translation>已删除 “%1”</translation>
     </message>
