@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 169> StringTable{{
+inline constexpr std::array<StringResource, 177> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -264,6 +264,14 @@ inline constexpr std::array<StringResource, 169> StringTable{{
     {IDS_PROGRESS_DRAWING, TAVO_TRANSLATE_NOOP("Shell", "Drawing page %1 of %2")},
     {IDS_STATUS_EXPORT_STOPPED, TAVO_TRANSLATE_NOOP("Shell", "Export of the calculation book stopped: no file was written")},
     {IDS_PREPARING_PREVIEW, TAVO_TRANSLATE_NOOP("Shell", "Preparing the print preview...")},
+    {IDS_BOOK_PREVIEW_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Print Preview of the Calculation Book")},
+    {IDS_BOOK_PREVIEW_PRINT, TAVO_TRANSLATE_NOOP("Shell", "&Print...")},
+    {IDS_BOOK_PREVIEW_FIT_WIDTH, TAVO_TRANSLATE_NOOP("Shell", "Fit &Width")},
+    {IDS_BOOK_PREVIEW_FIT_PAGE, TAVO_TRANSLATE_NOOP("Shell", "Whole Pa&ge")},
+    {IDS_BOOK_PREVIEW_ZOOM_IN, TAVO_TRANSLATE_NOOP("Shell", "Zoom &In")},
+    {IDS_BOOK_PREVIEW_ZOOM_OUT, TAVO_TRANSLATE_NOOP("Shell", "Zoom &Out")},
+    {IDS_BOOK_PREVIEW_PAGE, TAVO_TRANSLATE_NOOP("Shell", "Page %1 of %2")},
+    {IDS_BOOK_PREVIEW_CLOSE, TAVO_TRANSLATE_NOOP("Shell", "&Close")},
 }};
 
 // Two strings under one id would show one of them in the other's place.

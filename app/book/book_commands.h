@@ -10,6 +10,7 @@
 #include "project/project.h"
 
 class PrinterSettings;
+class ReportPrinting;
 class QWidget;
 
 class BookCommands {
@@ -27,6 +28,8 @@ public:
   // messages and the progress of a long export are owned by parent.
   Exported Export(QWidget* parent, const Project& project, const std::string& projectPath);
   void Print(QWidget* parent, const Project& project, const std::string& projectPath);
+  // The book laid out under a progress dialog that may stop it, then its preview, which draws
+  // the pages as they are shown.
   void Preview(QWidget* parent, const Project& project, const std::string& projectPath);
 
   // What the save dialog of Export is asked for: the two types, PDF first, and the book's
@@ -34,6 +37,9 @@ public:
   static SaveFileRequest ExportRequest(const Book& book, const std::string& projectPath);
 
 private:
+  // The print dialog, then the book on the printer, owned by parent.
+  void PrintBook(ReportPrinting& printing, QWidget* parent, const Book& book);
+
   UiService& m_ui;
   PrinterSettings& m_printer;
 };

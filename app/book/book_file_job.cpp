@@ -30,7 +30,7 @@ bool BookFileJob::Step(std::chrono::steady_clock::duration slice) {
   do {
     switch (m_stage) {
       case Stage::LayingOut:
-        if (!m_layout.LayOutChapters(1)) break;
+        if (!m_layout.LayOutFor(end - std::chrono::steady_clock::now())) break;
         if (m_docx) {
           FinishFile();
         } else {
@@ -48,8 +48,8 @@ bool BookFileJob::Step(std::chrono::steady_clock::duration slice) {
 }
 
 void BookFileJob::Finish() {
-  while (Step(std::chrono::steady_clock::duration::max())) {
-  }
+  // Slices of an hour: a slice's end must stay within the clock's range.
+  while (Step(std::chrono::hours(1))) {}
 }
 
 void BookFileJob::StartDrawing() {

@@ -150,6 +150,13 @@ bool BookLayout::LayOutChapters(std::size_t count) {
   return true;
 }
 
+bool BookLayout::LayOutFor(std::chrono::steady_clock::duration slice) {
+  const auto end = std::chrono::steady_clock::now() + slice;
+  bool whole = LayOutChapters(1);
+  while (!whole && std::chrono::steady_clock::now() < end) whole = LayOutChapters(1);
+  return whole;
+}
+
 void BookLayout::NewPage() {
   if (m_use == Use::PageNumbers && !m_pages.empty()) m_pages.back() = {};
   m_pages.emplace_back();

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,8 @@ public:
   // Lays out up to count more chapters; once the last is, fills in the contents list's page
   // numbers. True when the book is laid out whole.
   bool LayOutChapters(std::size_t count);
+  // Lays out chapters, at least one, until `slice` has passed; true as LayOutChapters.
+  bool LayOutFor(std::chrono::steady_clock::duration slice);
   std::size_t ChaptersLaidOut() const { return m_chapterPages.size(); }
   std::size_t Chapters() const { return m_book.chapters.size(); }
 

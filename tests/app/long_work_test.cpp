@@ -1,6 +1,7 @@
-// Long work of the window: the export of a large project's book goes a slice at a time under
-// its progress dialog, so that a timer of the GUI thread keeps firing, and 取消 there stops it
-// without a file and without touching the one already at that path.
+// Long work of the window: the export of a large project's book and its print preview's
+// preparation go a slice at a time under a progress dialog, so that a timer of the GUI thread
+// keeps firing, and 取消 there stops them: no file, the one already at that path untouched, no
+// preview. The preview draws only the pages in sight.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,9 +15,12 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 #include "app/book/book_export.h"
 #include "app/book/book_layout.h"
+#include "app/book/book_page_view.h"
+#include "app/book/book_preview.h"
 #include "app/project_view/project_document.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_translation.h"
@@ -93,7 +97,8 @@ protected:
 TEST_P(LongExportTest, TheWindowGoesOnAndTheBookIsTheOneWrittenAtOnce) {
   const QString book = File(QStringLiteral("大工程.") + GetParam());
   ui.AnswerSaveWith(book.toStdString());
-  const Ticks ticks = WhileRunning(Frame(), [&] { Command(ID_FILE_EXPORT_BOOK); }, 0);
+  const Ticks ticks = WhileRunning(
+      Frame(), [&] { Command(ID_FILE_EXPORT_BOOK); }, 0);
   EXPECT_GE(ticks.whileWorking, 10) << "the GUI thread went on while the book was made";
   EXPECT_LT(ticks.longestGapMs * 3, ticks.elapsedMs) << "no slice held the window for long";
   EXPECT_EQ(Status(), ShellResString(IDS_STATUS_EXPORTED).arg(book));
@@ -120,7 +125,8 @@ TEST_P(LongExportTest, StoppingWritesNothingAndKeepsTheEarlierFile) {
     earlier.write("the earlier book");
   }
   ui.AnswerSaveWith(book.toStdString());
-  const Ticks ticks = WhileRunning(Frame(), [&] { Command(ID_FILE_EXPORT_BOOK); }, 5);
+  const Ticks ticks = WhileRunning(
+      Frame(), [&] { Command(ID_FILE_EXPORT_BOOK); }, 5);
   EXPECT_EQ(ticks.whileWorking, 5) << "stopped at the fifth firing";
   QFile kept(book);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -133,5 +139,68 @@ TEST_P(LongExportTest, StoppingWritesNothingAndKeepsTheEarlierFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTypes, LongExportTest, ::testing::Values("pdf", "docx"));
+
+// The print preview: laid out a slice at a time under its progress dialog, then shown with only
+// the pages in sight drawn, wherever in the book the user goes; 取消 shows no preview.
+class LongPreviewTest : public LongExportTest {
+protected:
+  // What the preview showed on opening and at the book's end, then closed; false when none
+  // opened.
+  struct Seen {
+    QString first;
+    QString last;
+    std::size_t drawnFirst = 0;
+    std::size_t drawnLast = 0;
+  };
+  bool Preview(int stopAfter, Ticks& ticks, Seen& seen) {
+    bool opened = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* preview = Frame().findChild<BookPreview*>();
+      if (preview == nullptr || !preview->isVisible() || opened) return;
+      opened = true;
+      QApplication::processEvents();
+      preview->Pages().viewport()->repaint();
+      seen.first = preview->PageText();
+      seen.drawnFirst = preview->Pages().PagesDrawn();
+      preview->Pages().ShowPage(std::numeric_limits<std::size_t>::max());
+      preview->Pages().viewport()->repaint();
+      seen.last = preview->PageText();
+      seen.drawnLast = preview->Pages().PagesDrawn();
+      preview->reject();
+    });
+    answer.start();
+    ticks = WhileRunning(Frame(), [&] { Command(ID_FILE_PRINT_PREVIEW); }, stopAfter);
+    return opened;
+  }
+};
+
+TEST_F(LongPreviewTest, PreparesInSlicesAndDrawsOnlyThePagesInSight) {
+  const std::size_t pages =
+      BookLayout(ComposeBook(LargeProject(), {Document()->PathBytes(), {}, {}})).Pages().size();
+  ASSERT_GT(pages, 500u);
+  Ticks ticks;
+  Seen seen;
+  ASSERT_TRUE(Preview(0, ticks, seen));
+  EXPECT_GE(ticks.whileWorking, 10) << "the GUI thread went on while the book was laid out";
+  const QString text = ShellResString(IDS_BOOK_PREVIEW_PAGE);
+  EXPECT_EQ(seen.first, text.arg(1).arg(pages));
+  EXPECT_EQ(seen.last, text.arg(pages).arg(pages));
+  EXPECT_GE(seen.drawnFirst, 1u);
+  EXPECT_LE(seen.drawnFirst, 6u) << "a screenful of pages, not the book";
+  EXPECT_GT(seen.drawnLast, seen.drawnFirst);
+  EXPECT_LE(seen.drawnLast, seen.drawnFirst + 6);
+  EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(LongPreviewTest, StoppingShowsNoPreview) {
+  Ticks ticks;
+  Seen seen;
+  EXPECT_FALSE(Preview(5, ticks, seen));
+  EXPECT_EQ(ticks.whileWorking, 5);
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
 
 }  // namespace
