@@ -134,7 +134,7 @@ std::string FlowSourceText(const Project& project, std::size_t index) {
 std::string TemperatureNote(const FlowLink& link, const std::string& degrees) {
   if (!link.TemperaturesDiffer()) return {};
   const auto pair = [&](const char* hot, const char* cold, std::pair<float, float> t) {
-    return std::string(hot) + " " + FieldTextFromFloat(t.first) + degrees + "、" + cold + " " +
+    return hot + std::string(" ") + FieldTextFromFloat(t.first) + degrees + "、" + cold + " " +
            FieldTextFromFloat(t.second) + degrees;
   };
   return "本项的" + pair("th", "tc", link.temperatures) + "与所取计算的" +

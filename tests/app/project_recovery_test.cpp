@@ -48,6 +48,8 @@ protected:
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Its recent files and window placement go to settings of its own.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), File(QStringLiteral("settings")));
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(TAVO_RECOVERY_CHILD),
                 {path, QString::fromStdString(RecoveryFolder())});

@@ -18,6 +18,7 @@
 #include "tests/platform/gui/test_dialog.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/temporary_settings.h"
 
 namespace test_dialog {
 namespace {
@@ -66,6 +67,7 @@ protected:
     return result;
   }
 
+  TemporarySettings m_settings;  // the dialog keeps its history and last folder there
   ScratchFolder m_folder;
   QString m_previousFolder;
   QString m_folderPath;
