@@ -2,6 +2,7 @@
 // viewport are drawn, each into an image kept while it is among the last few drawn.
 #include "app/book/book_page_view.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -106,6 +107,15 @@ const QImage& BookPageView::PageImage(std::size_t index) {
   if (m_cache.size() == kKeptPages) m_cache.pop_back();
   m_cache.emplace_front(index, std::move(image));
   return m_cache.front().second;
+}
+
+void BookPageView::keyPressEvent(QKeyEvent* event) {
+  // Home and End go to the book's first and last page; the other keys scroll as they do.
+  if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+    ShowPage(event->key() == Qt::Key_Home ? 0 : m_layout.Pages().size() - 1);
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(event);
 }
 
 void BookPageView::paintEvent(QPaintEvent*) {

@@ -33,6 +33,7 @@ public:
   std::size_t PagesDrawn() const { return m_drawn; }
 
 protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;

@@ -43,32 +43,38 @@ double PageHeight(const QByteArray& page) {
   return numbers.size() == 4 ? numbers[3].toDouble() : 842;
 }
 
-void AddLinks(PdfUpdate& pdf, const std::vector<int>& pages, const BookLayout& layout) {
-  for (std::size_t p = 0; p < layout.Pages().size() && p < pages.size(); ++p) {
+// The file's pages: their object numbers and heights in points, in order.
+struct FilePages {
+  std::vector<int> numbers;
+  std::vector<double> heights;
+};
+
+void AddLinks(PdfUpdate& pdf, const FilePages& pages, const BookLayout& layout) {
+  for (std::size_t p = 0; p < layout.Pages().size() && p < pages.numbers.size(); ++p) {
     const std::vector<PageLink>& links = layout.Pages()[p].links;
-    const QByteArray page = pdf.Object(pages[p]);
-    const int annotations = PdfUpdate::Reference(page, "/Annots");
-    if (links.empty() || annotations == 0) continue;
-    const double height = PageHeight(page);
+    if (links.empty()) continue;
+    const int annotations = PdfUpdate::Reference(pdf.Object(pages.numbers[p]), "/Annots");
+    if (annotations == 0) continue;
+    const double height = pages.heights[p];
     QByteArray array = "[";
     for (const PageLink& link : links) {
       const std::size_t target = static_cast<std::size_t>(layout.ChapterPages()[link.chapter] - 1);
-      if (target >= pages.size()) continue;
+      if (target >= pages.numbers.size()) continue;
       const QRectF& r = link.rect;
-      array += Ref(pdf.Add(
-                   "<< /Type /Annot /Subtype /Link /Rect [" + Number(r.left() * kPointsPerDot) +
-                   " " + Number(height - r.bottom() * kPointsPerDot) + " " +
-                   Number(r.right() * kPointsPerDot) + " " +
-                   Number(height - r.top() * kPointsPerDot) + "] /Border [0 0 0] /Dest " +
-                   Destination(pages[target], PageHeight(pdf.Object(pages[target])), 0) + " >>")) +
-               " ";
+      array +=
+          Ref(pdf.Add("<< /Type /Annot /Subtype /Link /Rect [" + Number(r.left() * kPointsPerDot) +
+                      " " + Number(height - r.bottom() * kPointsPerDot) + " " +
+                      Number(r.right() * kPointsPerDot) + " " +
+                      Number(height - r.top() * kPointsPerDot) + "] /Border [0 0 0] /Dest " +
+                      Destination(pages.numbers[target], pages.heights[target], 0) + " >>")) +
+          " ";
     }
     pdf.Replace(annotations, array + "]");
   }
 }
 
 // The outline's items as a tree of two levels; the number of the outline's root.
-int AddOutline(PdfUpdate& pdf, const std::vector<int>& pages, const BookLayout& layout) {
+int AddOutline(PdfUpdate& pdf, const FilePages& pages, const BookLayout& layout) {
   const std::vector<OutlineEntry>& entries = layout.Outline();
   const int root = pdf.Add({});
   std::vector<int> numbers;
@@ -85,9 +91,9 @@ int AddOutline(PdfUpdate& pdf, const std::vector<int>& pages, const BookLayout& 
   const auto link = [&](const std::vector<std::size_t>& siblings, int parent) {
     for (std::size_t s = 0; s < siblings.size(); ++s) {
       const OutlineEntry& e = entries[siblings[s]];
-      const int page = pages[std::min(e.page, pages.size() - 1)];
+      const std::size_t page = std::min(e.page, pages.numbers.size() - 1);
       QByteArray item = "<< /Title " + PdfTextString(e.title) + " /Parent " + Ref(parent) +
-                        " /Dest " + Destination(page, PageHeight(pdf.Object(page)), e.top);
+                        " /Dest " + Destination(pages.numbers[page], pages.heights[page], e.top);
       if (s > 0) item += " /Prev " + Ref(numbers[siblings[s - 1]]);
       if (s + 1 < siblings.size()) item += " /Next " + Ref(numbers[siblings[s + 1]]);
       const auto kids = children.find(siblings[s]);
@@ -308,9 +314,11 @@ std::optional<QByteArray> WithBookNavigation(const QByteArray& bytes, const Book
   PdfUpdate pdf(bytes);
   if (!pdf.IsValid()) return std::nullopt;
   const QByteArray catalog = pdf.Object(pdf.Root());
-  const std::vector<int> pages = PdfUpdate::References(
+  FilePages pages;
+  pages.numbers = PdfUpdate::References(
       pdf.Object(PdfUpdate::Reference(catalog, "/Pages")).split('[').value(1).split(']').front());
-  if (pages.size() != layout.Pages().size()) return std::nullopt;
+  if (pages.numbers.size() != layout.Pages().size()) return std::nullopt;
+  for (int page : pages.numbers) pages.heights.push_back(PageHeight(pdf.Object(page)));
   AddLinks(pdf, pages, layout);
   const int outline = AddOutline(pdf, pages, layout);
   pdf.Replace(pdf.Root(),
