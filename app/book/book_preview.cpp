@@ -22,6 +22,7 @@ constexpr double kZoomStep = 1.25;
 BookPreview::BookPreview(const Book& book, const BookLayout& layout,
                          std::function<void(QWidget*)> print, QWidget* parent)
     : QDialog(parent), m_layout(layout) {
+  setObjectName(QStringLiteral("bookPreview"));
   setWindowTitle(ShellResString(IDS_BOOK_PREVIEW_CAPTION));
   m_pages = new BookPageView(book, layout, this);
   auto* bar = new QToolBar(this);

@@ -157,7 +157,9 @@ protected:
     QTimer answer;
     answer.setInterval(10);
     QObject::connect(&answer, &QTimer::timeout, [&] {
-      auto* preview = Frame().findChild<BookPreview*>();
+      // Without a meta-object of its own, a BookPreview is known by its name.
+      auto* preview = static_cast<BookPreview*>(
+          Frame().findChild<QDialog*>(QStringLiteral("bookPreview"), Qt::FindDirectChildrenOnly));
       if (preview == nullptr || !preview->isVisible() || opened) return;
       opened = true;
       QApplication::processEvents();
