@@ -13,7 +13,7 @@ struct StringResource {
   const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
 };
 
-inline constexpr std::array<StringResource, 177> StringTable{{
+inline constexpr std::array<StringResource, 184> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -259,6 +259,14 @@ inline constexpr std::array<StringResource, 177> StringTable{{
     {IDS_SUMMARY_EXPORT_CSV, TAVO_TRANSLATE_NOOP("Shell", "Export CS&V...")},
     {IDS_SUMMARY_EXPORT_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Export Summary Table")},
     {IDS_CSV_FILES, TAVO_TRANSLATE_NOOP("Shell", "CSV Files")},
+    {IDS_UNDO_CUT, TAVO_TRANSLATE_NOOP("Shell", "Cut \"%1\"")},
+    {IDS_UNDO_PASTE, TAVO_TRANSLATE_NOOP("Shell", "Paste \"%1\"")},
+    {IDS_UNDO_PASTE_MANY, TAVO_TRANSLATE_NOOP("Shell", "Paste %1 Calculations")},
+    {IDS_PASTE_REFUSED,
+     TAVO_TRANSLATE_NOOP("Shell", "The calculations on the Clipboard cannot be pasted: %1")},
+    {IDS_PASTE_NOTHING, TAVO_TRANSLATE_NOOP("Shell", "The Clipboard holds no calculations.")},
+    {IDS_STATUS_COPIED, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" copied to the Clipboard")},
+    {IDS_STATUS_CUT, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" cut to the Clipboard")},
     {IDS_EXPORTING_BOOK, TAVO_TRANSLATE_NOOP("Shell", "Exporting the calculation book...")},
     {IDS_PROGRESS_LAYING_OUT, TAVO_TRANSLATE_NOOP("Shell", "Laying out calculation %1 of %2")},
     {IDS_PROGRESS_DRAWING, TAVO_TRANSLATE_NOOP("Shell", "Drawing page %1 of %2")},

@@ -913,5 +913,33 @@ Keep them?</source>
         <source>CSV Files</source>
         <translation>CSV 文件</translation>
     </message>
+    <message>
+        <source>Cut &quot;%1&quot;</source>
+        <translation>剪切 “%1”</translation>
+    </message>
+    <message>
+        <source>Paste &quot;%1&quot;</source>
+        <translation>粘贴 “%1”</translation>
+    </message>
+    <message>
+        <source>Paste %1 Calculations</source>
+        <translation>粘贴 %1 项计算</translation>
+    </message>
+    <message>
+        <source>The calculations on the Clipboard cannot be pasted: %1</source>
+        <translation>剪贴板中的计算不能粘贴：%1</translation>
+    </message>
+    <message>
+        <source>The Clipboard holds no calculations.</source>
+        <translation>剪贴板中没有计算。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; copied to the Clipboard</source>
+        <translation>已复制 “%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cut to the Clipboard</source>
+        <translation>已剪切 “%1”</translation>
+    </message>
 </context>
 </TS>
