@@ -5,8 +5,8 @@
 //   export N        the PDF made in slices as the window makes it
 // Each prints its time to the first page shown (or to the file made) and the longest slice the
 // GUI thread spent without returning to its events.
-// Run offscreen: QT_QPA_PLATFORM=offscreen build/release/app/tavo_book_long_work_bench preview
-// 10000
+// Run offscreen, e.g.:
+//   QT_QPA_PLATFORM=offscreen build/release/bench/book/tavo_book_long_work_bench preview 10000
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPrintPreviewWidget>
@@ -21,37 +21,13 @@
 #include "app/book/book_layout.h"
 #include "app/book/book_page_view.h"
 #include "app/book/book_pdf.h"
+#include "bench/book/book_bench_project.h"
 #include "book/book_characters.h"
 #include "book/book_composer.h"
-#include "hotwater/hot_water_design.h"
-#include "orifice/orifice_plate_design.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds kSlice{20};
-
-// Two thirds hot water, one third orifice plates, each with inputs of its own.
-Project ManyCalculations(int count) {
-  Project p;
-  p.info.projectName = "某市第一人民医院新院区";
-  for (int i = 0; i < count; ++i) {
-    Calculation c;
-    c.name = "计算" + std::to_string(i + 1);
-    if (i % 3 == 2) {
-      c.inputs = OrificePlateDesign{};
-      ApplyOpeningValues(c.As<OrificePlateDesign>());
-      c.As<OrificePlateDesign>().m_solveFor = i % 2;
-      c.As<OrificePlateDesign>().m_flow = 1.0f + 0.113f * static_cast<float>(i % 97);
-    } else {
-      ApplyOpeningValues(c.As<HotWaterInputs>().design);
-      c.As<HotWaterInputs>().design.m_maxHourlyFlow = 5.0f + 0.37f * static_cast<float>(i);
-      c.As<HotWaterInputs>().design.m_mediumKind = i % 2;
-      c.As<HotWaterInputs>().design.m_heaterKind = (i / 2) % 2;
-    }
-    p.calculations.push_back(std::move(c));
-  }
-  return p;
-}
 
 void PreviewQt(const Book& book, QElapsedTimer& clock) {
   QPrinter printer(QPrinter::HighResolution);
@@ -111,7 +87,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s preview-qt|preview|export CALCULATIONS\n", argv[0]);
     return 2;
   }
-  const Project project = ManyCalculations(std::atoi(argv[2]));
+  const Project project = BookBenchProject(std::atoi(argv[2]));
   QElapsedTimer clock;
   clock.start();
   Book book = ComposeBook(project, {});
