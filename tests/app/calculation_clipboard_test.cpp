@@ -9,10 +9,12 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "app/project_view/calculation_clipboard.h"
 #include "app/project_view/calculation_list.h"
+#include "app/project_view/note_field.h"
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_view.h"
 #include "app/project_view/project_workspace.h"
@@ -213,6 +215,22 @@ TEST_F(CalculationClipboardTest, APayloadTheReaderRefusesChangesNothing) {
   // Text alone holds no calculations: there is nothing to paste.
   Clipboard().setText(QStringLiteral("1#楼 热水系统"));
   EXPECT_FALSE(Frame().CommandAction(ID_EDIT_PASTE)->isEnabled());
+}
+
+// Ctrl+V is the list's paste of calculations; in the note, which edits text, it pastes the text.
+TEST_F(CalculationClipboardTest, TheKeysPasteWhereTheFocusIs) {
+  Frame().show();
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  Select(0);
+  Command(ID_EDIT_COPY);
+  QTest::keyClick(&List(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(Shown().calculations.size(), 5u);
+  NoteField& note = *app->DocTemplate().Workspace().View().Note();
+  note.setFocus();
+  QTest::keyClick(&note, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Shown().calculations.size(), 5u);
+  EXPECT_TRUE(note.toPlainText().contains(QString::fromStdString(Shown().calculations[0].name)));
 }
 
 }  // namespace

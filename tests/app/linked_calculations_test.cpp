@@ -14,6 +14,7 @@
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_view.h"
 #include "app/project_view/project_workspace.h"
+#include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/single_doc_template.h"
@@ -148,6 +149,17 @@ TEST_F(LinkedCalculationsTest, DeletingTheSourceAsksAndUndoGivesTheLinkBack) {
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(Shown(), before);
   EXPECT_TRUE(FlowLinkOf(Shown(), 1));
+}
+
+// The demand's output shows each input as its field does, and the density it looked up.
+TEST_F(LinkedCalculationsTest, TheDemandsOutputShowsItsNumbers) {
+  const Calculation demand = Demand();
+  const QStringList lines = ViewToolOf(demand).outputLines(demand, RunCalculation(demand));
+  for (const char* line : {"用水计算单位数m   500", "热水用水定额qr    80 L/(人·d)",
+                           "小时变化系数Kh    3.5", "热水温度tr        60 度"}) {
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+  }
+  for (const QString& line : lines) EXPECT_FALSE(line.contains(u'%')) << line.toStdString();
 }
 
 // A pasted heater keeps its link when its demand comes along, under identifiers of their own, and
