@@ -205,6 +205,23 @@ inline constexpr int IDS_PASTE_NOTHING = 504;
 inline constexpr int IDS_STATUS_COPIED = 505;
 inline constexpr int IDS_STATUS_CUT = 506;
 
+// Long work of the window: the book's export and the print preview's preparation, with their
+// progress, and the status bar's word when the export was stopped.
+inline constexpr int IDS_EXPORTING_BOOK = 520;
+inline constexpr int IDS_PROGRESS_LAYING_OUT = 521;
+inline constexpr int IDS_PROGRESS_DRAWING = 522;
+inline constexpr int IDS_STATUS_EXPORT_STOPPED = 523;
+inline constexpr int IDS_PREPARING_PREVIEW = 524;
+// The book's print preview: its caption, its toolbar's commands and the page it shows.
+inline constexpr int IDS_BOOK_PREVIEW_CAPTION = 525;
+inline constexpr int IDS_BOOK_PREVIEW_PRINT = 526;
+inline constexpr int IDS_BOOK_PREVIEW_FIT_WIDTH = 527;
+inline constexpr int IDS_BOOK_PREVIEW_FIT_PAGE = 528;
+inline constexpr int IDS_BOOK_PREVIEW_ZOOM_IN = 529;
+inline constexpr int IDS_BOOK_PREVIEW_ZOOM_OUT = 530;
+inline constexpr int IDS_BOOK_PREVIEW_PAGE = 531;
+inline constexpr int IDS_BOOK_PREVIEW_CLOSE = 532;
+
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;
 inline constexpr int IDS_SC_MOVE = 61185;

@@ -431,11 +431,12 @@ void ProjectWorkspace::OnFilePrintPreview() {
 
 void ProjectWorkspace::OnExportBook() {
   if (!m_open) return;
-  const std::optional<std::string> written =
+  const BookCommands::Exported exported =
       m_book.Export(&m_frame, m_document.GetProject(), m_document.PathBytes());
-  if (!written) return;
+  if (exported.stopped) m_frame.StatusBar()->showMessage(ShellResString(IDS_STATUS_EXPORT_STOPPED));
+  if (!exported.path) return;
   if (m_exported == nullptr) m_exported = new ExportedFileNotice(*m_frame.StatusBar());
-  const QString path = QString::fromStdString(*written);
+  const QString path = QString::fromStdString(*exported.path);
   m_exported->Show(ShellResString(IDS_STATUS_EXPORTED).arg(path), path);
 }
 
