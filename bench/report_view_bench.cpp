@@ -14,19 +14,12 @@
 #include "app/report_view/printer_settings.h"
 #include "app/report_view/tavo_doc.h"
 #include "app/report_view/tavo_view.h"
-#include "platform/gui/ui_service.h"
+#include "bench/no_ui.h"
 
 namespace {
 
 constexpr qsizetype kReportBytes = qsizetype{1} << 20;
 constexpr QSize kWindow(1000, 700);
-
-class NoUi : public UiService {
-public:
-  void ShowMessage(CWnd*, const std::string&, const std::string&, unsigned) override {}
-  void ShowFieldPrompt(CWnd*, const std::string&) override {}
-  std::optional<std::string> ShowSaveFile(CWnd*, const SaveFileRequest&) override { return {}; }
-};
 
 // A real report repeated to 1 MiB, in a scratch folder that lives as long as the benchmarks.
 const QString& ReportPath() {

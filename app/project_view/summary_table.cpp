@@ -121,6 +121,7 @@ QSize SummaryTable::sizeHint() const {
 }
 
 void SummaryTable::SelectCalculation(int calculation) {
+  m_selected = calculation;
   const QSignalBlocker blocker(m_table->selectionModel());
   for (int row = 0; row < m_sorted->rowCount(); ++row) {
     if (CalculationAt(row) != calculation) continue;
@@ -138,7 +139,14 @@ void SummaryTable::ShowProject(const Project& project, const std::vector<Calcula
   m_runs = runs;
   if (!m_toolChosen && !project.calculations.empty())
     m_tools->setCurrentIndex(static_cast<int>(ToolIndex(project.calculations.front())));
-  Fill();
+  // Hidden, it waits to be shown: every change of a large project would fill it again.
+  m_filled = false;
+  if (isVisible()) Fill();
+}
+
+void SummaryTable::showEvent(QShowEvent* event) {
+  if (!m_filled) Fill();
+  QWidget::showEvent(event);
 }
 
 void SummaryTable::ChooseTool(int tool) {
@@ -150,6 +158,7 @@ void SummaryTable::ChooseTool(int tool) {
 int SummaryTable::ChosenTool() const { return m_tools->currentIndex(); }
 
 void SummaryTable::Fill() {
+  m_filled = true;
   const std::size_t tool = static_cast<std::size_t>(ChosenTool());
   const BookSummary& summary = BookTools()[tool].summary;
   m_model->clear();
@@ -171,6 +180,7 @@ void SummaryTable::Fill() {
     m_model->appendRow(row);
   }
   m_table->resizeColumnsToContents();
+  SelectCalculation(m_selected);
 }
 
 std::vector<QStringList> SummaryTable::Lines(const std::vector<int>& viewRows) const {

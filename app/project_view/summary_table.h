@@ -24,7 +24,8 @@ public:
   explicit SummaryTable(UiService& ui, QWidget* parent = nullptr);
 
   // The rows of the chosen tool's calculations of project, from their runs (one per
-  // calculation, in order). The tool chosen stays; at first it is the first tool the project has.
+  // calculation, in order), now or when next shown. The tool chosen stays; at first it is the
+  // first tool the project has.
   void ShowProject(const Project& project, const std::vector<CalculationRun>& runs);
   // Shows the calculations of the tool at index (in the tools' order).
   void ChooseTool(int tool);
@@ -35,7 +36,8 @@ public:
   // Told the calculation a row opened: double click or Enter.
   void SetOpened(std::function<void(int)> opened) { m_opened = std::move(opened); }
   // Makes the row of the calculation (its index in the project) current and alone selected,
-  // telling no one; no row when the calculation is not in the table.
+  // telling no one, now and after the rows are filled again; no row when the calculation is
+  // not in the table.
   void SelectCalculation(int calculation);
 
   // The table of cases (CaseTableHeader) with the selected rows, in the order shown, cells
@@ -58,6 +60,7 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   void Fill();
@@ -77,4 +80,6 @@ private:
   Project m_project;
   std::vector<CalculationRun> m_runs;
   bool m_toolChosen = false;
+  bool m_filled = false;  // the rows are those of m_project
+  int m_selected = -1;    // the calculation whose row is current, kept through a new filling
 };

@@ -315,6 +315,16 @@ TEST_F(SummaryTableTest, BesideTheListEitherChoosesTheCalculationShown) {
   ASSERT_EQ(selected.size(), 1);
   EXPECT_EQ(selected.front().data().toString(), list.RowTexts(first).front());
   EXPECT_EQ(table.currentIndex().row(), selected.front().row());
+
+  // A change made while the table is hidden shows when it comes back, the row still current.
+  View().SummaryToggle()->setChecked(false);
+  Project renamed = Shown();
+  renamed.calculations[static_cast<std::size_t>(first)].name = "改名的孔板";
+  Document()->Change(renamed, first, QStringLiteral("改名"));
+  View().SummaryToggle()->setChecked(true);
+  ASSERT_EQ(table.selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(table.selectionModel()->selectedRows().front().data().toString(),
+            QStringLiteral("改名的孔板"));
 }
 
 // 编辑 → 复制 and the toolbar's copy, one command, copy the summary's rows while it has the focus.
