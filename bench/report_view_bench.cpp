@@ -2,7 +2,6 @@
 // file into a QString and laying it out in a bare QPlainTextEdit.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
@@ -106,12 +105,3 @@ void BM_Baseline_PreparePlainTextEditPreview(benchmark::State& state) {
 BENCHMARK(BM_Baseline_PreparePlainTextEditPreview)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

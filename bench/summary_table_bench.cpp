@@ -3,7 +3,6 @@
 // with the same texts through a sorting proxy.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -44,14 +43,19 @@ const Plates& TenThousandPlates() {
   return plates;
 }
 
+// The table shown with the plates.
+void ShowPlates(SummaryTable& summary) {
+  const Plates& plates = TenThousandPlates();
+  summary.show();
+  summary.ChooseTool(kOrificeTool);
+  summary.ShowProject(plates.project, plates.runs);
+}
+
 void BM_ShowSummaryOfTenThousand(benchmark::State& state) {
   NoUi ui;
-  const Plates& plates = TenThousandPlates();
   for (auto _ : state) {
     SummaryTable summary(ui);
-    summary.show();
-    summary.ChooseTool(kOrificeTool);
-    summary.ShowProject(plates.project, plates.runs);
+    ShowPlates(summary);
     benchmark::DoNotOptimize(summary.Table()->model()->rowCount());
   }
 }
@@ -69,11 +73,8 @@ BENCHMARK(BM_ChangeWhileHidden)->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_FillBareTable(benchmark::State& state) {
   NoUi ui;
-  const Plates& plates = TenThousandPlates();
   SummaryTable shown(ui);
-  shown.show();
-  shown.ChooseTool(kOrificeTool);
-  shown.ShowProject(plates.project, plates.runs);
+  ShowPlates(shown);
   const QAbstractItemModel& texts = *shown.Table()->model();
   std::vector<QStringList> rows(static_cast<std::size_t>(texts.rowCount()));
   for (int row = 0; row < texts.rowCount(); ++row) {
@@ -102,11 +103,8 @@ BENCHMARK(BM_Baseline_FillBareTable)->Unit(benchmark::kMillisecond);
 // first plate in turn.
 void BM_FollowTheListsChoice(benchmark::State& state) {
   NoUi ui;
-  const Plates& plates = TenThousandPlates();
   SummaryTable summary(ui);
-  summary.show();
-  summary.ChooseTool(kOrificeTool);
-  summary.ShowProject(plates.project, plates.runs);
+  ShowPlates(summary);
   int chosen = 0;
   for (auto _ : state) {
     chosen = chosen == 0 ? kPlates - 1 : 0;
@@ -117,11 +115,8 @@ BENCHMARK(BM_FollowTheListsChoice)->Unit(benchmark::kMicrosecond);
 
 void BM_CsvOfTenThousand(benchmark::State& state) {
   NoUi ui;
-  const Plates& plates = TenThousandPlates();
   SummaryTable summary(ui);
-  summary.show();
-  summary.ChooseTool(kOrificeTool);
-  summary.ShowProject(plates.project, plates.runs);
+  ShowPlates(summary);
   std::size_t bytes = 0;
   for (auto _ : state) bytes = summary.CsvBytes().size();
   state.counters["bytes"] = static_cast<double>(bytes);
@@ -129,12 +124,3 @@ void BM_CsvOfTenThousand(benchmark::State& state) {
 BENCHMARK(BM_CsvOfTenThousand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
