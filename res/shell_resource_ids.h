@@ -204,6 +204,8 @@ inline constexpr int IDS_PASTE_REFUSED = 503;
 inline constexpr int IDS_PASTE_NOTHING = 504;
 inline constexpr int IDS_STATUS_COPIED = 505;
 inline constexpr int IDS_STATUS_CUT = 506;
+inline constexpr int IDS_STATUS_PASTED = 570;
+inline constexpr int IDS_STATUS_PASTED_MANY = 571;
 
 // Long work of the window: the book's export and the print preview's preparation, with their
 // progress, and the status bar's word when the export was stopped.

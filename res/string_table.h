@@ -264,6 +264,8 @@ inline constexpr std::array<StringResource, 186> StringTable{{
     {IDS_PASTE_NOTHING, TAVO_TRANSLATE_NOOP("Shell", "The Clipboard holds no calculations.")},
     {IDS_STATUS_COPIED, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" copied to the Clipboard")},
     {IDS_STATUS_CUT, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" cut to the Clipboard")},
+    {IDS_STATUS_PASTED, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" pasted from the Clipboard")},
+    {IDS_STATUS_PASTED_MANY, TAVO_TRANSLATE_NOOP("Shell", "%1 calculations pasted from the Clipboard")},
     {IDS_EXPORTING_BOOK, TAVO_TRANSLATE_NOOP("Shell", "Exporting the calculation book...")},
     {IDS_PROGRESS_LAYING_OUT, TAVO_TRANSLATE_NOOP("Shell", "Laying out calculation %1 of %2")},
     {IDS_PROGRESS_DRAWING, TAVO_TRANSLATE_NOOP("Shell", "Drawing page %1 of %2")},

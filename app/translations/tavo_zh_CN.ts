@@ -1138,6 +1138,14 @@ Keep them?</source>
         <translation>已复制 “%1”</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; pasted from the Clipboard</source>
+        <translation>已粘贴 “%1”</translation>
+    </message>
+    <message>
+        <source>%1 calculations pasted from the Clipboard</source>
+        <translation>已粘贴 %1 项计算</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; cut to the Clipboard</source>
         <translation>已剪切 “%1”</translation>
     </message>
