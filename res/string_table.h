@@ -10,7 +10,7 @@
 #include "res/string_resource.h"
 #include "res/translatable_text.h"
 
-inline constexpr std::array<StringResource, 184> StringTable{{
+inline constexpr std::array<StringResource, 185> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -269,6 +269,7 @@ inline constexpr std::array<StringResource, 184> StringTable{{
     {IDS_PROGRESS_DRAWING, TAVO_TRANSLATE_NOOP("Shell", "Drawing page %1 of %2")},
     {IDS_STATUS_EXPORT_STOPPED, TAVO_TRANSLATE_NOOP("Shell", "Export of the calculation book stopped: no file was written")},
     {IDS_PREPARING_PREVIEW, TAVO_TRANSLATE_NOOP("Shell", "Preparing the print preview...")},
+    {IDS_PROGRESS_FINISHING, TAVO_TRANSLATE_NOOP("Shell", "Finishing the file...")},
     {IDS_BOOK_PREVIEW_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Print Preview of the Calculation Book")},
     {IDS_BOOK_PREVIEW_PRINT, TAVO_TRANSLATE_NOOP("Shell", "&Print...")},
     {IDS_BOOK_PREVIEW_FIT_WIDTH, TAVO_TRANSLATE_NOOP("Shell", "Fit &Width")},
