@@ -29,6 +29,9 @@ inline constexpr int ID_DEMAND_CALCULATE = 32783;
 inline constexpr int ID_PROJECT_ADD_DEMAND = 32784;
 // The selected calculation's flow taken from another's.
 inline constexpr int ID_PROJECT_LINK_FLOW = 32785;
+// The project's summary table: shown beside the list, and in its place.
+inline constexpr int ID_VIEW_SUMMARY = 32795;
+inline constexpr int ID_VIEW_SUMMARY_INSTEAD = 32796;
 
 // Standard commands, with the numbers the program has always used for them.
 inline constexpr int ID_FILE_NEW = 57600;
@@ -201,6 +204,8 @@ inline constexpr int IDS_PASTE_REFUSED = 503;
 inline constexpr int IDS_PASTE_NOTHING = 504;
 inline constexpr int IDS_STATUS_COPIED = 505;
 inline constexpr int IDS_STATUS_CUT = 506;
+inline constexpr int IDS_STATUS_PASTED = 570;
+inline constexpr int IDS_STATUS_PASTED_MANY = 571;
 
 // Long work of the window: the book's export and the print preview's preparation, with their
 // progress, and the status bar's word when the export was stopped.

@@ -10,7 +10,7 @@
 #include "res/string_resource.h"
 #include "res/translatable_text.h"
 
-inline constexpr std::array<StringResource, 185> StringTable{{
+inline constexpr std::array<StringResource, 187> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -264,6 +264,8 @@ inline constexpr std::array<StringResource, 185> StringTable{{
     {IDS_PASTE_NOTHING, TAVO_TRANSLATE_NOOP("Shell", "The Clipboard holds no calculations.")},
     {IDS_STATUS_COPIED, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" copied to the Clipboard")},
     {IDS_STATUS_CUT, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" cut to the Clipboard")},
+    {IDS_STATUS_PASTED, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" pasted from the Clipboard")},
+    {IDS_STATUS_PASTED_MANY, TAVO_TRANSLATE_NOOP("Shell", "%1 calculations pasted from the Clipboard")},
     {IDS_EXPORTING_BOOK, TAVO_TRANSLATE_NOOP("Shell", "Exporting the calculation book...")},
     {IDS_PROGRESS_LAYING_OUT, TAVO_TRANSLATE_NOOP("Shell", "Laying out calculation %1 of %2")},
     {IDS_PROGRESS_DRAWING, TAVO_TRANSLATE_NOOP("Shell", "Drawing page %1 of %2")},
@@ -278,6 +280,13 @@ inline constexpr std::array<StringResource, 185> StringTable{{
     {IDS_BOOK_PREVIEW_ZOOM_OUT, TAVO_TRANSLATE_NOOP("Shell", "Zoom &Out")},
     {IDS_BOOK_PREVIEW_PAGE, TAVO_TRANSLATE_NOOP("Shell", "Page %1 of %2")},
     {IDS_BOOK_PREVIEW_CLOSE, TAVO_TRANSLATE_NOOP("Shell", "&Close")},
+    {ID_VIEW_SUMMARY,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "Show or hide the summary table of one tool's calculations beside the "
+                         "list\nSummary Table")},
+    {ID_VIEW_SUMMARY_INSTEAD,
+     TAVO_TRANSLATE_NOOP("Shell", "Show the summary table in place of the list\nSummary "
+                                  "Instead of List")},
 }};
 
 // Two strings under one id would show one of them in the other's place.

@@ -1142,8 +1142,36 @@ Keep them?</source>
         <translation>已复制 “%1”</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; pasted from the Clipboard</source>
+        <translation>已粘贴 “%1”</translation>
+    </message>
+    <message>
+        <source>%1 calculations pasted from the Clipboard</source>
+        <translation>已粘贴 %1 项计算</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; cut to the Clipboard</source>
         <translation>已剪切 “%1”</translation>
+    </message>
+    <message>
+        <source>S&amp;ummary Table</source>
+        <translation>汇总表(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Summary &amp;Instead of List</source>
+        <translation>汇总表代替列表(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Show or hide the summary table of one tool&apos;s calculations beside the list
+Summary Table</source>
+        <translation>在计算列表旁显示或隐藏一种计算的汇总表
+汇总表</translation>
+    </message>
+    <message>
+        <source>Show the summary table in place of the list
+Summary Instead of List</source>
+        <translation>用汇总表代替计算列表
+汇总表代替列表</translation>
     </message>
 </context>
 </TS>
