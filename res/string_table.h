@@ -2,7 +2,6 @@
 // indicator texts, system-menu prompts, the document's messages and the start page's texts.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "res/field_tip_strings.h"
@@ -10,7 +9,8 @@
 #include "res/string_resource.h"
 #include "res/translatable_text.h"
 
-inline constexpr std::array<StringResource, 187> StringTable{{
+// Sized by its entries, so that strings added on two branches at once merge without a count.
+inline constexpr StringResource StringTable[]{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -287,7 +287,7 @@ inline constexpr std::array<StringResource, 187> StringTable{{
     {ID_VIEW_SUMMARY_INSTEAD,
      TAVO_TRANSLATE_NOOP("Shell", "Show the summary table in place of the list\nSummary "
                                   "Instead of List")},
-}};
+};
 
 // Two strings under one id would show one of them in the other's place.
 constexpr int StringsWithId(int id) {

@@ -72,7 +72,10 @@ void Export(Book book, bool docx, bool whole, QElapsedTimer& clock) {
   RepairBookText(book);
   BookFileJob job(std::move(book), docx);
   qint64 longest = 0;
-  if (whole) job.Finish();
+  if (whole) {
+    job.Finish();
+    longest = clock.elapsed();
+  }
   for (bool more = !whole; more;) {
     QElapsedTimer slice;
     slice.start();
