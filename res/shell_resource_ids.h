@@ -225,6 +225,11 @@ inline constexpr int IDS_BOOK_PREVIEW_ZOOM_OUT = 530;
 inline constexpr int IDS_BOOK_PREVIEW_PAGE = 531;
 inline constexpr int IDS_BOOK_PREVIEW_CLOSE = 532;
 
+// The book's printing in slices: its progress, and the status bar's word when it was stopped.
+inline constexpr int IDS_PRINTING_BOOK = 580;
+inline constexpr int IDS_PROGRESS_PRINTING = 581;
+inline constexpr int IDS_STATUS_PRINT_STOPPED = 582;
+
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;
 inline constexpr int IDS_SC_MOVE = 61185;

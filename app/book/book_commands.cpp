@@ -9,6 +9,7 @@ class QPrinter;
 #include "app/book/book_export.h"
 #include "app/book/book_layout.h"
 #include "app/book/book_preview.h"
+#include "app/book/book_print_job.h"
 #include "app/book/sliced_work.h"
 #include "app/report_view/printer_settings.h"
 #include "app/report_view/report_printing.h"
@@ -39,23 +40,34 @@ SlicedWork::Progress LayingOutProgress(std::size_t done, std::size_t total) {
   return Progress(IDS_PROGRESS_LAYING_OUT, done, total);
 }
 
-SlicedWork::Progress ExportProgress(const BookFileJob& job) {
-  switch (job.CurrentStage()) {
+// The stage of a job that lays a book out, draws its pages (drawingId saying how) and finishes.
+SlicedWork::Progress JobProgress(BookFileJob::Stage stage, std::size_t done, std::size_t total,
+                                 int drawingId) {
+  switch (stage) {
     case BookFileJob::Stage::Drawing:
-      return Progress(IDS_PROGRESS_DRAWING, job.Done(), job.Total());
+      return Progress(drawingId, done, total);
     case BookFileJob::Stage::Finishing:
     case BookFileJob::Stage::Finished:
-      return {ShellResString(IDS_PROGRESS_FINISHING), job.Done(), job.Total()};
+      return {ShellResString(IDS_PROGRESS_FINISHING), done, total};
     case BookFileJob::Stage::LayingOut:
       break;
   }
-  return LayingOutProgress(job.Done(), job.Total());
+  return LayingOutProgress(done, total);
+}
+
+SlicedWork::Progress ExportProgress(const BookFileJob& job) {
+  return JobProgress(job.CurrentStage(), job.Done(), job.Total(), IDS_PROGRESS_DRAWING);
+}
+
+SlicedWork::Progress PrintProgress(const BookPrintJob& job) {
+  return JobProgress(job.CurrentStage(), job.Done(), job.Total(), IDS_PROGRESS_PRINTING);
 }
 
 }  // namespace
 
-BookCommands::BookCommands(UiService& ui, PrinterSettings& printer)
-    : m_ui(ui), m_printer(printer) {}
+BookCommands::BookCommands(UiService& ui, PrinterSettings& printer,
+                           std::function<void(const QString&)> status)
+    : m_ui(ui), m_printer(printer), m_status(std::move(status)) {}
 
 SaveFileRequest BookCommands::ExportRequest(const Book& book, const std::string& projectPath) {
   // A project name may hold what a file name cannot; the file's own name always can.
@@ -107,9 +119,16 @@ void BookCommands::PrintBook(ReportPrinting& printing, QWidget* parent, const Bo
   CWnd owner(parent, 0);
   QPrinter& printer = printing.Printer();
   if (!printing.ExecPrintDialog(printer, parent)) return;
-  if (!printing.PrintBook(printer, book)) {
-    m_ui.MessageBox(&owner, ShellResString(IDS_PRINT_NOT_STARTED).toStdString(), "", MB_OK);
+  // A slice at a time under the progress dialog, which may stop it.
+  const std::unique_ptr<BookPrintJob> job = printing.StartBookPrint(printer, book);
+  if (!SlicedWork(parent, ShellResString(IDS_PRINTING_BOOK))
+           .Run([&job] { return job->Step(kSlice); }, [&job] { return PrintProgress(*job); })) {
+    job->Stop();
+    if (m_status) m_status(ShellResString(IDS_STATUS_PRINT_STOPPED));
+    return;
   }
+  if (!job->Printed())
+    m_ui.MessageBox(&owner, ShellResString(IDS_PRINT_NOT_STARTED).toStdString(), "", MB_OK);
 }
 
 void BookCommands::Preview(QWidget* parent, const Project& project,

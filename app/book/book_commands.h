@@ -2,6 +2,8 @@
 // the type chosen in the save dialog) and its printing and print preview.
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,7 +17,9 @@ class QWidget;
 
 class BookCommands {
 public:
-  BookCommands(UiService& ui, PrinterSettings& printer);
+  // status shows the status bar's word, here when a printing was stopped.
+  BookCommands(UiService& ui, PrinterSettings& printer,
+               std::function<void(const QString&)> status = {});
 
   // What an export came to: the path of the book written, or nothing; stopped when the user
   // stopped it (no file is written then).
@@ -37,9 +41,11 @@ public:
   static SaveFileRequest ExportRequest(const Book& book, const std::string& projectPath);
 
 private:
-  // The print dialog, then the book on the printer, owned by parent.
+  // The print dialog, then the book on the printer a slice at a time under a progress dialog
+  // that may stop it, all owned by parent.
   void PrintBook(ReportPrinting& printing, QWidget* parent, const Book& book);
 
   UiService& m_ui;
   PrinterSettings& m_printer;
+  std::function<void(const QString&)> m_status;
 };

@@ -64,7 +64,7 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
                                    const std::string& recoveryFolder)
     : m_ui(ui),
       m_printer(printer),
-      m_book(ui, printer),
+      m_book(ui, printer, [&frame](const QString& text) { frame.StatusBar()->showMessage(text); }),
       m_frame(frame),
       m_owner(&frame, 0),
       m_recovery(recoveryFolder) {

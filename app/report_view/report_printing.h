@@ -3,8 +3,10 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 struct Book;
+class BookPrintJob;
 class QFont;
 class QPrinter;
 class QWidget;
@@ -32,6 +34,8 @@ public:
   // A project's calculation book on printer, page for page its PDF, on A4. False when the
   // printer would not start.
   virtual bool PrintBook(QPrinter& printer, const Book& book) = 0;
+  // The same printing as a job that its caller steps, printer outliving it.
+  virtual std::unique_ptr<BookPrintJob> StartBookPrint(QPrinter& printer, const Book& book) = 0;
 };
 
 // The module's one entry point: a new ReportPrinting, which the caller owns.

@@ -808,6 +808,18 @@ Overwrite those changes with this project?</source>
         <translation>正在绘制第 %1 页，共 %2 页</translation>
     </message>
     <message>
+        <source>Printing the calculation book...</source>
+        <translation>正在打印计算书…</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <translation>正在打印第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Printing of the calculation book stopped</source>
+        <translation>计算书的打印已停止</translation>
+    </message>
+    <message>
         <source>Export of the calculation book stopped: no file was written</source>
         <translation>计算书的导出已停止：没有写入文件</translation>
     </message>

@@ -6,14 +6,18 @@
 //   export-docx N   the same of the Word document
 //   export-whole N  the PDF made at once, as the command line makes it: the yardstick of the
 //                   slices' cost
-// Each prints its time to the first page shown (or to the file made) and the longest slice the
-// GUI thread spent without returning to its events.
+//   print N         the book printed in slices as the window prints it, on a printer into a PDF
+//                   file standing in for paper
+//   print-whole N   the same printed at once, as the window printed it before
+// Each prints its time to the first page shown (or to the file made or printed) and the longest
+// slice the GUI thread spent without returning to its events.
 // Run offscreen, e.g.:
 //   QT_QPA_PLATFORM=offscreen build/release/bench/book/tavo_book_long_work_bench preview 10000
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +28,7 @@
 #include "app/book/book_layout.h"
 #include "app/book/book_page_view.h"
 #include "app/book/book_pdf.h"
+#include "app/book/book_print_job.h"
 #include "bench/book/book_bench_project.h"
 #include "book/book_characters.h"
 #include "book/book_composer.h"
@@ -86,13 +91,36 @@ void Export(Book book, bool docx, bool whole, QElapsedTimer& clock) {
               job.Bytes() ? job.Bytes()->size() : 0, clock.elapsed(), longest);
 }
 
+void Print(const Book& book, bool whole, QElapsedTimer& clock) {
+  QTemporaryDir folder;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+  printer.setFullPage(true);
+  qint64 longest = 0;
+  if (whole) {
+    PaintBook(printer, book);
+    longest = clock.elapsed();
+  } else {
+    BookPrintJob job(book, printer, [&printer] { printer.abort(); });
+    for (bool more = true; more;) {
+      QElapsedTimer slice;
+      slice.start();
+      more = job.Step(kSlice);
+      longest = std::max(longest, slice.elapsed());
+    }
+  }
+  std::printf("book printed after %lld ms; longest slice %lld ms\n", clock.elapsed(), longest);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc != 3) {
     std::fprintf(stderr,
-                 "usage: %s preview-qt|preview|export|export-docx|export-whole CALCULATIONS\n",
+                 "usage: %s preview-qt|preview|export|export-docx|export-whole|print|print-whole "
+                 "CALCULATIONS\n",
                  argv[0]);
     return 2;
   }
@@ -104,6 +132,8 @@ int main(int argc, char* argv[]) {
     PreviewQt(book, clock);
   } else if (std::strcmp(argv[1], "preview") == 0) {
     Preview(book, clock);
+  } else if (std::strcmp(argv[1], "print") == 0 || std::strcmp(argv[1], "print-whole") == 0) {
+    Print(book, std::strcmp(argv[1], "print-whole") == 0, clock);
   } else {
     Export(std::move(book), std::strcmp(argv[1], "export-docx") == 0,
            std::strcmp(argv[1], "export-whole") == 0, clock);

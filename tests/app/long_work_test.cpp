@@ -1,14 +1,18 @@
-// Long work of the window: the export of a large project's book and its print preview's
-// preparation go a slice at a time under a progress dialog, so that a timer of the GUI thread
-// keeps firing, and 取消 there stops them: no file, the one already at that path untouched, no
-// preview. The preview draws only the pages in sight.
+// Long work of the window: the export of a large project's book, its print preview's
+// preparation and its printing go a slice at a time under a progress dialog, so that a timer of
+// the GUI thread keeps firing, and 取消 there stops them: no file, the one already at that path
+// untouched, no preview, no print. The preview draws only the pages in sight.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,13 +25,18 @@
 #include "app/book/book_export.h"
 #include "app/book/book_layout.h"
 #include "app/book/book_page_view.h"
+#include "app/book/book_pdf.h"
 #include "app/book/book_preview.h"
+#include "app/book/book_print_job.h"
 #include "app/project_view/project_document.h"
+#include "app/report_view/printer_settings.h"
+#include "app/report_view/report_printing.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_translation.h"
 #include "book/book_composer.h"
 #include "res/shell_resource_ids.h"
 #include "tests/app/project_session.h"
+#include "tests/support/dialog_driver.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -101,6 +110,12 @@ protected:
     const BookLayout warm(ComposeBook(ExampleProject(), {}));
   }
   QString Status() const { return Frame().StatusBar()->currentMessage(); }
+  // The book of the open project composed at once, as the window composes it.
+  Book LargeBook() const {
+    BookRequest request;
+    request.projectFile = Document()->PathBytes();
+    return ComposeBook(LargeProject(Copies()), request);
+  }
   virtual int Copies() const {
     return std::string_view(GetParam()) == "pdf" ? kCopiesToDraw : kCopiesToLayOut;
   }
@@ -120,9 +135,7 @@ TEST_P(LongExportTest, TheWindowGoesOnAndTheBookIsTheOneWrittenAtOnce) {
   const std::string atOnce = folder.Path(std::string("book.") + GetParam());
   std::string message;
   std::string notice;
-  ASSERT_TRUE(WriteBook(ComposeBook(LargeProject(Copies()), {Document()->PathBytes(), {}, {}}),
-                        atOnce, message, notice))
-      << message;
+  ASSERT_TRUE(WriteBook(LargeBook(), atOnce, message, notice)) << message;
   QFile exported(book);
   QFile written(QString::fromStdString(atOnce));
   ASSERT_TRUE(exported.open(QIODevice::ReadOnly) && written.open(QIODevice::ReadOnly));
@@ -193,10 +206,7 @@ protected:
 };
 
 TEST_F(LongPreviewTest, PreparesInSlicesAndDrawsOnlyThePagesInSight) {
-  const std::size_t pages =
-      BookLayout(ComposeBook(LargeProject(Copies()), {Document()->PathBytes(), {}, {}}))
-          .Pages()
-          .size();
+  const std::size_t pages = BookLayout(LargeBook()).Pages().size();
   ASSERT_GT(pages, 500u);
   Ticks ticks;
   Seen seen;
@@ -219,6 +229,115 @@ TEST_F(LongPreviewTest, StoppingShowsNoPreview) {
   EXPECT_EQ(ticks.whileWorking, 2);
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// 打印 of the book into a PDF file, chosen in the print dialog: the window goes on while it
+// prints, the file is the book printed at once, and 取消 prints nothing and says so. Without a
+// printer (Windows under Wine has none) there is no print dialog to choose the file in.
+class LongPrintTest : public LongExportTest {
+protected:
+  int Copies() const override { return kCopiesToDraw; }
+  void SetUp() override {
+    LongExportTest::SetUp();
+    PrinterSettings printer;
+    if (printer.Printing() == nullptr || !printer.Printing()->HasPrinter())
+      GTEST_SKIP() << "no printer to print on";
+  }
+  Ticks Print(const QString& pdf, int stopAfter) {
+    WhenModalAppears([pdf](QWidget* window) {
+      auto* dialog = qobject_cast<QPrintDialog*>(window);
+      ASSERT_NE(dialog, nullptr);
+      dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+      dialog->printer()->setOutputFileName(pdf);
+      dialog->done(QDialog::Accepted);
+    });
+    return WhileRunning(
+        Frame(), [&] { Command(ID_FILE_PRINT); }, stopAfter);
+  }
+};
+
+TEST_F(LongPrintTest, TheWindowGoesOnAndThePrintIsTheBookPrintedAtOnce) {
+  const QString pdf = File(QStringLiteral("打印.pdf"));
+  const Ticks ticks = Print(pdf, 0);
+  EXPECT_GE(ticks.whileWorking, 5) << "the GUI thread went on while the book was printed";
+  EXPECT_LT(ticks.longestGapMs * 3, ticks.elapsedMs) << "no slice held the window for long";
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_NE(Status(), ShellResString(IDS_STATUS_PRINT_STOPPED));
+
+  const std::optional<QByteArray> atOnce = BookPdf(LargeBook());
+  ASSERT_TRUE(atOnce);
+  QFile printed(pdf);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Undated(printed.readAll()), Undated(*atOnce));
+}
+
+TEST_F(LongPrintTest, StoppingPrintsNothingAndSaysSo) {
+  const QString pdf = File(QStringLiteral("打印.pdf"));
+  const Ticks ticks = Print(pdf, 2);
+  EXPECT_EQ(ticks.whileWorking, 2) << "stopped at the second firing";
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  EXPECT_EQ(Status(), ShellResString(IDS_STATUS_PRINT_STOPPED));
+  EXPECT_TRUE(ui.Messages().empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy pointer went with the work";
+}
+
+// On paper (a PDF writer standing in for the printer) the job draws, slice by slice, the pages
+// the book drawn at once has, byte for byte; stopped, it gives the printer's job up only once
+// the printer has begun.
+class PaperPrintTest : public ::testing::Test {
+protected:
+  static QByteArray AtOnce(const Book& book) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter writer(&buffer);
+      writer.setResolution(300);
+      EXPECT_TRUE(PaintBook(writer, book));
+    }
+    return bytes;
+  }
+  const Book book = ComposeBook(LargeProject(3), {});
+};
+
+TEST_F(PaperPrintTest, SlicesDrawThePagesOfTheBookDrawnAtOnce) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  int aborted = 0;
+  std::size_t steps = 0;
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(300);
+    BookPrintJob job(book, writer, [&aborted] { ++aborted; });
+    while (job.Step(std::chrono::microseconds(1))) ++steps;
+    EXPECT_TRUE(job.Printed());
+    EXPECT_EQ(job.Done(), job.Total());
+  }
+  EXPECT_GT(steps, BookLayout(book).Pages().size()) << "a chapter or a page at a time";
+  EXPECT_EQ(aborted, 0);
+  EXPECT_EQ(Undated(bytes), Undated(AtOnce(book)));
+}
+
+TEST_F(PaperPrintTest, StoppingGivesThePrintersJobUpOnceBegun) {
+  const struct {
+    BookPrintJob::Stage stopIn;
+    int aborts;
+  } cases[] = {{BookPrintJob::Stage::LayingOut, 0}, {BookPrintJob::Stage::Drawing, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.stopIn));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    int aborted = 0;
+    BookPrintJob job(book, writer, [&aborted] { ++aborted; });
+    while (job.CurrentStage() != c.stopIn && job.Step(std::chrono::microseconds(1))) {}
+    ASSERT_TRUE(job.Step(std::chrono::microseconds(1)));
+    ASSERT_EQ(job.CurrentStage(), c.stopIn);
+    job.Stop();
+    EXPECT_EQ(aborted, c.aborts);
+    EXPECT_FALSE(job.Printed());
+  }
 }
 
 }  // namespace

@@ -11,10 +11,9 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "app/book/book_pdf.h"
+#include "app/book/book_print_job.h"
 #include "app/report_view/print/printer_presence.h"
 #include "app/report_view/print/report_pages.h"
-#include "book/book_file.h"
 
 namespace {
 
@@ -95,19 +94,20 @@ bool QtReportPrinting::PrintPages(QPrinter& printer, const QStringList& lines, c
 }
 
 bool QtReportPrinting::PrintBook(QPrinter& printer, const Book& book) {
+  const std::unique_ptr<BookPrintJob> job = StartBookPrint(printer, book);
+  job->Finish();
+  return job->Printed();
+}
+
+std::unique_ptr<BookPrintJob> QtReportPrinting::StartBookPrint(QPrinter& printer,
+                                                               const Book& book) {
   // Printed into a PDF file, the book is its exported PDF, with its outline and links, written
   // through the trusted saver (a chosen name is UTF-8 bytes to it on every system).
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    const std::optional<QByteArray> pdf = BookPdf(book);
-    std::string message;
-    return pdf &&
-           SaveBookFile(printer.outputFileName().toUtf8().toStdString(),
-                        std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())),
-                        message);
-  }
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    return std::make_unique<BookPrintJob>(book, printer.outputFileName().toUtf8().toStdString());
   // The book's margins are its own, measured from the paper's edge as in its PDF.
   printer.setFullPage(true);
-  return PaintBook(printer, book);
+  return std::make_unique<BookPrintJob>(book, printer, [&printer] { printer.abort(); });
 }
 
 extern "C" Q_DECL_EXPORT ReportPrinting* tavo_new_report_printing() { return new QtReportPrinting; }

@@ -19,6 +19,7 @@ public:
   bool PrintPages(QPrinter& printer, const QStringList& lines, const QString& title,
                   const QFont& font) override;
   bool PrintBook(QPrinter& printer, const Book& book) override;
+  std::unique_ptr<BookPrintJob> StartBookPrint(QPrinter& printer, const Book& book) override;
 
 private:
   std::unique_ptr<QPrinter> m_printer;
