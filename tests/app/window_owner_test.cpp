@@ -23,10 +23,10 @@
 #include <deque>
 #include <functional>
 #include <iterator>
-#include <ostream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -155,7 +155,9 @@ public:
   ProjectWorkspace& Workspace() const { return app->DocTemplate().Workspace(); }
   void Trigger(int command) const { Frame()->CommandAction(command)->trigger(); }
   QString File(const QString& name) const { return QDir(m_files.path()).filePath(name); }
-  std::string FileBytes(const char* name) const { return File(QString::fromUtf8(name)).toStdString(); }
+  std::string FileBytes(const char* name) const {
+    return File(QString::fromUtf8(name)).toStdString();
+  }
   QString RecoveryFolder() const { return m_recovery.path(); }
 
   // A calculation added through the tool's dialog, kept as it opened.
@@ -241,10 +243,10 @@ using Step = std::function<void(BoxOwnerTest&)>;
 using DialogStep = std::function<void(BoxOwnerTest&, QWidget* dialog)>;
 
 enum class Shown {
-  kWidget,            // a window of Qt's on every system
-  kSystemsOwn,        // the system's own dialog on Windows, with no widget to ask
-  kSystemsOwnToPrint, // a printer's dialog, the system's own on Windows where it has a printer
-  kNotWaiting,        // a notice that lets the program go on while it stands
+  kWidget,             // a window of Qt's on every system
+  kSystemsOwn,         // the system's own dialog on Windows, with no widget to ask
+  kSystemsOwnToPrint,  // a printer's dialog, the system's own on Windows where it has a printer
+  kNotWaiting,         // a notice that lets the program go on while it stands
 };
 
 // A box, as a user comes to it from a new project in the main window.
@@ -255,8 +257,8 @@ struct Box {
   // 0: opened from the main window, which owns it. Else the command that opens the tool's dialog
   // that opens and owns it.
   int dialogCommand;
-  Step prepare;        // before, or nothing
-  DialogStep open;     // opens it, from the main window or the tool's dialog
+  Step prepare;     // before, or nothing
+  DialogStep open;  // opens it, from the main window or the tool's dialog
   Shown shown = Shown::kWidget;
   // A question answered by one of its buttons, or an input box: Escape gives the cancelling
   // answer.
@@ -288,39 +290,64 @@ DialogStep Restart() {
   return [](BoxOwnerTest& t, QWidget*) { t.Start(); };
 }
 
-constexpr const char kAddDialog[] = "app/project_view/dialog_closing.cpp DialogClosing::Run DoModal";
-constexpr const char kFieldPrompt[] = "platform/gui/cdata_exchange.cpp CDataExchange::Fail FieldPrompt";
+constexpr const char kAddDialog[] =
+    "app/project_view/dialog_closing.cpp DialogClosing::Run DoModal";
+constexpr const char kFieldPrompt[] =
+    "platform/gui/cdata_exchange.cpp CDataExchange::Fail FieldPrompt";
 constexpr const char kDialogMessage[] = "platform/gui/cdialog.cpp CDialog::MessageBox MessageBox";
-constexpr const char kSaveDialog[] = "platform/gui/qt_ui_service.cpp QtUiService::ShowSaveFile DoModal";
+constexpr const char kSaveDialog[] =
+    "platform/gui/qt_ui_service.cpp QtUiService::ShowSaveFile DoModal";
 constexpr const char kNoPrinter[] =
     "app/report_view/printer_settings.cpp PrinterSettings::PrinterOrMessage MessageBox";
 constexpr const char kNotAFolder[] = "/no/such/folder/";
 
 const Box kBoxes[] = {
     // The tools' dialogs, on their own and in a project.
-    {"the hot-water dialog", {"app/project_view/hot_water_view_tool.cpp Calculate DoModal"}, 0,
-     Nothing, Command(ID_HOTWATER_CALCULATE)},
-    {"the orifice dialog", {"app/project_view/record_dialog.h Calculate DoModal"}, 0, Nothing,
+    {"the hot-water dialog",
+     {"app/project_view/hot_water_view_tool.cpp Calculate DoModal"},
+     0,
+     Nothing,
+     Command(ID_HOTWATER_CALCULATE)},
+    {"the orifice dialog",
+     {"app/project_view/record_dialog.h Calculate DoModal"},
+     0,
+     Nothing,
      Command(ID_ORIFICE_CALCULATE)},
-    {"the demand dialog", {"app/project_view/record_dialog.h Calculate DoModal"}, 0, Nothing,
+    {"the demand dialog",
+     {"app/project_view/record_dialog.h Calculate DoModal"},
+     0,
+     Nothing,
      Command(ID_DEMAND_CALCULATE)},
     {"adding a hot-water calculation", {kAddDialog}, 0, Nothing, Command(ID_PROJECT_ADD_HOTWATER)},
     {"adding an orifice calculation", {kAddDialog}, 0, Nothing, Command(ID_PROJECT_ADD_ORIFICE)},
     {"adding a demand calculation", {kAddDialog}, 0, Nothing, Command(ID_PROJECT_ADD_DEMAND)},
-    {"editing a calculation", {kAddDialog}, 0, Added(ID_PROJECT_ADD_ORIFICE),
+    {"editing a calculation",
+     {kAddDialog},
+     0,
+     Added(ID_PROJECT_ADD_ORIFICE),
      Command(ID_PROJECT_EDIT)},
     // The boxes a tool's dialog opens.
     {"the hot-water notes",
      {"dialogs/hot_water_dlg.cpp CHotWaterDlg::OnParameterNotes ColumnMessageBox"},
-     ID_HOTWATER_CALCULATE, Nothing, Press(IDC_HOTWATER_NOTES)},
-    {"the hot-water field prompt", {kFieldPrompt}, ID_HOTWATER_CALCULATE, Nothing,
+     ID_HOTWATER_CALCULATE,
+     Nothing,
+     Press(IDC_HOTWATER_NOTES)},
+    {"the hot-water field prompt",
+     {kFieldPrompt},
+     ID_HOTWATER_CALCULATE,
+     Nothing,
      TypeAndPress(IDC_HOTWATER_HOT_TEMP, "x", IDC_HOTWATER_CALCULATE)},
     {"the hot-water report's save dialog",
      {"dialogs/hot_water_dlg.cpp CHotWaterDlg::OpenReport ChooseSaveFile", kSaveDialog},
-     ID_HOTWATER_CALCULATE, Nothing, Press(IDC_HOTWATER_SAVE_RESULTS), Shown::kSystemsOwn},
+     ID_HOTWATER_CALCULATE,
+     Nothing,
+     Press(IDC_HOTWATER_SAVE_RESULTS),
+     Shown::kSystemsOwn},
     {"a report that cannot be opened",
      {"dialogs/hot_water_dlg.cpp CHotWaterDlg::OpenReport MessageBox", kDialogMessage},
-     ID_HOTWATER_CALCULATE, SaveAnswer("/no/such/folder/r.txt"), Press(IDC_HOTWATER_SAVE_RESULTS)},
+     ID_HOTWATER_CALCULATE,
+     SaveAnswer("/no/such/folder/r.txt"),
+     Press(IDC_HOTWATER_SAVE_RESULTS)},
     {"a report that cannot be written",
      {"dialogs/hot_water_dlg.cpp CHotWaterDlg::RunCalculation MessageBox",
       "dialogs/hot_water_dlg.cpp CHotWaterDlg::OpenReport MessageBox", kDialogMessage},
@@ -333,54 +360,93 @@ const Box kBoxes[] = {
      Press(IDC_HOTWATER_SAVE_RESULTS)},
     {"the orifice notes",
      {"dialogs/orifice_plate_dlg.cpp COrificePlateDlg::OnInstallationNotes MessageBox"},
-     ID_ORIFICE_CALCULATE, Nothing, Press(IDC_ORIFICE_NOTES)},
-    {"the orifice field prompt", {kFieldPrompt}, ID_ORIFICE_CALCULATE, Nothing,
+     ID_ORIFICE_CALCULATE,
+     Nothing,
+     Press(IDC_ORIFICE_NOTES)},
+    {"the orifice field prompt",
+     {kFieldPrompt},
+     ID_ORIFICE_CALCULATE,
+     Nothing,
      TypeAndPress(IDC_ORIFICE_FLOW, "x", IDC_ORIFICE_CALCULATE)},
     {"an orifice that cannot be calculated",
      {"dialogs/orifice_plate_dlg.cpp COrificePlateDlg::OnCalculate MessageBox"},
-     ID_ORIFICE_CALCULATE, Nothing, TypeAndPress(IDC_ORIFICE_UPSTREAM_DN, "66", IDC_ORIFICE_CALCULATE)},
-    {"the demand notes", {"dialogs/demand_dlg.cpp CDemandDlg::OnNotes MessageBox"},
-     ID_DEMAND_CALCULATE, Nothing, Press(IDC_DEMAND_NOTES)},
+     ID_ORIFICE_CALCULATE,
+     Nothing,
+     TypeAndPress(IDC_ORIFICE_UPSTREAM_DN, "66", IDC_ORIFICE_CALCULATE)},
+    {"the demand notes",
+     {"dialogs/demand_dlg.cpp CDemandDlg::OnNotes MessageBox"},
+     ID_DEMAND_CALCULATE,
+     Nothing,
+     Press(IDC_DEMAND_NOTES)},
     {"a demand that cannot be calculated",
-     {"dialogs/demand_dlg.cpp CDemandDlg::OnCalculate MessageBox"}, ID_DEMAND_CALCULATE, Nothing,
+     {"dialogs/demand_dlg.cpp CDemandDlg::OnCalculate MessageBox"},
+     ID_DEMAND_CALCULATE,
+     Nothing,
      Press(IDC_DEMAND_CALCULATE)},
     {"keeping or abandoning a changed dialog's inputs",
-     {"app/project_view/dialog_closing.cpp DialogClosing::Run AskChoice"}, ID_PROJECT_ADD_ORIFICE,
+     {"app/project_view/dialog_closing.cpp DialogClosing::Run AskChoice"},
+     ID_PROJECT_ADD_ORIFICE,
      Nothing,
      [](BoxOwnerTest&, QWidget* dialog) {
        SetField(dialog, IDC_ORIFICE_FLOW, "2");
        dialog->close();
      },
-     Shown::kWidget, true},
+     Shown::kWidget,
+     true},
     // The project's.
-    {"renaming a calculation", {"app/project_view/project_editor.cpp ProjectEditor::OnRename EnterText"},
-     0, Added(ID_PROJECT_ADD_ORIFICE), Command(ID_PROJECT_RENAME), Shown::kWidget, true},
-    {"the project information", {"app/project_view/project_editor.cpp ProjectEditor::OnProjectInfo DoModal"},
-     0, Nothing, Command(ID_PROJECT_INFO)},
+    {"renaming a calculation",
+     {"app/project_view/project_editor.cpp ProjectEditor::OnRename EnterText"},
+     0,
+     Added(ID_PROJECT_ADD_ORIFICE),
+     Command(ID_PROJECT_RENAME),
+     Shown::kWidget,
+     true},
+    {"the project information",
+     {"app/project_view/project_editor.cpp ProjectEditor::OnProjectInfo DoModal"},
+     0,
+     Nothing,
+     Command(ID_PROJECT_INFO)},
     {"deleting a calculation others take their flow from",
-     {"app/project_view/project_editor.cpp ProjectEditor::KeepDependantsOf AskChoice"}, 0,
+     {"app/project_view/project_editor.cpp ProjectEditor::KeepDependantsOf AskChoice"},
+     0,
      [](BoxOwnerTest& t) {
        t.OpenLinked();
        t.Select(0);
      },
-     Command(ID_PROJECT_DELETE), Shown::kWidget, true},
+     Command(ID_PROJECT_DELETE),
+     Shown::kWidget,
+     true},
     {"choosing where the flow comes from (热水用量取自…)",
-     {"app/project_view/project_editor.cpp ProjectEditor::OnLinkFlow AskChoice"}, 0,
+     {"app/project_view/project_editor.cpp ProjectEditor::OnLinkFlow AskChoice"},
+     0,
      [](BoxOwnerTest& t) {
        t.OpenLinked();
        t.Select(1);
      },
-     Command(ID_PROJECT_LINK_FLOW), Shown::kWidget, true},
+     Command(ID_PROJECT_LINK_FLOW),
+     Shown::kWidget,
+     true},
     {"no calculation to take the flow from",
-     {"app/project_view/project_editor.cpp ProjectEditor::OnLinkFlow MessageBox"}, 0,
-     Added(ID_PROJECT_ADD_HOTWATER), Command(ID_PROJECT_LINK_FLOW)},
-    {"leaving a changed project", {"app/project_view/project_workspace.cpp ProjectWorkspace::QueryClose AskChoice"},
-     0, Added(ID_PROJECT_ADD_ORIFICE), Command(ID_FILE_NEW), Shown::kWidget, true},
+     {"app/project_view/project_editor.cpp ProjectEditor::OnLinkFlow MessageBox"},
+     0,
+     Added(ID_PROJECT_ADD_HOTWATER),
+     Command(ID_PROJECT_LINK_FLOW)},
+    {"leaving a changed project",
+     {"app/project_view/project_workspace.cpp ProjectWorkspace::QueryClose AskChoice"},
+     0,
+     Added(ID_PROJECT_ADD_ORIFICE),
+     Command(ID_FILE_NEW),
+     Shown::kWidget,
+     true},
     {"the project's save dialog",
      {"app/project_view/project_workspace.cpp ProjectWorkspace::Save ChooseSaveFile", kSaveDialog},
-     0, Nothing, Command(ID_FILE_SAVE), Shown::kSystemsOwn},
+     0,
+     Nothing,
+     Command(ID_FILE_SAVE),
+     Shown::kSystemsOwn},
     {"a project file another program changed",
-     {"app/project_view/project_workspace.cpp ProjectWorkspace::Save AskChoice"}, 0,
+     {"app/project_view/project_workspace.cpp ProjectWorkspace::Save AskChoice"},
+     0,
      [](BoxOwnerTest& t) {
        SaveAnswer("共用.tavo")(t);
        t.Trigger(ID_FILE_SAVE);
@@ -389,54 +455,79 @@ const Box kBoxes[] = {
        ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
        theirs.write("{\"format\": \"theirs\"}");
      },
-     Command(ID_FILE_SAVE), Shown::kWidget, true},
+     Command(ID_FILE_SAVE),
+     Shown::kWidget,
+     true},
     {"a project that cannot be saved",
-     {"app/project_view/project_workspace.cpp ProjectWorkspace::Save MessageBox"}, 0,
-     SaveAnswer("/no/such/folder/job.tavo"), Command(ID_FILE_SAVE_AS)},
+     {"app/project_view/project_workspace.cpp ProjectWorkspace::Save MessageBox"},
+     0,
+     SaveAnswer("/no/such/folder/job.tavo"),
+     Command(ID_FILE_SAVE_AS)},
     {"a project that cannot be opened",
-     {"app/project_view/project_workspace.cpp ProjectWorkspace::Open MessageBox"}, 0, Nothing,
-     [](BoxOwnerTest& t, QWidget*) { t.app->DocTemplate().OpenDocumentFile("/no/such/folder/job.tavo"); }},
-    {"the recovery offer", {"app/project_view/project_workspace.cpp ProjectWorkspace::OfferRecovery AskChoice"},
+     {"app/project_view/project_workspace.cpp ProjectWorkspace::Open MessageBox"},
+     0,
+     Nothing,
+     [](BoxOwnerTest& t, QWidget*) {
+       t.app->DocTemplate().OpenDocumentFile("/no/such/folder/job.tavo");
+     }},
+    {"the recovery offer",
+     {"app/project_view/project_workspace.cpp ProjectWorkspace::OfferRecovery AskChoice"},
      0,
      [](BoxOwnerTest& t) {
        t.CloseProject();
        t.LeaveARecoveryCopy();
      },
-     Restart(), Shown::kWidget, true},
+     Restart(),
+     Shown::kWidget,
+     true},
     {"an unreadable recovery copy",
-     {"app/project_view/project_workspace.cpp ProjectWorkspace::AskAboutUnreadableCopies AskChoice"},
+     {"app/project_view/project_workspace.cpp ProjectWorkspace::AskAboutUnreadableCopies "
+      "AskChoice"},
      0,
      [](BoxOwnerTest& t) {
        t.CloseProject();
        t.LeaveAnUnreadableCopy();
      },
-     Restart(), Shown::kWidget, true},
+     Restart(),
+     Shown::kWidget,
+     true},
     {"a recovery copy that cannot be written",
-     {"app/project_view/project_workspace.cpp ProjectWorkspace::TellRecoveryWritten Notice"}, 0,
+     {"app/project_view/project_workspace.cpp ProjectWorkspace::TellRecoveryWritten Notice"},
+     0,
      [](BoxOwnerTest& t) {
        // A file where the folder should be: nothing can be written in it.
        ASSERT_TRUE(QDir(t.RecoveryFolder()).removeRecursively());
        QFile blocker(t.RecoveryFolder());
        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
      },
-     [](BoxOwnerTest& t, QWidget*) { t.AddAndKeep(ID_PROJECT_ADD_ORIFICE); }, Shown::kNotWaiting},
+     [](BoxOwnerTest& t, QWidget*) { t.AddAndKeep(ID_PROJECT_ADD_ORIFICE); },
+     Shown::kNotWaiting},
     {"the summary's CSV save dialog",
-     {"app/project_view/summary_table.cpp SummaryTable::ExportCsv ChooseSaveFile", kSaveDialog}, 0,
+     {"app/project_view/summary_table.cpp SummaryTable::ExportCsv ChooseSaveFile", kSaveDialog},
+     0,
      Nothing,
      [](BoxOwnerTest& t, QWidget*) { t.Workspace().View().Summary()->ExportCommand()->trigger(); },
      Shown::kSystemsOwn},
     {"a CSV that cannot be written",
-     {"app/project_view/summary_table.cpp SummaryTable::ExportCsv MessageBox"}, 0,
+     {"app/project_view/summary_table.cpp SummaryTable::ExportCsv MessageBox"},
+     0,
      SaveAnswer("/no/such/folder/汇总.csv"),
      [](BoxOwnerTest& t, QWidget*) { t.Workspace().View().Summary()->ExportCommand()->trigger(); }},
     // The book's.
     {"the book's export dialog",
-     {"app/book/book_commands.cpp BookCommands::Export ChooseSaveFile", kSaveDialog}, 0, Nothing,
-     Command(ID_FILE_EXPORT_BOOK), Shown::kSystemsOwn},
-    {"a book that cannot be written", {"app/book/book_commands.cpp BookCommands::Export MessageBox"},
-     0, SaveAnswer("/no/such/folder/书.docx"), Command(ID_FILE_EXPORT_BOOK)},
+     {"app/book/book_commands.cpp BookCommands::Export ChooseSaveFile", kSaveDialog},
+     0,
+     Nothing,
+     Command(ID_FILE_EXPORT_BOOK),
+     Shown::kSystemsOwn},
+    {"a book that cannot be written",
+     {"app/book/book_commands.cpp BookCommands::Export MessageBox"},
+     0,
+     SaveAnswer("/no/such/folder/书.docx"),
+     Command(ID_FILE_EXPORT_BOOK)},
     {"a book whose texts it could not all hold",
-     {"app/book/book_commands.cpp BookCommands::Export MessageBox"}, 0,
+     {"app/book/book_commands.cpp BookCommands::Export MessageBox"},
+     0,
      [](BoxOwnerTest& t) {
        Project project = ExampleProject();
        project.calculations[0].name += "\x01";  // no character of a book's XML
@@ -444,33 +535,68 @@ const Box kBoxes[] = {
        SaveAnswer("书.docx")(t);
      },
      Command(ID_FILE_EXPORT_BOOK)},
-    {"printing the book", {"app/book/book_commands.cpp BookCommands::Print ExecPrintDialog", kNoPrinter},
-     0, Nothing, Command(ID_FILE_PRINT), Shown::kSystemsOwnToPrint},
-    {"the book's print preview", {"app/book/book_commands.cpp BookCommands::Preview ExecPreview"}, 0,
-     Nothing, Command(ID_FILE_PRINT_PREVIEW)},
+    {"printing the book",
+     {"app/book/book_commands.cpp BookCommands::Print ExecPrintDialog", kNoPrinter},
+     0,
+     Nothing,
+     Command(ID_FILE_PRINT),
+     Shown::kSystemsOwnToPrint},
+    {"the book's print preview",
+     {"app/book/book_commands.cpp BookCommands::Preview ExecPreview"},
+     0,
+     Nothing,
+     Command(ID_FILE_PRINT_PREVIEW)},
     // A report's.
     {"the report's save dialog",
      {"app/shell/single_doc_template.cpp CSingleDocTemplate::DoSave ChooseSaveFile", kSaveDialog},
-     0, [](BoxOwnerTest& t) { t.OpenReport(); }, Command(ID_FILE_SAVE_AS), Shown::kSystemsOwn},
+     0,
+     [](BoxOwnerTest& t) { t.OpenReport(); },
+     Command(ID_FILE_SAVE_AS),
+     Shown::kSystemsOwn},
     {"a report that cannot be opened in the window",
-     {"app/shell/single_doc_template.cpp CSingleDocTemplate::ReportFailure MessageBox"}, 0, Nothing,
-     [](BoxOwnerTest& t, QWidget*) { t.app->DocTemplate().OpenDocumentFile("/no/such/folder/report.txt"); }},
-    {"printing the report", {"app/report_view/tavo_view.cpp CTavoView::OnFilePrint ExecPrintDialog", kNoPrinter},
-     0, [](BoxOwnerTest& t) { t.OpenReport(); }, Command(ID_FILE_PRINT), Shown::kSystemsOwnToPrint},
+     {"app/shell/single_doc_template.cpp CSingleDocTemplate::ReportFailure MessageBox"},
+     0,
+     Nothing,
+     [](BoxOwnerTest& t, QWidget*) {
+       t.app->DocTemplate().OpenDocumentFile("/no/such/folder/report.txt");
+     }},
+    {"printing the report",
+     {"app/report_view/tavo_view.cpp CTavoView::OnFilePrint ExecPrintDialog", kNoPrinter},
+     0,
+     [](BoxOwnerTest& t) { t.OpenReport(); },
+     Command(ID_FILE_PRINT),
+     Shown::kSystemsOwnToPrint},
     {"the report's print preview",
-     {"app/report_view/tavo_view.cpp CTavoView::OnFilePrintPreview ExecPreview"}, 0,
-     [](BoxOwnerTest& t) { t.OpenReport(); }, Command(ID_FILE_PRINT_PREVIEW)},
+     {"app/report_view/tavo_view.cpp CTavoView::OnFilePrintPreview ExecPreview"},
+     0,
+     [](BoxOwnerTest& t) { t.OpenReport(); },
+     Command(ID_FILE_PRINT_PREVIEW)},
     // The program's.
-    {"the open dialog", {"app/shell/tavo_app.cpp CTavoApp::OnFileOpen ChooseOpenFile"}, 0, Nothing,
-     Command(ID_FILE_OPEN), Shown::kSystemsOwn},
-    {"the page setup", {"app/shell/tavo_app.cpp CTavoApp::OnFilePrintSetup ExecPageSetup"}, 0,
-     Nothing, Command(ID_FILE_PRINT_SETUP), Shown::kSystemsOwn},
-    {"the about box", {"app/shell/tavo_app.cpp CTavoApp::OnAppAbout DoModal"}, 0, Nothing,
+    {"the open dialog",
+     {"app/shell/tavo_app.cpp CTavoApp::OnFileOpen ChooseOpenFile"},
+     0,
+     Nothing,
+     Command(ID_FILE_OPEN),
+     Shown::kSystemsOwn},
+    {"the page setup",
+     {"app/shell/tavo_app.cpp CTavoApp::OnFilePrintSetup ExecPageSetup"},
+     0,
+     Nothing,
+     Command(ID_FILE_PRINT_SETUP),
+     Shown::kSystemsOwn},
+    {"the about box",
+     {"app/shell/tavo_app.cpp CTavoApp::OnAppAbout DoModal"},
+     0,
+     Nothing,
      Command(ID_APP_ABOUT)},
-    {"a manual that is not installed", {"app/shell/user_manual.cpp UserManual::Open MessageBox"}, 0,
-     Nothing, Command(ID_HELP_FINDER)},
+    {"a manual that is not installed",
+     {"app/shell/user_manual.cpp UserManual::Open MessageBox"},
+     0,
+     Nothing,
+     Command(ID_HELP_FINDER)},
     {"a printing module that is not installed",
-     {"app/report_view/printer_settings.cpp PrinterSettings::PrintingOrMessage MessageBox"}, 0,
+     {"app/report_view/printer_settings.cpp PrinterSettings::PrintingOrMessage MessageBox"},
+     0,
      Nothing,
      [](BoxOwnerTest& t, QWidget* frame) {
        // The program's own module is there; the box is the one any of its commands would show.
@@ -503,8 +629,9 @@ bool OpensHere(const Box& box) {
 
 // Opens the prepared box and answers it with answer, which is given the box and the window it
 // comes from; back in a tool's dialog, inDialog is called with it.
-void OpenBox(BoxOwnerTest& t, const Box& box, const std::function<void(QWidget*, QWidget*)>& answer,
-             const std::function<void(QWidget*)>& inDialog = [](QWidget*) {}) {
+void OpenBox(
+    BoxOwnerTest& t, const Box& box, const std::function<void(QWidget*, QWidget*)>& answer,
+    const std::function<void(QWidget*)>& inDialog = [](QWidget*) {}) {
   if (box.dialogCommand != 0) {
     WhenOpened([&] { t.Trigger(box.dialogCommand); },
                [&](QWidget* dialog) {
