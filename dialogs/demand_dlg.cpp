@@ -13,6 +13,7 @@
 #include "report/demand_warning_text.h"
 #include "report/warning_text.h"
 #include "res/demand_template.h"
+#include "res/field_tips.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void CDemandDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CDemandDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  DescribeFields(kDemandFieldTips);
   ApplyOpeningValues(*this);
   if (m_kept != nullptr) RestoreKeptCase(*m_kept);
   if (m_openingRecord) static_cast<HotWaterDemand&>(*this) = *m_openingRecord;

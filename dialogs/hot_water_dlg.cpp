@@ -13,6 +13,7 @@
 #include "platform/gui/cdata_exchange.h"
 #include "report/calculation_report.h"
 #include "report/warning_text.h"
+#include "res/field_tips.h"
 #include "res/hot_water_template.h"
 
 namespace {
@@ -150,6 +151,7 @@ void CHotWaterDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CHotWaterDlg::OnInitDialog() {
   CDialog::OnInitDialog();  // its writing exchange attaches m_unitLabel and m_fuelList
+  DescribeFields(kHotWaterFieldTips);
 
   for (const FuelEntry& fuel : FuelCatalogue) m_fuelList.AddString(fuel.listLabel);
   PutOpeningValues();
@@ -162,11 +164,11 @@ bool CHotWaterDlg::OnInitDialog() {
   return true;  // focus on the first tab stop, the flow
 }
 
-// The caption and the field's tip name the calculation the flow comes from.
+// The caption and the field's description name the calculation the flow comes from.
 void CHotWaterDlg::ShowFlowSource() {
   CWnd* flow = GetDlgItem(IDC_HOTWATER_MAX_HOURLY_FLOW);
   flow->EnableWindow(false);
-  flow->SetToolTip("热水用量取自" + m_flowSource);
+  flow->SetDescription(flow->GetDescription() + "\n热水用量取自" + m_flowSource);
   SetWindowText(GetWindowText() + "（热水用量取自" + m_flowSource + "）");
 }
 

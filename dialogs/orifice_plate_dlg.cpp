@@ -11,6 +11,7 @@
 #include "platform/core/field_text.h"
 #include "platform/gui/cdata_exchange.h"
 #include "report/warning_text.h"
+#include "res/field_tips.h"
 #include "res/orifice_template.h"
 
 namespace {
@@ -35,6 +36,12 @@ constexpr KeptField<float> kKeptFlow{"flow", IDC_ORIFICE_FLOW, &OrificePlateDesi
 constexpr const char* kModeKey = "known";
 
 bool IsMode(int solveFor) { return solveFor == 0 || solveFor == 1; }
+
+std::string Listed(const std::vector<std::string>& sizes) {
+  std::string list;
+  for (const std::string& size : sizes) list += (list.empty() ? "" : ", ") + size;
+  return list;
+}
 
 }  // namespace
 
@@ -71,6 +78,9 @@ void COrificePlateDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool COrificePlateDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  const std::vector<std::string> sizes = PipeSizes();
+  DescribeFields(kOrificeFieldTips, Listed(sizes));
+  for (const KeptField<int>& field : kKeptSizes) OfferChoices(field.id, sizes);
   ApplyOpeningValues(*this);
   if (m_kept != nullptr) RestoreKeptCase(*m_kept);
   if (m_openingRecord) static_cast<OrificePlateDesign&>(*this) = *m_openingRecord;
@@ -175,5 +185,5 @@ void COrificePlateDlg::ShowWarnings(const std::vector<OrificeWarning>& warnings)
 }
 
 void COrificePlateDlg::OnInstallationNotes() {
-  MessageBox(InstallationNotes(), "说明", MB_OK | MB_ICONINFORMATION);
+  MessageBox(InstallationNotes() + "\n" + PipeSizeNotes(), "说明", MB_OK | MB_ICONINFORMATION);
 }

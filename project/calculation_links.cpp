@@ -111,6 +111,41 @@ void UnlinkDependants(Project& project, std::size_t index) {
   }
 }
 
+Project CalculationsAt(const Project& project, const std::vector<std::size_t>& indices) {
+  Project all = project;
+  std::vector<bool> taken(all.calculations.size(), false);
+  for (std::size_t index : indices) taken[index] = true;
+  for (std::size_t i = 0; i < all.calculations.size(); ++i) {
+    if (!taken[i]) UnlinkDependants(all, i);
+  }
+  Project part;
+  for (std::size_t i = 0; i < all.calculations.size(); ++i) {
+    if (taken[i]) part.calculations.push_back(std::move(all.calculations[i]));
+  }
+  return part;
+}
+
+void InsertCalculations(Project& project, std::size_t at, std::vector<Calculation> calculations) {
+  // Each source among them by its old identifier, with the one it has in the project.
+  std::map<int, int> renamed;
+  int next = NewIdentifier(project);
+  for (const Calculation& c : calculations) {
+    if (c.flowSource == 0 || renamed.contains(c.flowSource)) continue;
+    const auto source = std::find_if(calculations.begin(), calculations.end(),
+                                     [&c](const Calculation& s) { return s.id == c.flowSource; });
+    if (source != calculations.end()) renamed[c.flowSource] = next++;
+  }
+  for (Calculation& c : calculations) {
+    const auto source = renamed.find(c.flowSource);
+    c.flowSource = source == renamed.end() ? 0 : source->second;
+    const auto own = renamed.find(c.id);
+    c.id = own == renamed.end() ? 0 : own->second;
+  }
+  project.calculations.insert(project.calculations.begin() + static_cast<std::ptrdiff_t>(at),
+                              std::make_move_iterator(calculations.begin()),
+                              std::make_move_iterator(calculations.end()));
+}
+
 std::string LinkProblem(const Project& project, std::size_t index) {
   const Calculation& c = project.calculations[index];
   if (c.flowSource == 0) return {};

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "project/project.h"
 
@@ -45,6 +46,14 @@ std::string TemperatureNote(const FlowLink& link, const std::string& degrees);
 // "第2项“宿舍 热水量”": the source of the calculation at index by its place from 1 and its
 // name, as the dialog and the book name it; empty for a calculation without a link.
 std::string FlowSourceText(const Project& project, std::size_t index);
+
+// The calculations at indices (in the project's order) as a project of their own, as the
+// clipboard carries them: a link whose source stays behind becomes a typed value, as it stands.
+Project CalculationsAt(const Project& project, const std::vector<std::size_t>& indices);
+// Puts calculations in the project from index at on. Those that are sources of others among them
+// get identifiers new to the project, so that their links hold; the rest have none. A link to a
+// calculation not among them becomes a typed value.
+void InsertCalculations(Project& project, std::size_t at, std::vector<Calculation> calculations);
 
 // Why a file's link cannot stand, or empty: its source's identifier names no calculation, or
 // one whose tool gives no flow, or the calculation itself.

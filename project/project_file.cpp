@@ -118,6 +118,10 @@ std::optional<Project> ParseProjectJson(std::string_view text, ProjectReadError&
   return reader.Take(error);
 }
 
+std::string ReadErrorText(const ProjectReadError& error) {
+  return error.place.empty() ? error.reason : error.place + "：" + error.reason;
+}
+
 std::optional<Project> ReadProjectFile(const std::string& path, std::string& message) {
   const FileReadResult read = ReadWholeFile(path);
   if (read.error != FileReadError::None) {
@@ -127,8 +131,7 @@ std::optional<Project> ReadProjectFile(const std::string& path, std::string& mes
   ProjectReadError error;
   std::optional<Project> project = ParseProjectJson(read.bytes, error);
   if (!project) {
-    message =
-        CannotOpen(path, error.place.empty() ? error.reason : error.place + "：" + error.reason);
+    message = CannotOpen(path, ReadErrorText(error));
   }
   return project;
 }

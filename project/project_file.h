@@ -37,6 +37,8 @@ struct ProjectReadError {
 // not JSON, another format, a newer version, a missing, unknown or repeated key, or a value
 // its field would not take.
 std::optional<Project> ParseProjectJson(std::string_view text, ProjectReadError& error);
+// "calculations[2].inputs.hotTemp：…": the place and the reason, as the messages quote them.
+std::string ReadErrorText(const ProjectReadError& error);
 
 // Files: read with a size bound, written through the trusted saver (whole or not at all).
 // `message` is the full user-facing text naming the file and the first bad place. Paths are

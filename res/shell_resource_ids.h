@@ -193,6 +193,15 @@ inline constexpr int IDS_SUMMARY_EXPORT_CSV = 447;
 inline constexpr int IDS_SUMMARY_EXPORT_CAPTION = 448;
 inline constexpr int IDS_CSV_FILES = 449;
 
+// Calculations cut, copied and pasted through the clipboard.
+inline constexpr int IDS_UNDO_CUT = 500;
+inline constexpr int IDS_UNDO_PASTE = 501;
+inline constexpr int IDS_UNDO_PASTE_MANY = 502;
+inline constexpr int IDS_PASTE_REFUSED = 503;
+inline constexpr int IDS_PASTE_NOTHING = 504;
+inline constexpr int IDS_STATUS_COPIED = 505;
+inline constexpr int IDS_STATUS_CUT = 506;
+
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;
 inline constexpr int IDS_SC_MOVE = 61185;

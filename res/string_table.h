@@ -5,15 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "res/field_tip_strings.h"
 #include "res/shell_resource_ids.h"
+#include "res/string_resource.h"
 #include "res/translatable_text.h"
 
-struct StringResource {
-  int id;
-  const char* text;  // UTF-8; a command's prompt, then optionally "\n" and its tooltip
-};
-
-inline constexpr std::array<StringResource, 164> StringTable{{
+inline constexpr std::array<StringResource, 171> StringTable{{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -259,22 +256,40 @@ inline constexpr std::array<StringResource, 164> StringTable{{
     {IDS_SUMMARY_EXPORT_CSV, TAVO_TRANSLATE_NOOP("Shell", "Export CS&V...")},
     {IDS_SUMMARY_EXPORT_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Export Summary Table")},
     {IDS_CSV_FILES, TAVO_TRANSLATE_NOOP("Shell", "CSV Files")},
+    {IDS_UNDO_CUT, TAVO_TRANSLATE_NOOP("Shell", "Cut \"%1\"")},
+    {IDS_UNDO_PASTE, TAVO_TRANSLATE_NOOP("Shell", "Paste \"%1\"")},
+    {IDS_UNDO_PASTE_MANY, TAVO_TRANSLATE_NOOP("Shell", "Paste %1 Calculations")},
+    {IDS_PASTE_REFUSED,
+     TAVO_TRANSLATE_NOOP("Shell", "The calculations on the Clipboard cannot be pasted: %1")},
+    {IDS_PASTE_NOTHING, TAVO_TRANSLATE_NOOP("Shell", "The Clipboard holds no calculations.")},
+    {IDS_STATUS_COPIED, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" copied to the Clipboard")},
+    {IDS_STATUS_CUT, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" cut to the Clipboard")},
 }};
 
 // Two strings under one id would show one of them in the other's place.
+constexpr int StringsWithId(int id) {
+  int count = 0;
+  for (const StringResource& s : StringTable) count += s.id == id ? 1 : 0;
+  for (const StringResource& s : FieldTipStrings) count += s.id == id ? 1 : 0;
+  return count;
+}
 constexpr bool StringIdsAreUnique() {
-  for (std::size_t i = 0; i < StringTable.size(); ++i) {
-    for (std::size_t j = i + 1; j < StringTable.size(); ++j) {
-      if (StringTable[i].id == StringTable[j].id) return false;
-    }
+  for (const StringResource& s : StringTable) {
+    if (StringsWithId(s.id) != 1) return false;
+  }
+  for (const StringResource& s : FieldTipStrings) {
+    if (StringsWithId(s.id) != 1) return false;
   }
   return true;
 }
 static_assert(StringIdsAreUnique(), "two strings of the table share an id");
 
-// The string with this id; empty when the table has none.
+// The string with this id, from the table or the fields' tooltips; empty when neither has it.
 constexpr std::string_view LoadResString(int id) {
   for (const StringResource& s : StringTable) {
+    if (s.id == id) return s.text;
+  }
+  for (const StringResource& s : FieldTipStrings) {
     if (s.id == id) return s.text;
   }
   return {};

@@ -165,6 +165,11 @@ void CalculationList::contextMenuEvent(QContextMenuEvent* event) {
   };
   add(m_general);
   if (row != nullptr) add(m_onRow);
+  if (m_paste != nullptr) {
+    menu.addSeparator();
+    if (row != nullptr) add(m_clipboardOnRow);
+    menu.addAction(m_paste);
+  }
   menu.exec(event->reason() == QContextMenuEvent::Keyboard && row != nullptr
                 ? viewport()->mapToGlobal(visualItemRect(row).center())
                 : event->globalPos());

@@ -41,6 +41,11 @@ public:
     m_general = std::move(general);
     m_onRow = std::move(onRow);
   }
+  // Cut, copy and paste, at the menu's end: paste on empty space too, cut and copy on a row.
+  void SetClipboardCommands(QAction* cut, QAction* copy, QAction* paste) {
+    m_clipboardOnRow = {cut, copy};
+    m_paste = paste;
+  }
   // Told the row the user made current.
   void SetRowChosen(std::function<void(int)> chosen);
   // Told when the user asks to edit the current row.
@@ -60,5 +65,7 @@ private:
   std::vector<QAction*> m_general;
   bool m_onlyNoted = false;
   std::vector<QAction*> m_onRow;
+  std::vector<QAction*> m_clipboardOnRow;
+  QAction* m_paste = nullptr;
   std::function<void()> m_edit;
 };

@@ -5,6 +5,7 @@
 #include "app/project_view/record_dialog.h"
 #include "dialogs/demand_dlg.h"
 #include "hotwater_demand/calculate_demand.h"
+#include "platform/core/field_text.h"
 #include "platform/core/format.h"
 #include "report/demand_warning_text.h"
 #include "res/shell_resource_ids.h"
@@ -12,6 +13,11 @@
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// "热水温度tr        60 度": a value as its field shows it, after its label and before its unit.
+QString ValueLine(const char* label, float value, const char* unit = "") {
+  return QString::fromUtf8(label) + FromUtf8(FieldTextFromFloat(value)) + QString::fromUtf8(unit);
+}
 
 QString Headline(const Calculation&, const CalculationRun& run) {
   const DemandRun& demand = std::get<DemandRun>(run);
@@ -35,22 +41,22 @@ QStringList OutputLines(const Calculation& calculation, const CalculationRun& ru
   const HotWaterDemand& in = calculation.As<HotWaterDemand>();
   const DemandRun& demand = std::get<DemandRun>(run);
   QStringList lines{QStringLiteral("设计小时热水量计算"), QString()};
-  lines << FromUtf8(Format("用水计算单位数m   %g", in.m_users))
-        << FromUtf8(Format("热水用水定额qr    %g L/(人·d)", in.m_quota))
-        << FromUtf8(Format("小时变化系数Kh    %g", in.m_hourlyFactor))
-        << FromUtf8(Format("每日使用时间T     %g h", in.m_hours))
-        << FromUtf8(Format("热水温度tr        %g 度", in.m_hotTemp))
-        << FromUtf8(Format("冷水温度tl        %g 度", in.m_coldTemp))
-        << (in.m_densityGiven != 0 ? FromUtf8(Format("热水密度ρr        %g kg/L", in.m_density))
+  lines << ValueLine("用水计算单位数m   ", in.m_users)
+        << ValueLine("热水用水定额qr    ", in.m_quota, " L/(人·d)")
+        << ValueLine("小时变化系数Kh    ", in.m_hourlyFactor)
+        << ValueLine("每日使用时间T     ", in.m_hours, " h")
+        << ValueLine("热水温度tr        ", in.m_hotTemp, " 度")
+        << ValueLine("冷水温度tl        ", in.m_coldTemp, " 度")
+        << (in.m_densityGiven != 0 ? ValueLine("热水密度ρr        ", in.m_density, " kg/L")
                                    : QStringLiteral("热水密度ρr        按tr查表"))
-        << FromUtf8(Format("热损失系数Cγ      %g", in.m_lossFactor));
+        << ValueLine("热损失系数Cγ      ", in.m_lossFactor);
   lines << QString() << QStringLiteral("结果：");
   if (demand.outcome != DemandOutcome::Calculated) {
     lines << QString::fromUtf8(DemandOutcomeMessage(demand.outcome));
     return lines;
   }
   const HotWaterDemand& d = demand.design;
-  if (in.m_densityGiven == 0) lines << FromUtf8(Format("热水密度ρr        %g kg/L", d.m_density));
+  if (in.m_densityGiven == 0) lines << ValueLine("热水密度ρr        ", d.m_density, " kg/L");
   lines << FromUtf8(
                Format("设计小时热水量qrh %.2f L/h = %.3f m3/h", d.m_hourlyFlow, d.m_hourlyFlowM3))
         << FromUtf8(

@@ -2,9 +2,12 @@
 // document as one undo step.
 #include "app/project_view/project_editor.h"
 
+#include <QMimeData>
 #include <algorithm>
+#include <set>
 #include <utility>
 
+#include "app/project_view/calculation_clipboard.h"
 #include "app/project_view/dialog_closing.h"
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_info_dlg.h"
@@ -36,6 +39,11 @@ std::string NewName(const Project& project, const Calculation& calculation) {
         (ToolTitle(calculation) + u' ' + QString::number(number)).toStdString();
     if (!named(name)) return name;
   }
+}
+
+// "… (copy)": the name of a copy, which its original's name leaves free.
+std::string CopyName(const std::string& name) {
+  return ShellResString(IDS_COPY_NAME).arg(QString::fromStdString(name)).toStdString();
 }
 
 }  // namespace
@@ -112,7 +120,7 @@ void ProjectEditor::OnDuplicate() {
   const int row = m_document.SelectedRow();
   Calculation copy = *selected;
   copy.id = 0;  // the copy is no other calculation's source
-  copy.name = ShellResString(IDS_COPY_NAME).arg(QString::fromStdString(copy.name)).toStdString();
+  copy.name = CopyName(copy.name);
   Project after = m_document.GetProject();
   after.calculations.insert(after.calculations.begin() + row + 1, std::move(copy));
   m_document.Change(std::move(after), row + 1, Named(IDS_UNDO_DUPLICATE, *selected));
@@ -150,18 +158,71 @@ void ProjectEditor::SetNote(int row, const std::string& note) {
   m_document.Change(std::move(after), row, text);
 }
 
-void ProjectEditor::OnDelete() {
+void ProjectEditor::OnDelete() { Remove(IDS_UNDO_DELETE, IDS_STATUS_DELETED); }
+
+bool ProjectEditor::Remove(int stepId, int toldId) {
   const Calculation* selected = Selected();
-  if (selected == nullptr) return;
+  if (selected == nullptr) return false;
   const int row = m_document.SelectedRow();
-  const QString text = Named(IDS_UNDO_DELETE, *selected);
+  const QString text = Named(stepId, *selected);
   Project after = m_document.GetProject();
-  if (!KeepDependantsOf(after, row)) return;
+  if (!KeepDependantsOf(after, row)) return false;
   after.calculations.erase(after.calculations.begin() + row);
   const int shown = std::min(row, static_cast<int>(after.calculations.size()) - 1);
-  const QString told = Named(IDS_STATUS_DELETED, *selected);
+  const QString told = Named(toldId, *selected);
   m_document.Change(std::move(after), shown, text);
   if (m_told) m_told(told);
+  return true;
+}
+
+std::unique_ptr<QMimeData> ProjectEditor::SelectedData() const {
+  if (Selected() == nullptr) return nullptr;
+  const auto row = static_cast<std::size_t>(m_document.SelectedRow());
+  return CalculationsMimeData(CalculationsAt(m_document.GetProject(), {row}));
+}
+
+std::unique_ptr<QMimeData> ProjectEditor::OnCopy() {
+  std::unique_ptr<QMimeData> data = SelectedData();
+  if (data && m_told) m_told(Named(IDS_STATUS_COPIED, *Selected()));
+  return data;
+}
+
+std::unique_ptr<QMimeData> ProjectEditor::OnCut() {
+  std::unique_ptr<QMimeData> data = SelectedData();
+  if (!data || !Remove(IDS_UNDO_CUT, IDS_STATUS_CUT)) return nullptr;
+  return data;
+}
+
+void ProjectEditor::Paste(const QMimeData* data) {
+  if (!HoldsCalculations(data)) return Refuse(ShellResString(IDS_PASTE_NOTHING));
+  ProjectReadError error;
+  std::optional<Project> pasted = CalculationsOf(*data, error);
+  if (!pasted) {
+    return Refuse(
+        ShellResString(IDS_PASTE_REFUSED).arg(QString::fromStdString(ReadErrorText(error))));
+  }
+  std::vector<Calculation>& incoming = pasted->calculations;
+  if (incoming.empty()) return;
+  Project after = m_document.GetProject();
+  std::set<std::string> taken;
+  for (const Calculation& c : after.calculations) taken.insert(c.name);
+  for (Calculation& c : incoming) {
+    while (taken.contains(c.name)) c.name = CopyName(c.name);
+    taken.insert(c.name);
+  }
+  const QString text = incoming.size() == 1
+                           ? Named(IDS_UNDO_PASTE, incoming.front())
+                           : ShellResString(IDS_UNDO_PASTE_MANY).arg(incoming.size());
+  const std::size_t at = Selected() != nullptr
+                             ? static_cast<std::size_t>(m_document.SelectedRow()) + 1
+                             : after.calculations.size();
+  const int last = static_cast<int>(at + incoming.size()) - 1;
+  InsertCalculations(after, at, std::move(incoming));
+  m_document.Change(std::move(after), last, text);
+}
+
+void ProjectEditor::Refuse(const QString& message) {
+  m_ui.MessageBox(m_owner, message.toStdString(), {}, MB_OK | MB_ICONWARNING);
 }
 
 // A source's dependants keep its flow as a typed value, if the user would delete it so.

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "project/project.h"
@@ -11,6 +12,7 @@
 class CWnd;
 class KeptCase;
 class ProjectDocument;
+class QMimeData;
 class UiService;
 
 // Each command acts on the document's selected calculation; a command that changes nothing
@@ -37,6 +39,17 @@ public:
   // The note of the calculation at row, as the note field holds it.
   void SetNote(int row, const std::string& note);
   void OnDelete();
+  // The selected calculation as the clipboard carries it (see calculation_clipboard.h), told
+  // as copied; nullptr while none is selected.
+  std::unique_ptr<QMimeData> OnCopy();
+  // The same, with the calculation removed as OnDelete removes it, as a step of its own name;
+  // nullptr, with nothing changed, while none is selected or when the user kept it.
+  std::unique_ptr<QMimeData> OnCut();
+  // The calculations data holds, put in after the selected one (or at the end) as one step,
+  // recomputed, the last of them selected: names the project has already get IDS_COPY_NAME, links
+  // among them hold. A payload the project file's reader refuses is told in a box and changes
+  // nothing.
+  void Paste(const QMimeData* data);
   void OnMoveUp();
   void OnMoveDown();
   void OnProjectInfo();
@@ -55,6 +68,11 @@ public:
 
 private:
   void Add(Calculation calculation);
+  // The selected calculation removed as one step named by stepId and told by toldId; false when
+  // the user kept it, a source, for its dependants.
+  bool Remove(int stepId, int toldId);
+  void Refuse(const QString& message);
+  std::unique_ptr<QMimeData> SelectedData() const;
   bool IsRow(int row) const;
   void Move(int by);
   // Asks, where the calculation at row is a source, whether its dependants keep its flow as a

@@ -5,6 +5,7 @@
 
 #include "app/shell/shell_translation.h"
 #include "platform/gui/cdata_exchange.h"
+#include "res/field_tips.h"
 #include "res/project_info_template.h"
 
 namespace {
@@ -37,6 +38,7 @@ CProjectInfoDlg::CProjectInfoDlg(UiService& ui, const ProjectInfo& info, CWnd* p
 
 bool CProjectInfoDlg::OnInitDialog() {
   TranslateShellWindow(*dialog());
+  DescribeFields(kProjectInfoFieldTips);
   return CDialog::OnInitDialog();
 }
 

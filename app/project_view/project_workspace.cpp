@@ -3,16 +3,21 @@
 #include "app/project_view/project_workspace.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QStatusBar>
 #include <array>
 #include <chrono>
 
+#include "app/project_view/calculation_clipboard.h"
 #include "app/project_view/calculation_list.h"
 #include "app/project_view/exported_file_notice.h"
 #include "app/project_view/note_field.h"
 #include "app/project_view/project_view.h"
+#include "app/project_view/summary_table.h"
 #include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
 #include "app/shell/main_frame.h"
@@ -80,7 +85,7 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
   QObject::connect(&m_fileTimer, &QTimer::timeout, [this] { LookAtFile(); });
   m_fileTimer.start();
   ConnectCommands();
-  UpdateCommands();
+  ConnectClipboard();
 }
 
 ProjectWorkspace::~ProjectWorkspace() = default;
@@ -105,9 +110,10 @@ ProjectView& ProjectWorkspace::View() {
   m_view->Note()->SetCommitted([this](const QString& note) {
     m_editor->SetNote(m_document.SelectedRow(), note.toStdString());
   });
-  m_view->Output()->SetSelectionChanged([this](bool selected) {
-    if (m_outputSelectionChanged) m_outputSelectionChanged(selected);
-  });
+  m_view->List()->SetClipboardCommands(m_frame.CommandAction(ID_EDIT_CUT),
+                                       m_frame.CommandAction(ID_EDIT_COPY),
+                                       m_frame.CommandAction(ID_EDIT_PASTE));
+  m_view->Output()->SetSelectionChanged([this](bool) { CopyChanged(); });
   return *m_view;
 }
 
@@ -136,6 +142,10 @@ void ProjectWorkspace::ConnectCommands() {
   route(ID_PROJECT_MOVE_DOWN, &ProjectEditor::OnMoveDown);
   route(ID_PROJECT_INFO, &ProjectEditor::OnProjectInfo);
   route(ID_PROJECT_LINK_FLOW, &ProjectEditor::OnLinkFlow);
+  QObject::connect(m_frame.CommandAction(ID_EDIT_CUT), &QAction::triggered, &m_frame,
+                   [this] { OnEditCut(); });
+  QObject::connect(m_frame.CommandAction(ID_EDIT_PASTE), &QAction::triggered, &m_frame,
+                   [this] { OnEditPaste(); });
   QObject::connect(m_frame.CommandAction(ID_FILE_EXPORT_BOOK), &QAction::triggered, &m_frame,
                    [this] { OnExportBook(); });
   QUndoStack& undo = m_document.UndoStack();
@@ -151,8 +161,10 @@ void ProjectWorkspace::UpdateCommands() {
   for (const ViewTool& tool : ViewTools())
     m_frame.CommandAction(tool.addCommand)->setEnabled(m_open);
   for (int id : {ID_PROJECT_INFO, ID_FILE_EXPORT_BOOK}) m_frame.CommandAction(id)->setEnabled(m_open);
-  for (int id : {ID_PROJECT_EDIT, ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME, ID_PROJECT_DELETE})
+  for (int id :
+       {ID_PROJECT_EDIT, ID_PROJECT_DUPLICATE, ID_PROJECT_RENAME, ID_PROJECT_DELETE, ID_EDIT_CUT})
     m_frame.CommandAction(id)->setEnabled(selected);
+  m_frame.CommandAction(ID_EDIT_PASTE)->setEnabled(m_open && m_clipboardHoldsCalculations);
   m_frame.CommandAction(ID_PROJECT_LINK_FLOW)->setEnabled(m_open && m_editor->CanLinkFlow());
   m_frame.CommandAction(ID_PROJECT_MOVE_UP)->setEnabled(m_open && m_editor->CanMoveUp());
   m_frame.CommandAction(ID_PROJECT_MOVE_DOWN)->setEnabled(m_open && m_editor->CanMoveDown());
@@ -161,7 +173,51 @@ void ProjectWorkspace::UpdateCommands() {
            ShellResString(IDS_UNDO_STEP), ShellResString(IDS_UNDO_TIP), undo.undoText());
   NameStep(*m_frame.CommandAction(ID_EDIT_REDO), m_open && undo.canRedo(), m_redoText,
            ShellResString(IDS_REDO_STEP), ShellResString(IDS_REDO_TIP), undo.redoText());
+  CopyChanged();
 }
+
+void ProjectWorkspace::CopyChanged() {
+  if (m_copyChanged) m_copyChanged();
+}
+
+// Whether the clipboard holds calculations is asked once for each change of it, not at each
+// update of the commands: the answer may come from another program.
+void ProjectWorkspace::ConnectClipboard() {
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &m_frame,
+                   [this] { LookAtClipboard(); });
+  LookAtClipboard();
+}
+
+void ProjectWorkspace::LookAtClipboard() {
+  m_clipboardHoldsCalculations = HoldsCalculations(QGuiApplication::clipboard()->mimeData());
+  UpdateCommands();
+}
+
+bool ProjectWorkspace::HasFocus(const QWidget* widget) const {
+  const QWidget* focus = m_frame.focusWidget();
+  return focus != nullptr && widget->isVisible() &&
+         (focus == widget || widget->isAncestorOf(focus));
+}
+
+bool ProjectWorkspace::CanCopy() const { return m_open && m_editor->HasSelection(); }
+
+void ProjectWorkspace::OnEditCopy() {
+  if (!m_open) return;
+  if (HasFocus(View().Output()) && View().Output()->HasSelection()) {
+    View().Output()->OnEditCopy();
+  } else if (HasFocus(View().Summary())) {
+    View().Summary()->CopySelection();
+  } else if (std::unique_ptr<QMimeData> data = m_editor->OnCopy()) {
+    QGuiApplication::clipboard()->setMimeData(data.release());
+  }
+}
+
+void ProjectWorkspace::OnEditCut() {
+  if (std::unique_ptr<QMimeData> data = m_editor->OnCut())
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void ProjectWorkspace::OnEditPaste() { m_editor->Paste(QGuiApplication::clipboard()->mimeData()); }
 
 // 撤消 and 重做 say which step they take back or again, in the menu and the tooltip; with no step,
 // the command's own text.

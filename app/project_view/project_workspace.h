@@ -17,6 +17,7 @@
 class CMainFrame;
 class ExportedFileNotice;
 class QAction;
+class QWidget;
 class PrinterSettings;
 class ProjectView;
 class UiService;
@@ -62,6 +63,12 @@ public:
   void OnFilePrintPreview();
   // 导出计算书…: the book as PDF or Word.
   void OnExportBook();
+  // 复制 while a project is open: the output's selection or the summary table's when that has
+  // the frame's focus, else the selected calculation, as the clipboard carries calculations.
+  void OnEditCopy();
+  // Whether 复制 has something to copy: a selected calculation, which a selection of its output
+  // also needs.
+  bool CanCopy() const;
 
   // Told the path (bytes) of every project opened or saved, and whenever the caption's name
   // or modified mark may have changed.
@@ -69,16 +76,21 @@ public:
     m_addToRecent = std::move(add);
   }
   void SetCaptionChanged(std::function<void()> changed) { m_captionChanged = std::move(changed); }
-  // Told whether the project's output has a selection, whenever that may have changed.
-  void SetOutputSelectionChanged(std::function<void(bool)> changed) {
-    m_outputSelectionChanged = std::move(changed);
-  }
+  // Told whenever CanCopy may have changed.
+  void SetCopyChanged(std::function<void()> changed) { m_copyChanged = std::move(changed); }
 
 private:
   void ConnectCommands();
   void Show(Project project, const std::string& path, bool modified);
   void Shown(int selected);
   void UpdateCommands();
+  void CopyChanged();
+  // Whether the frame's focus is in widget.
+  bool HasFocus(const QWidget* widget) const;
+  void OnEditCut();
+  void OnEditPaste();
+  void ConnectClipboard();
+  void LookAtClipboard();
   static void NameStep(QAction& command, bool available, const QString& plain,
                        const QString& named, const QString& tip, const QString& step);
   void ScheduleRecovery();
@@ -103,6 +115,7 @@ private:
   QTimer m_fileTimer;
   bool m_fileChangeTold = false;  // the status bar has said the file changed on disk
   bool m_open = false;
+  bool m_clipboardHoldsCalculations = false;
   bool m_recoveryFailing = false;    // the last write of the copy failed
   bool m_recoveryNoticeShown = false;  // the notice of a failed write, shown once a session
   ExportedFileNotice* m_exported = nullptr;  // in the frame's status bar; made by the first export
@@ -110,5 +123,5 @@ private:
   QString m_redoText;
   std::function<void(const std::string&)> m_addToRecent;
   std::function<void()> m_captionChanged;
-  std::function<void(bool)> m_outputSelectionChanged;
+  std::function<void()> m_copyChanged;
 };

@@ -131,7 +131,13 @@ CMainFrame::CMainFrame(UiService& ui) : m_ui(ui) {
   qApp->installEventFilter(this);
 }
 
-CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
+CMainFrame::~CMainFrame() {
+  qApp->removeEventFilter(this);
+  // Out of sight while its commands are still there: a field that takes its text as it loses
+  // the focus (the note) does so now, and its change updates the commands, rather than from the
+  // base class's destructor, when they are gone.
+  hide();
+}
 
 QAction* CMainFrame::CommandAction(int id) const {
   const auto it = m_actions.find(id);

@@ -7,8 +7,6 @@
 #include <QLibraryInfo>
 #include <QWidget>
 
-#include "res/string_table.h"
-
 namespace {
 
 // The embedded translation of the shell's texts for this language.
@@ -34,13 +32,6 @@ QString Translated(const QString& text) {
 }
 
 }  // namespace
-
-QString ShellText(std::string_view source) {
-  const QByteArray text(source.data(), static_cast<qsizetype>(source.size()));
-  return QCoreApplication::translate(kShellContext, text.constData());
-}
-
-QString ShellResString(int id) { return ShellText(LoadResString(id)); }
 
 void TranslateShellWindow(QWidget& window) {
   window.setWindowTitle(Translated(window.windowTitle()));

@@ -4,18 +4,10 @@
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
-#include <string_view>
+
+#include "platform/gui/shell_text.h"
 
 class QWidget;
-
-// The translation context of every shell text marked in res/.
-inline constexpr char kShellContext[] = "Shell";
-
-// A shell text from res/ as the installed translation has it; the text itself without one.
-QString ShellText(std::string_view source);
-
-// The string-table entry with this id, as ShellText gives it.
-QString ShellResString(int id);
 
 // The window's title and the texts of its labels and buttons, each as ShellText gives it.
 void TranslateShellWindow(QWidget& window);

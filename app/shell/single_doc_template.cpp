@@ -92,11 +92,18 @@ void CSingleDocTemplate::CreateFrame() {
                    [this] { OnFileSave(); });
   QObject::connect(m_frame->CommandAction(ID_FILE_SAVE_AS), &QAction::triggered, m_frame.get(),
                    [this] { OnFileSaveAs(); });
-  // 复制 copies from the text shown: the report's, or the open project's output.
+  // 复制 copies from what is shown: the report's text, or the open project's (see
+  // ProjectWorkspace::OnEditCopy).
   QObject::connect(m_frame->CommandAction(ID_EDIT_COPY), &QAction::triggered, m_frame.get(),
-                   [this] { ShownText().OnEditCopy(); });
+                   [this] {
+                     if (m_workspace->OpenProject() != nullptr) {
+                       m_workspace->OnEditCopy();
+                     } else {
+                       m_view->OnEditCopy();
+                     }
+                   });
   m_view->SetSelectionChanged([this](bool) { UpdateCopyCommand(); });
-  m_workspace->SetOutputSelectionChanged([this](bool) { UpdateCopyCommand(); });
+  m_workspace->SetCopyChanged([this] { UpdateCopyCommand(); });
   m_frame->SetDocumentOpener([this](const std::string& path) { OpenDocumentFile(path); });
   QObject::connect(m_frame->CommandAction(ID_FILE_PRINT), &QAction::triggered, m_frame.get(),
                    [this] { OnFilePrint(); });
@@ -159,12 +166,10 @@ void CSingleDocTemplate::UpdateFrameTitle() {
   for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS}) m_frame->CommandAction(id)->setEnabled(open);
 }
 
-CTavoView& CSingleDocTemplate::ShownText() {
-  return m_workspace->OpenProject() != nullptr ? *m_workspace->View().Output() : *m_view;
-}
-
 void CSingleDocTemplate::UpdateCopyCommand() {
-  m_frame->CommandAction(ID_EDIT_COPY)->setEnabled(ShownText().HasSelection());
+  const bool available =
+      m_workspace->OpenProject() != nullptr ? m_workspace->CanCopy() : m_view->HasSelection();
+  m_frame->CommandAction(ID_EDIT_COPY)->setEnabled(available);
 }
 
 void CSingleDocTemplate::ReportFailure() {

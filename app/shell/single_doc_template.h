@@ -57,10 +57,9 @@ private:
   void OnFilePrint();
   void OnFilePrintPreview();
   void ReportFailure();
-  // The owner of the boxes and dialogs the document's commands open: the frame once shown.
-  // The text 复制 copies from, and its command enabled while that text has a selection.
-  CTavoView& ShownText();
+  // 复制 enabled while what is shown has something to copy.
   void UpdateCopyCommand();
+  // The owner of the boxes and dialogs the document's commands open: the frame once shown.
   CWnd* Owner();
 
   UiService& m_ui;

@@ -612,7 +612,7 @@ Recover its last changes?</source>
         <translation>热水量</translation>
     </message>
     <message>
-        <source>Take the selected calculation's maximum hourly flow from a design hourly hot-water demand of the project
+        <source>Take the selected calculation&apos;s maximum hourly flow from a design hourly hot-water demand of the project
 Take Flow From</source>
         <translation>所选计算的热水用量取自工程中的设计小时热水量计算
 热水用量取自</translation>
@@ -864,6 +864,234 @@ Keep them?</source>
     <message>
         <source>CSV Files</source>
         <translation>CSV 文件</translation>
+    </message>
+    <message>
+        <source>Maximum hourly hot-water flow, m3/h: 0 to 1000.</source>
+        <translation>最大小时热水用量，m3/h：0～1000。</translation>
+    </message>
+    <message>
+        <source>Hot-water temperature, °C: 0 to 100, above the cold-water temperature.</source>
+        <translation>热水温度，°C：0～100，高于冷水温度。</translation>
+    </message>
+    <message>
+        <source>Cold-water temperature, °C: 0 to 50, below the hot-water temperature.</source>
+        <translation>冷水温度，°C：0～50，低于热水温度。</translation>
+    </message>
+    <message>
+        <source>Steam pressure (gauge), MPa: 0 to 0.9, the steam table&apos;s 0.1 to 1.0 MPa absolute; beyond it the table&apos;s end row is taken.</source>
+        <translation>蒸汽压力（表压），MPa：0～0.9，即蒸汽表的绝对压力0.1～1.0 MPa；超出时按表的端行计算。</translation>
+    </message>
+    <message>
+        <source>Inlet temperature of the heating water, °C: above its outlet temperature. Used with hot water as the medium.</source>
+        <translation>热媒进水温度，°C：高于出水温度。热媒为热水时使用。</translation>
+    </message>
+    <message>
+        <source>Outlet temperature of the heating water, °C: 0 to 100, below its inlet temperature. Used with hot water as the medium.</source>
+        <translation>热媒出水温度，°C：0～100，低于进水温度。热媒为热水时使用。</translation>
+    </message>
+    <message>
+        <source>Scale factor ε, dimensionless: 0.1 to 1; 0.6 to 0.8 recommended.</source>
+        <translation>水垢系数ε，无量纲：0.1～1；一般采用0.6～0.8。</translation>
+    </message>
+    <message>
+        <source>Heat-transfer coefficient K of the heater, W/(m2·°C): greater than 0; typical values under Help.</source>
+        <translation>加热器传热系数K，W/(m2·°C)：大于0；参考值见“帮助”。</translation>
+    </message>
+    <message>
+        <source>Heat-loss factor C, dimensionless: 1 to 5; 1.1 to 1.2 recommended.</source>
+        <translation>热损系数C，无量纲：1～5；一般采用1.1～1.2。</translation>
+    </message>
+    <message>
+        <source>Heat loss of the supply pipes as a share of the hourly heat, %: 5 to 10 recommended.</source>
+        <translation>配水管道热损失占小时耗热量的百分数，%：一般取5～10。</translation>
+    </message>
+    <message>
+        <source>Temperature drop of the hot water in the supply pipes, °C: greater than 0; 5 to 15 recommended.</source>
+        <translation>配水管道热水温度差，°C：大于0；一般取5～15。</translation>
+    </message>
+    <message>
+        <source>Additional circulation flow as a share of the hourly flow, %: 0 or more.</source>
+        <translation>循环附加流量占小时用水量的百分数，%：不小于0。</translation>
+    </message>
+    <message>
+        <source>Calorific value H of the fuel, W per kg, m3 or kW of the fuel: greater than 0; choosing a fuel presets it, and Help gives each fuel&apos;s range.</source>
+        <translation>燃料发热量H，W（每kg、每m3或每kW燃料）：大于0；选择燃料时预置，各燃料的范围见“帮助”。</translation>
+    </message>
+    <message>
+        <source>Heater efficiency E, %: greater than 0; choosing a fuel presets it, and Help gives each fuel&apos;s range.</source>
+        <translation>加热器效率E，%：大于0；选择燃料时预置，各燃料的范围见“帮助”。</translation>
+    </message>
+    <message>
+        <source>Hourly heat consumption, kW: a result.</source>
+        <translation>小时耗热量，kW：计算结果。</translation>
+    </message>
+    <message>
+        <source>Consumption of the heating medium, kg/h of steam or L/h of hot water: a result.</source>
+        <translation>热媒耗量，蒸汽为kg/h，热水为L/h：计算结果。</translation>
+    </message>
+    <message>
+        <source>Heat-transfer area of the heater, m2: a result.</source>
+        <translation>加热器传热面积，m2：计算结果。</translation>
+    </message>
+    <message>
+        <source>Circulation flow, m3/h: a result.</source>
+        <translation>循环流量，m3/h：计算结果。</translation>
+    </message>
+    <message>
+        <source>Fuel consumption, kg/h, m3/h or kW as the fuel is measured: a result.</source>
+        <translation>燃料消耗量，按燃料的计量为kg/h、m3/h或kW：计算结果。</translation>
+    </message>
+    <message>
+        <source>Nominal size D1 of the pipe before the plate, mm: one of the table&apos;s sizes %1; DN65 is the table&apos;s DN70 (2-1/2″). GB 50974-2014 §10.3.1 asks for at least DN50. Down lists the sizes.</source>
+        <translation>板前管径D1，公称直径mm：管径表中的%1之一；DN65即表中的DN70（2-1/2″）。GB 50974-2014第10.3.1条要求不小于DN50。按↓键列出各管径。</translation>
+    </message>
+    <message>
+        <source>Nominal size D2 of the pipe after the plate, mm: one of the table&apos;s sizes %1; DN65 is the table&apos;s DN70 (2-1/2″). Down lists the sizes.</source>
+        <translation>板后管径D2，公称直径mm：管径表中的%1之一；DN65即表中的DN70（2-1/2″）。按↓键列出各管径。</translation>
+    </message>
+    <message>
+        <source>Pressure reduction, the head the plate takes away, mH2O: typed while it is the known quantity, else the result; greater than 0.</source>
+        <translation>要减压力，即孔板消除的水头，mH2O：为已知条件时输入，否则为计算结果；大于0。</translation>
+    </message>
+    <message>
+        <source>Orifice bore Dj, mm: typed while it is the known quantity, else the result. GB 50974-2014 §10.3.1: at least 20 mm and 30 % of the inner diameter of D1, and below that diameter.</source>
+        <translation>孔板直径Dj，mm：为已知条件时输入，否则为计算结果。GB 50974-2014第10.3.1条：不小于20 mm及D1管内径的30%，并小于该管内径。</translation>
+    </message>
+    <message>
+        <source>Flow through the plate, L/s: greater than 0.</source>
+        <translation>通过孔板的流量，L/s：大于0。</translation>
+    </message>
+    <message>
+        <source>Number of water-use units m, persons or beds: greater than 0.</source>
+        <translation>用水计算单位数m，人或床：大于0。</translation>
+    </message>
+    <message>
+        <source>Hot-water quota qr of 60 °C water, L/(person·d): greater than 0.</source>
+        <translation>60°C热水用水定额qr，L/(人·d)：大于0。</translation>
+    </message>
+    <message>
+        <source>Hourly variation factor Kh, dimensionless: greater than 0; its values under Notes.</source>
+        <translation>小时变化系数Kh，无量纲：大于0；取值见“说明”。</translation>
+    </message>
+    <message>
+        <source>Hours of use a day T, h: greater than 0, at most 24.</source>
+        <translation>每日使用时间T，h：大于0，不大于24。</translation>
+    </message>
+    <message>
+        <source>Hot-water temperature tr, °C: above tl; 40 to 100 while ρr is looked up from it; the quotas are given for 60.</source>
+        <translation>热水温度tr，°C：高于tl；按tr查表求ρr时为40～100；用水定额按60°C给出。</translation>
+    </message>
+    <message>
+        <source>Cold-water temperature tl, °C: below tr.</source>
+        <translation>冷水温度tl，°C：低于tr。</translation>
+    </message>
+    <message>
+        <source>Heat-loss factor Cγ, dimensionless: greater than 0; 1.10 to 1.15 by GB 50015-2019 §6.4.1.</source>
+        <translation>热损失系数Cγ，无量纲：大于0；GB 50015-2019第6.4.1条取1.10～1.15。</translation>
+    </message>
+    <message>
+        <source>Hot-water density ρr, kg/L: greater than 0; typed while it is given, else looked up from tr.</source>
+        <translation>热水密度ρr，kg/L：大于0；选“给定”时输入，否则按tr查表。</translation>
+    </message>
+    <message>
+        <source>Design hourly hot-water flow qrh, L/h: a result.</source>
+        <translation>设计小时热水量qrh，L/h：计算结果。</translation>
+    </message>
+    <message>
+        <source>Design hourly hot-water flow qrh, m3/h: a result.</source>
+        <translation>设计小时热水量qrh，m3/h：计算结果。</translation>
+    </message>
+    <message>
+        <source>Design hourly heat consumption Qh, kJ/h: a result.</source>
+        <translation>设计小时耗热量Qh，kJ/h：计算结果。</translation>
+    </message>
+    <message>
+        <source>Design hourly heat consumption Qh, kW: a result.</source>
+        <translation>设计小时耗热量Qh，kW：计算结果。</translation>
+    </message>
+    <message>
+        <source>Name of the project, on the book&apos;s cover and proposed as the file&apos;s name: any text; when empty, the project file&apos;s name stands in.</source>
+        <translation>工程名称，印在计算书封面上，保存时作为建议的文件名：任意文字；为空时以工程文件名代替。</translation>
+    </message>
+    <message>
+        <source>Number of the project, on the book&apos;s cover: any text.</source>
+        <translation>工程编号，印在计算书封面上：任意文字。</translation>
+    </message>
+    <message>
+        <source>Sub-item of the project the book is for, on its cover: any text.</source>
+        <translation>计算书所属的子项，印在封面上：任意文字。</translation>
+    </message>
+    <message>
+        <source>Design stage, on the book&apos;s cover: any text.</source>
+        <translation>设计阶段，印在计算书封面上：任意文字。</translation>
+    </message>
+    <message>
+        <source>Design institute, on the book&apos;s cover: any text.</source>
+        <translation>设计单位，印在计算书封面上：任意文字。</translation>
+    </message>
+    <message>
+        <source>Number of the calculation book, on its cover: any text.</source>
+        <translation>计算书编号，印在封面上：任意文字。</translation>
+    </message>
+    <message>
+        <source>Revision of the book, on its cover: any text.</source>
+        <translation>计算书的版次，印在封面上：任意文字。</translation>
+    </message>
+    <message>
+        <source>Date, on the book&apos;s cover as typed: any text.</source>
+        <translation>日期，按输入印在计算书封面上：任意文字。</translation>
+    </message>
+    <message>
+        <source>Who calculated, in the book&apos;s signatures and as its author: any text.</source>
+        <translation>计算人，列在计算书的签署栏中，也是其作者：任意文字。</translation>
+    </message>
+    <message>
+        <source>Who checked, in the book&apos;s signatures: any text.</source>
+        <translation>校对人，列在计算书的签署栏中：任意文字。</translation>
+    </message>
+    <message>
+        <source>Who reviewed, in the book&apos;s signatures: any text.</source>
+        <translation>审核人，列在计算书的签署栏中：任意文字。</translation>
+    </message>
+    <message>
+        <source>Who approved, in the book&apos;s signatures: any text.</source>
+        <translation>审定人，列在计算书的签署栏中：任意文字。</translation>
+    </message>
+    <message>
+        <source>Leader of the discipline, in the book&apos;s signatures: any text.</source>
+        <translation>专业负责人，列在计算书的签署栏中：任意文字。</translation>
+    </message>
+    <message>
+        <source>Leader of the project, in the book&apos;s signatures: any text.</source>
+        <translation>项目负责人，列在计算书的签署栏中：任意文字。</translation>
+    </message>
+    <message>
+        <source>Cut &quot;%1&quot;</source>
+        <translation>剪切 “%1”</translation>
+    </message>
+    <message>
+        <source>Paste &quot;%1&quot;</source>
+        <translation>粘贴 “%1”</translation>
+    </message>
+    <message>
+        <source>Paste %1 Calculations</source>
+        <translation>粘贴 %1 项计算</translation>
+    </message>
+    <message>
+        <source>The calculations on the Clipboard cannot be pasted: %1</source>
+        <translation>剪贴板中的计算不能粘贴：%1</translation>
+    </message>
+    <message>
+        <source>The Clipboard holds no calculations.</source>
+        <translation>剪贴板中没有计算。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; copied to the Clipboard</source>
+        <translation>已复制 “%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cut to the Clipboard</source>
+        <translation>已剪切 “%1”</translation>
     </message>
 </context>
 </TS>

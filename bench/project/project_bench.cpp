@@ -9,6 +9,7 @@
 
 #include "platform/core/file_reader.h"
 #include "platform/core/file_saver.h"
+#include "project/calculation_links.h"
 #include "project/project_file.h"
 
 namespace {
@@ -119,6 +120,24 @@ void BM_NlohmannSaveFile(benchmark::State& state) {
   for (auto _ : state) Save(path, json.dump(2));
 }
 
+// One calculation as the clipboard carries it, out of the thousand: the part and its JSON.
+void BM_CopyOneCalculation(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ProjectJson(CalculationsAt(Thousand(), {500})));
+}
+
+// The thousand pasted into a project of a thousand: read back with every check, then put in with
+// identifiers of their own.
+void BM_PasteThousandCalculations(benchmark::State& state) {
+  ProjectReadError error;
+  for (auto _ : state) {
+    std::optional<Project> pasted = ParseProjectJson(Text(), error);
+    if (!pasted) state.SkipWithError(error.reason.c_str());
+    Project into = Thousand();
+    InsertCalculations(into, 500, std::move(pasted->calculations));
+    benchmark::DoNotOptimize(into);
+  }
+}
+
 // Each against its yardstick, next to each other.
 BENCHMARK(BM_ProjectParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMicrosecond);
@@ -128,6 +147,9 @@ BENCHMARK(BM_ProjectOpenFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NlohmannOpenFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProjectSaveFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NlohmannSaveFile)->Unit(benchmark::kMicrosecond);
+// The clipboard's work on calculations, against the parse above as its yardstick.
+BENCHMARK(BM_CopyOneCalculation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PasteThousandCalculations)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

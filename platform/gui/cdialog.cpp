@@ -3,14 +3,17 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "platform/gui/cdata_exchange.h"
+#include "platform/gui/choice_completer.h"
 #include "platform/gui/control_widgets.h"
 #include "platform/gui/dialog_font.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/dialog_window.h"
 #include "platform/gui/notifying_list_widget.h"
+#include "platform/gui/shell_text.h"
 #include "platform/gui/template_radio_button.h"
 #include "platform/gui/template_structure.h"
 
@@ -82,6 +85,26 @@ UiService& CDialog::Ui() const { return m_ui; }
 QButtonGroup* CDialog::RadioGroup(int firstButtonId) const {
   const auto group = m_radioGroups.find(firstButtonId);
   return group == m_radioGroups.end() ? nullptr : group->second;
+}
+
+void CDialog::DescribeFields(std::span<const FieldTip> tips, const std::string& insert) {
+  const QString inserted = QString::fromStdString(insert);
+  for (const FieldTip& tip : tips) {
+    CWnd* field = GetDlgItem(tip.controlId);
+    if (field == nullptr) continue;
+    QString text = ShellResString(tip.stringId);
+    if (text.contains(QLatin1String("%1"))) text = text.arg(inserted);
+    field->SetDescription(text.toStdString());
+  }
+}
+
+void CDialog::OfferChoices(int id, const std::vector<std::string>& choices) {
+  CWnd* item = GetDlgItem(id);
+  auto* field = item != nullptr ? qobject_cast<QLineEdit*>(item->widget()) : nullptr;
+  if (field == nullptr) return;
+  QStringList texts;
+  for (const std::string& choice : choices) texts.append(QString::fromStdString(choice));
+  new ChoiceCompleter(texts, *field);
 }
 
 void CDialog::Bind(int id, Notification code, std::function<void()> handler) {

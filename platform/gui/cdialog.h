@@ -5,12 +5,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/gui/cwnd.h"
 #include "platform/gui/ui_service.h"
 #include "res/dialog_template.h"
+#include "res/field_tip.h"
 
 class CDataExchange;
 class DialogWindow;
@@ -67,6 +69,12 @@ public:
 
   // The radio group that starts at this button (see DDX_Radio), nullptr when none does.
   QButtonGroup* RadioGroup(int firstButtonId) const;
+
+  // Gives each field of the table its description (CWnd::SetDescription): the table's string
+  // in the user's language, insert standing in for its %1 where it has one.
+  void DescribeFields(std::span<const FieldTip> tips, const std::string& insert = {});
+  // The edit offers these values to pick from in a list under it (see ChoiceCompleter).
+  void OfferChoices(int id, const std::vector<std::string>& choices);
 
 protected:
   // The message map, bound in the derived class's constructor: the handler runs when a user

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/gui/field_tool_tip.h"
 #include "platform/gui/notifying_list_widget.h"
 #include "platform/gui/png_image.h"
 #include "platform/gui/template_group_box.h"
@@ -32,8 +33,7 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
   edit->setFrame(Has(control, kBorder));
   edit->setText(TextOf(control));
   // A value wider than its field, or one scrolled out of view, can still be read whole.
-  QObject::connect(edit, &QLineEdit::textChanged, edit, &QWidget::setToolTip);
-  edit->setToolTip(edit->text());
+  FieldToolTip::Of(*edit);
   return edit;
 }
 

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/gui/field_tool_tip.h"
+
 namespace {
 
 QString FromUtf8(const std::string& utf8) {
@@ -60,7 +62,15 @@ std::string CWnd::GetWindowText() const {
 }
 
 void CWnd::SetToolTip(const std::string& utf8) {
-  if (m_widget) m_widget->setToolTip(FromUtf8(utf8));
+  if (m_widget) FieldToolTip::Of(*m_widget).SetDetail(FromUtf8(utf8));
+}
+
+void CWnd::SetDescription(const std::string& utf8) {
+  if (m_widget) FieldToolTip::Of(*m_widget).SetDescription(FromUtf8(utf8));
+}
+
+std::string CWnd::GetDescription() const {
+  return m_widget ? FieldToolTip::Of(*m_widget).Description().toStdString() : std::string();
 }
 
 int CWnd::GetDlgCtrlID() const { return m_id; }

@@ -25,9 +25,12 @@ public:
   void SetWindowText(const std::string& utf8);
   std::string GetWindowText() const;
 
-  // The text shown while the pointer rests on the control; UTF-8, empty for none. An edit
-  // replaces it with its text whenever that text changes.
+  // The text shown while the pointer rests on the control, below its description; UTF-8, empty
+  // for none. An edit replaces it with its text whenever that text changes.
   void SetToolTip(const std::string& utf8);
+  // What the control is, first in its tooltip: for a field its quantity, unit and range.
+  void SetDescription(const std::string& utf8);
+  std::string GetDescription() const;
 
   // The control identifier from the template; 0 for a window that is no control.
   int GetDlgCtrlID() const;

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QWidget>
 
+#include "app/project_view/calculation_clipboard.h"
 #include "app/project_view/calculation_list.h"
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_view.h"
 #include "app/project_view/project_workspace.h"
+#include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/single_doc_template.h"
@@ -145,6 +149,66 @@ TEST_F(LinkedCalculationsTest, DeletingTheSourceAsksAndUndoGivesTheLinkBack) {
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(Shown(), before);
   EXPECT_TRUE(FlowLinkOf(Shown(), 1));
+}
+
+// The demand's output shows each input as its field does, and the density it looked up.
+TEST_F(LinkedCalculationsTest, TheDemandsOutputShowsItsNumbers) {
+  const Calculation demand = Demand();
+  const QStringList lines = ViewToolOf(demand).outputLines(demand, RunCalculation(demand));
+  for (const char* line : {"用水计算单位数m   500", "热水用水定额qr    80 L/(人·d)",
+                           "小时变化系数Kh    3.5", "热水温度tr        60 度"}) {
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+  }
+  for (const QString& line : lines) EXPECT_FALSE(line.contains(u'%')) << line.toStdString();
+}
+
+// A pasted heater keeps its link when its demand comes along, under identifiers of their own, and
+// without it takes the flow it had as a typed value, as a deleted source leaves it.
+TEST_F(LinkedCalculationsTest, APastedHeaterKeepsItsLinkOnlyWithItsSource) {
+  OpenLinked();
+  const Project before = Shown();
+  Select(1);
+  Command(ID_EDIT_COPY);
+  Command(ID_EDIT_PASTE);
+  ASSERT_EQ(Shown().calculations.size(), 3u);
+  EXPECT_EQ(Shown().calculations[2].flowSource, 0);
+  EXPECT_EQ(Shown().calculations[2].As<HotWaterInputs>().design.m_maxHourlyFlow, 5.8333335f);
+
+  QGuiApplication::clipboard()->setMimeData(
+      CalculationsMimeData(CalculationsAt(before, {0, 1})).release());
+  Command(ID_EDIT_PASTE);
+  const Project& pasted = Shown();
+  ASSERT_EQ(pasted.calculations.size(), 5u);
+  const int demand = pasted.calculations[3].id;
+  EXPECT_NE(demand, 0);
+  EXPECT_NE(demand, pasted.calculations[0].id);
+  EXPECT_EQ(pasted.calculations[4].flowSource, demand);
+  EXPECT_EQ(pasted.calculations[1].flowSource, pasted.calculations[0].id);
+  // Each demand feeds its own heater.
+  Project changed = pasted;
+  changed.calculations[3].As<HotWaterDemand>().m_users = 1000;
+  Document()->Change(changed, 3, QStringLiteral("users"));
+  EXPECT_EQ(Shown().calculations[4].As<HotWaterInputs>().design.m_maxHourlyFlow, 2 * 5.8333335f);
+  EXPECT_EQ(HeaterFlow(Shown()), 5.8333335f);
+}
+
+// Cutting a source asks as deleting it does; kept, nothing changes, the clipboard included.
+TEST_F(LinkedCalculationsTest, CuttingTheSourceAsksAsDeletingDoes) {
+  OpenLinked();
+  const Project before = Shown();
+  Select(0);
+  QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+  ui.AnswerChoiceWith(std::nullopt);
+  Command(ID_EDIT_CUT);
+  ASSERT_EQ(ui.Questions().size(), 1u);
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+  ui.AnswerChoiceWith(0);
+  Command(ID_EDIT_CUT);
+  ASSERT_EQ(Shown().calculations.size(), 1u);
+  EXPECT_EQ(Shown().calculations[0].flowSource, 0);
+  EXPECT_EQ(Shown().calculations[0].As<HotWaterInputs>().design.m_maxHourlyFlow, 5.8333335f);
+  EXPECT_TRUE(HoldsCalculations(QGuiApplication::clipboard()->mimeData()));
 }
 
 }  // namespace

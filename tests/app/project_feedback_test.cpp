@@ -83,12 +83,12 @@ TEST_F(ProjectFeedbackTest, UndoAndRedoNameTheirStep) {
   EXPECT_EQ(redo->toolTip(), ShellResString(IDS_REDO_TIP).arg(step));
 }
 
-// The selected calculation's output copies as a report does: 复制 is enabled by a selection.
+// The selected calculation's output copies as a report does, while it has the focus.
 TEST_F(ProjectFeedbackTest, TheOutputPanesSelectionCopies) {
   QAction* copy = Frame().CommandAction(ID_EDIT_COPY);
   CTavoView& output = *app->DocTemplate().Workspace().View().Output();
   app->DocTemplate().Workspace().View().ShowCalculation(0);
-  EXPECT_FALSE(copy->isEnabled());
+  output.setFocus();
   output.OnEditSelectAll();
   ASSERT_TRUE(copy->isEnabled());
   QGuiApplication::clipboard()->clear();

@@ -89,15 +89,16 @@ TEST_F(ProjectListMenuTest, EmptySpaceOffersOnlyWhatNeedsNoRow) {
   const QPoint below(10, List().viewport()->height() - 4);
   ASSERT_EQ(List().itemAt(below), nullptr) << "the list fills its viewport";
   const std::vector<QAction*> offered = RightClickAt(below, 0);
-  std::vector<QAction*> general;  // each tool's 添加
+  std::vector<QAction*> general;  // each tool's 添加, and 粘贴
   for (const ViewTool& tool : ViewTools()) general.push_back(Frame().CommandAction(tool.addCommand));
+  general.push_back(Frame().CommandAction(ID_EDIT_PASTE));
   EXPECT_EQ(offered, general);
   EXPECT_EQ(List().CurrentRow(), 0) << "the current row stays";
 
   const std::vector<QAction*> onRow = RightClickAt(RowCentre(0), 0);
   EXPECT_GT(onRow.size(), general.size());
-  EXPECT_NE(std::find(onRow.begin(), onRow.end(), Frame().CommandAction(ID_PROJECT_DELETE)),
-            onRow.end());
+  for (int id : {ID_PROJECT_DELETE, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+    EXPECT_NE(std::find(onRow.begin(), onRow.end(), Frame().CommandAction(id)), onRow.end()) << id;
 }
 
 // Two plates: one by the opening values, one on a DN40 pipe, which GB 50974-2014 §10.3.1 rules

@@ -51,11 +51,11 @@ protected:
     // Its recent files and window placement go to settings of its own.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), File(QStringLiteral("settings")));
     child.setProcessEnvironment(environment);
-    child.start(QStringLiteral(TAVO_RECOVERY_CHILD),
-                {path, QString::fromStdString(RecoveryFolder())});
+    child.start(QStringLiteral(TAVO_SESSION_CHILD), {path, QString::fromStdString(RecoveryFolder()),
+                                                     QString::number(ID_PROJECT_DUPLICATE)});
     EXPECT_TRUE(child.waitForStarted());
     EXPECT_TRUE(child.waitForReadyRead(20000)) << child.readAllStandardError().toStdString();
-    EXPECT_EQ(child.readAllStandardOutput().trimmed().toStdString(), "changed");
+    EXPECT_EQ(child.readAllStandardOutput().trimmed().toStdString(), "done");
     QElapsedTimer waited;
     waited.start();
     while (Copies().isEmpty() && waited.elapsed() < 20000) QTest::qWait(50);

@@ -74,6 +74,7 @@ std::vector<const char*> TranslatedSourceTexts() {
   for (const StringResource& s : StringTable) {
     if (s.id != IDR_MAIN && s.id != IDS_APP_TITLE) texts.push_back(s.text);
   }
+  for (const StringResource& s : FieldTipStrings) texts.push_back(s.text);
   texts.push_back(AboutTemplate.caption);
   for (const ControlTemplate& control : AboutTemplate.controls) {
     if (*control.text != '\0' && control.kind != ControlKind::Icon) texts.push_back(control.text);

@@ -10,7 +10,7 @@ namespace {
 
 class HotWaterWarningTest : public HotWaterDlgTest {
 protected:
-  std::string ToolTip(int id) { return Widget(id)->toolTip().toStdString(); }
+  std::string ToolTip(int id) { return ToolTipBelowDescription(*dlg, id); }
   QLabel* Line() { return FindControl<QLabel>(*dlg, IDC_HOTWATER_WARNINGS); }
 
   // The whole text wraps inside the line's rectangle, every line of it at the height it is laid

@@ -325,7 +325,7 @@ TEST_F(OrificePlateDlgTest, InformationShowsTheNotesAndReadsNoField) {
   Click(IDC_ORIFICE_NOTES);
   ASSERT_EQ(ui.Messages().size(), 1u);
   const ScriptedUiService::Message& box = ui.Messages().front();
-  EXPECT_EQ(box.text, InstallationNotes());
+  EXPECT_EQ(box.text, InstallationNotes() + "\n" + PipeSizeNotes());
   EXPECT_EQ(box.caption, "说明");
   EXPECT_EQ(box.style, static_cast<unsigned>(MB_OK | MB_ICONINFORMATION));
   EXPECT_EQ(box.owner, static_cast<CWnd*>(&dlg));
@@ -459,7 +459,7 @@ TEST_F(OrificePlateDlgTest, AModalRunEndsWithEscape) {
 // interrupts, and the next sound calculation clears both. Switching to the bore as known then
 // tells of the head loss's field instead.
 TEST_F(OrificePlateDlgTest, AResultThatIsNoNumberIsToldAndTheNextSoundOneClearsIt) {
-  const auto toolTip = [&](int id) { return Widget(id)->toolTip().toStdString(); };
+  const auto toolTip = [&](int id) { return ToolTipBelowDescription(dlg, id); };
   Type(IDC_ORIFICE_FLOW, "0");
   Click(IDC_ORIFICE_CALCULATE);
   EXPECT_EQ(Text(IDC_ORIFICE_DIAMETER), "nan");
@@ -497,7 +497,7 @@ TEST_F(OrificePlateDlgTest, AFailedCalculationKeepsTheWarningsOfTheShownResult) 
 // A plate against GB 50974-2014 §10.3.1 is computed as ever and told in the line and the result's
 // tooltip; the opening case gives none.
 TEST_F(OrificePlateDlgTest, DesignRulesAreToldInTheLineAndTheResultsTooltip) {
-  const auto toolTip = [&](int id) { return Widget(id)->toolTip().toStdString(); };
+  const auto toolTip = [&](int id) { return ToolTipBelowDescription(dlg, id); };
   Click(IDC_ORIFICE_CALCULATE);
   EXPECT_EQ(Text(IDC_ORIFICE_WARNINGS), "");
 

@@ -86,7 +86,7 @@ TEST_P(ResultFieldTest, EveryValueShowsWholeWithItsTooltip) {
       SCOPED_TRACE("field " + std::to_string(id) + " showing " + text);
       dlg->GetDlgItem(id)->SetWindowText(text);
       EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(text)), InnerWidth(*edit));
-      EXPECT_EQ(edit->toolTip().toStdString(), text);
+      EXPECT_EQ(ToolTipBelowDescription(*dlg, id), text);
     }
   }
 }

@@ -107,6 +107,63 @@ TEST(CalculationLinks, UnlinkingKeepsTheValueAsTyped) {
   EXPECT_EQ(ProjectJson(p).find("\"links\""), std::string::npos);
 }
 
+// Calculations taken out as the clipboard carries them: a link stays with its source, and
+// without it becomes the value it had; either part reads back as a project of its own.
+TEST(CalculationLinks, APartKeepsTheLinksWhoseSourceComesAlong) {
+  const Project p = LinkedPair();
+  const struct {
+    std::vector<std::size_t> indices;
+    std::vector<int> ids;
+    std::vector<int> sources;
+  } kCases[] = {
+      {{1, 2}, {1, 0}, {0, 1}},
+      {{2}, {0}, {0}},
+      {{0, 2}, {0, 0}, {0, 0}},
+      {{1}, {1}, {0}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.indices));
+    const Project part = CalculationsAt(p, c.indices);
+    ASSERT_EQ(part.calculations.size(), c.indices.size());
+    for (std::size_t i = 0; i < c.indices.size(); ++i) {
+      const Calculation& got = part.calculations[i];
+      EXPECT_EQ(got.name, p.calculations[c.indices[i]].name);
+      EXPECT_TRUE(SameInputs(got, p.calculations[c.indices[i]])) << "the value as it stands";
+      EXPECT_EQ(got.id, c.ids[i]);
+      EXPECT_EQ(got.flowSource, c.sources[i]);
+    }
+    EXPECT_EQ(Reopened(part), part);
+  }
+}
+
+// Put into a project that has sources of its own, pasted sources get identifiers new to it and
+// their dependants follow; a calculation that is no source among them has none, a link to one
+// outside them becomes a typed value, and the project's own links stay as they were.
+TEST(CalculationLinks, InsertedCalculationsGetIdentifiersOfTheirOwn) {
+  Project p = LinkedPair();
+  Project part = CalculationsAt(p, {1, 2});
+  Calculation stray = Heater();
+  stray.flowSource = 9;
+  Calculation named = Demand(100);
+  named.id = 5;
+  part.calculations.push_back(stray);
+  part.calculations.push_back(named);
+  InsertCalculations(p, 1, part.calculations);
+  ASSERT_EQ(p.calculations.size(), 7u);
+  const std::vector<int> ids{0, 2, 0, 0, 0, 1, 0};
+  const std::vector<int> sources{0, 0, 2, 0, 0, 0, 1};
+  for (std::size_t i = 0; i < p.calculations.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p.calculations[i].id, ids[i]);
+    EXPECT_EQ(p.calculations[i].flowSource, sources[i]);
+  }
+  EXPECT_EQ(Flow(p, 3), 1.0f) << "the stray link's value, typed";
+  ResolveLinks(p);
+  EXPECT_EQ(Flow(p, 2), 5.8333335f);
+  EXPECT_EQ(Flow(p, 6), 5.8333335f);
+  EXPECT_EQ(Reopened(p), p);
+}
+
 TEST(CalculationLinks, OnlyAFlowInputTakesOnlyAFlow) {
   Project p = LinkedPair();
   EXPECT_FALSE(LinkFlow(p, 0, 1)) << "the orifice takes no flow";

@@ -79,3 +79,16 @@ void WhenModalAppears(std::function<void(QWidget*)> action) {
   const QPointer<QWidget> before = QApplication::activeModalWidget();
   QTimer::singleShot(0, [shared, before] { PollForModal(shared, before, kPollsBeforeGivingUp); });
 }
+
+std::string ToolTipBelowDescription(CDialog& dialog, int id) {
+  const std::string tip = FindControlWidget(dialog, id)->toolTip().toStdString();
+  const std::string description = dialog.GetDlgItem(id)->GetDescription();
+  EXPECT_FALSE(description.empty()) << "control " << id << " has no description";
+  if (!tip.starts_with(description)) {
+    ADD_FAILURE() << "control " << id
+                  << ": the tooltip does not begin with its description: " << tip;
+    return tip;
+  }
+  const std::string below = tip.substr(description.size());
+  return below.starts_with('\n') ? below.substr(1) : below;
+}

@@ -23,6 +23,10 @@ void PressKeyOn(const CDialog& dialog, int id, Qt::Key key);
 // A left click on one row of the list box.
 void ClickListRow(const CDialog& dialog, int id, int row);
 
+// The control's tooltip below its description, which a failed expectation requires to be there
+// and to stand first: the text the field shows, then any notes on that value.
+std::string ToolTipBelowDescription(CDialog& dialog, int id);
+
 // Runs action on the next modal window to appear (a dialog's DoModal, a QMessageBox, a
 // QFileDialog) other than the one active now, once it is shown and the event loop runs; call it
 // before starting the modal run.

@@ -36,6 +36,7 @@ std::vector<std::string> ResourceTexts() {
     }
   }
   for (const StringResource& entry : StringTable) texts.emplace_back(entry.text);
+  for (const StringResource& entry : FieldTipStrings) texts.emplace_back(entry.text);
   return texts;
 }
 
