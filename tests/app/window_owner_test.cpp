@@ -9,11 +9,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -431,6 +433,15 @@ const Box kBoxes[] = {
      0,
      Added(ID_PROJECT_ADD_HOTWATER),
      Command(ID_PROJECT_LINK_FLOW)},
+    {"a paste of calculations the clipboard cannot give",
+     {"app/project_view/project_editor.cpp ProjectEditor::Refuse MessageBox"},
+     0,
+     [](BoxOwnerTest&) {
+       auto* data = new QMimeData;
+       data->setData(QString::fromLatin1(kProjectMimeType.data()), "{\"format\": \"tavo-proj");
+       QGuiApplication::clipboard()->setMimeData(data);
+     },
+     Command(ID_EDIT_PASTE)},
     {"leaving a changed project",
      {"app/project_view/project_workspace.cpp ProjectWorkspace::QueryClose AskChoice"},
      0,
