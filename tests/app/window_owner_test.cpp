@@ -101,14 +101,20 @@ void ExpectOwnedBy(QWidget* window, QWidget* owner) {
 }
 
 // Runs open, which opens a modal window; answer is called with it and closes it, if it has not.
+// One that comes only after open returned is closed unanswered, so that the next box's test
+// goes on.
 void WhenOpened(const std::function<void()>& open, const std::function<void(QWidget*)>& answer) {
+  auto waiting = std::make_shared<bool>(true);
   bool appeared = false;
-  WhenModalAppears([&](QWidget* modal) {
-    appeared = true;
-    answer(modal);
+  WhenModalAppears([&, waiting](QWidget* modal) {
+    if (*waiting) {
+      appeared = true;
+      answer(modal);
+    }
     if (modal->isVisible()) modal->close();
   });
   open();
+  *waiting = false;
   EXPECT_TRUE(appeared) << "no box appeared";
 }
 
@@ -436,10 +442,13 @@ const Box kBoxes[] = {
     {"a paste of calculations the clipboard cannot give",
      {"app/project_view/project_editor.cpp ProjectEditor::Refuse MessageBox"},
      0,
-     [](BoxOwnerTest&) {
+     [](BoxOwnerTest& t) {
        auto* data = new QMimeData;
        data->setData(QString::fromLatin1(kProjectMimeType.data()), "{\"format\": \"tavo-proj");
        QGuiApplication::clipboard()->setMimeData(data);
+       // The system's clipboard tells of its change a moment later.
+       EXPECT_TRUE(QTest::qWaitFor(
+           [&t] { return t.Frame()->CommandAction(ID_EDIT_PASTE)->isEnabled(); }, 5000));
      },
      Command(ID_EDIT_PASTE)},
     {"leaving a changed project",
