@@ -23,6 +23,7 @@
 #include "cli/run_warnings.h"
 #include "cli/tavo_calc.h"
 #include "platform/core/save_folder.h"
+#include "project/case_table.h"
 #include "project/project.h"
 #include "project/project_file.h"
 #include "report/warning_text.h"
@@ -41,8 +42,7 @@ struct CaseRun {
 template <class Request>
 struct BatchTool {
   std::string_view name;  // as on the command line
-  std::span<const Field<Request>> fields;
-  std::span<const std::string_view> resultKeys;  // the output's result columns, by JSON key
+  std::span<const Field<Request>> fields;  // the table's columns are its ProjectTool's
   void (*completeInputs)(Request& request);      // after a row's cells are set
   // Asks for the case's report as the file `name` in folder; null for a tool without reports.
   void (*setReportName)(Request& request, const SaveFolder& folder, std::string name);
@@ -70,20 +70,6 @@ namespace batch_detail {
 inline constexpr std::string_view kNameColumn = "name";
 
 template <class Request>
-std::string_view ColumnName(const Field<Request>& field) {
-  return field.option.name.substr(2);  // without the "--"
-}
-
-template <class Request>
-std::vector<const Field<Request>*> InputFields(std::span<const Field<Request>> fields) {
-  std::vector<const Field<Request>*> inputs;
-  for (const Field<Request>& field : fields) {
-    if (field.role == FieldRole::Input) inputs.push_back(&field);
-  }
-  return inputs;
-}
-
-template <class Request>
 class Batch {
 public:
   Batch(const BatchTool<Request>& tool, const Request& defaults, std::ostream& out,
@@ -94,9 +80,14 @@ public:
         m_options(defaults.batch),
         m_table(m_options, out),
         m_err(err),
-        m_inputs(InputFields(tool.fields)) {
-    for (std::string_view key : tool.resultKeys) {
-      m_results.push_back(FindField(tool.fields, key));  // the tools name only their own rows
+        m_projectTool(*ProjectToolNamed(tool.name)),
+        m_columns(m_projectTool.caseColumns) {
+    // The columns name only rows of the tool's own table.
+    for (const CaseInput& input : m_columns.inputs) {
+      m_inputs.push_back(FindField(tool.fields, input.key));
+    }
+    for (const CaseResult& result : m_columns.results) {
+      m_results.push_back(FindField(tool.fields, result.key));
     }
   }
 
@@ -162,17 +153,17 @@ private:
 
   std::string ReadHeader(const std::vector<std::string>& header) {
     std::vector<std::string_view> known{kNameColumn};
-    for (const Field<Request>* input : m_inputs) known.push_back(ColumnName(*input));
+    for (const CaseInput& input : m_columns.inputs) known.push_back(input.column);
     std::string problem = HeaderProblem(header, known);
     if (!problem.empty()) return problem;
     for (const std::string& title : header) {
-      std::optional<Column>& column = m_columns.emplace_back();
+      std::optional<Column>& column = m_read.emplace_back();
       for (std::size_t k = 0; k < m_inputs.size(); ++k) {
-        if (ColumnName(*m_inputs[k]) != title) continue;
+        if (m_columns.inputs[k].column != title) continue;
         column = Column{*m_inputs[k], k};
-        column->field.option.name = ColumnName(*m_inputs[k]);
+        column->field.option.name = m_columns.inputs[k].column;
       }
-      if (!column) m_nameColumn = m_columns.size() - 1;
+      if (!column) m_nameColumn = m_read.size() - 1;
     }
     m_shortest.resize(m_inputs.size());
     m_memos.resize(m_inputs.size());
@@ -181,22 +172,8 @@ private:
 
   std::string HeaderLine() const {
     std::string line;
-    AppendCsvCell(line, "row", true);
-    AppendCsvCell(line, kNameColumn);
-    for (const Field<Request>* input : m_inputs) AppendCsvCell(line, ColumnName(*input));
-    for (const Field<Request>* result : m_results) {
-      const std::string key(result->key);
-      if (result->unitOf) {
-        AppendCsvCell(line, key);
-        AppendCsvCell(line, key + "Unit");
-      } else if (result->unit.empty()) {
-        AppendCsvCell(line, key);
-      } else {
-        AppendCsvCell(line, key + "[" + std::string(result->unit) + "]");
-      }
-    }
-    AppendCsvCell(line, "warnings");
-    AppendCsvCell(line, "error");
+    for (const std::string& title : CaseTableHeader(m_projectTool))
+      AppendCsvCell(line, title, line.empty());
     return line;
   }
 
@@ -204,13 +181,13 @@ private:
   // cells that are already the text of the number they gave.
   std::string ApplyCells(const std::vector<std::string>& cells, Request& request) {
     std::fill(m_shortest.begin(), m_shortest.end(), std::nullopt);
-    if (cells.size() != m_columns.size()) {
+    if (cells.size() != m_read.size()) {
       return "the row has " + std::to_string(cells.size()) + " cells where the header has " +
-             std::to_string(m_columns.size());
+             std::to_string(m_read.size());
     }
     std::string error;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      const std::optional<Column>& column = m_columns[i];
+      const std::optional<Column>& column = m_read[i];
       if (!column || cells[i].empty()) continue;
       const std::optional<OptionValue> value = WriteField(column->field, request, cells[i], error);
       if (!value) break;
@@ -327,8 +304,10 @@ private:
   const BatchOptions& m_options;
   BatchTable m_table;
   std::ostream& m_err;
-  std::vector<const Field<Request>*> m_inputs;   // the output's input columns: every input
-  std::vector<const Field<Request>*> m_results;  // the output's result columns
+  const ProjectTool& m_projectTool;              // of the same name
+  const CaseColumns& m_columns;                  // its table
+  std::vector<const Field<Request>*> m_inputs;   // the rows of its input columns
+  std::vector<const Field<Request>*> m_results;  // the rows of its result columns
   struct Column {
     Field<Request> field;  // its option named as the column, so that a refusal names the column
     std::size_t input;     // its index in m_inputs
@@ -337,8 +316,8 @@ private:
     std::string_view text;  // a cell of m_cells
     float value;            // the number it gave
   };
-  // The table's columns in its order: an input, or the name.
-  std::vector<std::optional<Column>> m_columns;
+  // The columns of the table read, in its order: an input, or the name.
+  std::vector<std::optional<Column>> m_read;
   std::optional<std::size_t> m_nameColumn;
   ReportNames m_reportNames;
   SaveFolder m_reportFolder;         // --report-dir, held from the start

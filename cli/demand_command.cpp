@@ -226,7 +226,6 @@ CaseRun<DemandRequest> RunBatchCase(const DemandRequest& request, JsonWriter* js
 const BatchTool<DemandRequest> kBatchTool{
     .name = "hotwater-demand",
     .fields = kFields,
-    .resultKeys = kResultKeys,
     .completeInputs = LookUpDensity,
     .setReportName = nullptr,
     .run = RunBatchCase,

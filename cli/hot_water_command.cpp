@@ -9,6 +9,7 @@
 #include "hotwater/fuel_catalogue.h"
 #include "hotwater/hot_water_run.h"
 #include "hotwater/input_ranges.h"
+#include "project/hot_water_project_tool.h"
 #include "report/calculation_report.h"
 #include "report/warning_text.h"
 
@@ -25,8 +26,6 @@ constexpr FieldAccess<HotWaterRequest> kResult = kDesignResult<HotWaterRequest, 
 constexpr ValueRange<float> FormRange(const InputRange& range) { return {range.min, range.max}; }
 
 // The keywords' positions are the values of the radio selections.
-constexpr std::string_view kMediumKeywords[] = {"steam", "hot-water"};
-constexpr std::string_view kHeaterKeywords[] = {"storage", "instantaneous"};
 constexpr std::string_view kMediumShown[] = {"蒸汽", "热水"};
 constexpr std::string_view kHeaterShown[] = {"容积式", "即热式"};
 
@@ -115,14 +114,14 @@ const HotWaterField kFields[] = {
      .access = kInput<&HotWaterDesign::m_steamPressure>},
     {.role = FieldRole::Input,
      .option = {"--medium", ValueKind::Keyword, "heating medium", std::nullopt, std::nullopt,
-                kMediumKeywords},
+                kMediumWords},
      .key = "mediumKind",
      .label = "热媒型式:",
      .access = kInput<&HotWaterDesign::m_mediumKind>,
      .shown = [](const HotWaterRequest& r) { return Choice(kMediumShown, r.design.m_mediumKind); }},
     {.role = FieldRole::Input,
      .option = {"--heater", ValueKind::Keyword, "water-heater type", std::nullopt, std::nullopt,
-                kHeaterKeywords},
+                kHeaterWords},
      .key = "heaterKind",
      .label = "加热方式:",
      .access = kInput<&HotWaterDesign::m_heaterKind>,
@@ -346,7 +345,6 @@ bool OpenReport(CalculationReport& report, const HotWaterRequest& request) {
 const BatchTool<HotWaterRequest> kBatchTool{
     .name = "hotwater",
     .fields = kFields,
-    .resultKeys = kResultKeys,
     .completeInputs = ApplyFuel,
     .setReportName =
         [](HotWaterRequest& r, const SaveFolder& folder, std::string name) {

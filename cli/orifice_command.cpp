@@ -6,6 +6,7 @@
 #include "cli/run_warnings.h"
 #include "cli/tool_main.h"
 #include "orifice/calculate_orifice.h"
+#include "project/orifice_project_tool.h"
 #include "report/warning_text.h"
 
 namespace {
@@ -15,7 +16,6 @@ using OrificeField = Field<OrificeRequest>;
 template <auto Member>
 constexpr FieldAccess<OrificeRequest> kInput = kDesignInput<OrificeRequest, Member>;
 
-constexpr std::string_view kKnownKeywords[] = {"head-loss", "diameter"};  // m_solveFor 0, 1
 constexpr std::string_view kKnownShown[] = {"要减压力", "孔板直径"};  // the radio buttons' texts
 
 // The form's order; the bore and the head loss are each an input in one mode and the result in
@@ -42,7 +42,7 @@ const OrificeField kFields[] = {
     {.role = FieldRole::Input,
      .option = {"--known", ValueKind::Keyword,
                 "the known quantity: head-loss gives the bore, diameter the head loss",
-                std::nullopt, std::nullopt, kKnownKeywords},
+                std::nullopt, std::nullopt, kOrificeKnownWords},
      .key = "solveFor",
      .label = "已知条件:",
      .access = kInput<&OrificePlateDesign::m_solveFor>,
@@ -156,7 +156,6 @@ CaseRun<OrificeRequest> RunBatchCase(const OrificeRequest& request, JsonWriter* 
 const BatchTool<OrificeRequest> kBatchTool{
     .name = "orifice",
     .fields = kFields,
-    .resultKeys = kJsonResults,
     .completeInputs = [](OrificeRequest&) {},
     .setReportName = nullptr,
     .run = RunBatchCase,

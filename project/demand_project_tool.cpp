@@ -21,6 +21,22 @@ const InputKey kKeys[] = {
 
 std::span<const InputKey> Keys() { return kKeys; }
 
+const HotWaterDemand& Done(const CalculationRun& run) { return std::get<DemandRun>(run).design; }
+
+// ρr has no column of its own for whether it is given: a cell in "density" gives it.
+const CaseInput kCaseInputs[] = {
+    {"users", "users"},         {"quota", "quota"},          {"hourly-factor", "hourlyFactor"},
+    {"hours", "hours"},         {"hot-temp", "hotTemp"},     {"cold-temp", "coldTemp"},
+    {"density", "density"},     {"loss-factor", "lossFactor"},
+};
+
+const CaseResult kCaseResults[] = {
+    {"designHourlyFlow", [](const CalculationRun& r) { return Done(r).m_hourlyFlow; }, "L/h"},
+    {"designHourlyFlowM3", [](const CalculationRun& r) { return Done(r).m_hourlyFlowM3; }, "m3/h"},
+    {"designHourlyHeat", [](const CalculationRun& r) { return Done(r).m_hourlyHeatKw; }, "kW"},
+    {"designHourlyHeatKJ", [](const CalculationRun& r) { return Done(r).m_hourlyHeat; }, "kJ/h"},
+};
+
 ToolInputs ReadStart() {
   HotWaterDemand design;
   ApplyOpeningValues(design);
@@ -48,6 +64,7 @@ std::optional<float> FlowOutput(const CalculationRun& run) {
 ProjectTool DemandProjectTool() {
   return {.name = "hotwater-demand",
           .inputKeys = Keys,
+          .caseColumns = {kCaseInputs, kCaseResults},
           .readStart = ReadStart,
           .mode = Mode,
           .run = Run,

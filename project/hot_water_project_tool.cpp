@@ -33,6 +33,43 @@ const InputKey kKeys[] = {
 
 std::span<const InputKey> Keys() { return kKeys; }
 
+const HotWaterDesign& Done(const CalculationRun& run) { return std::get<HotWaterRun>(run).design; }
+
+const CaseInput kCaseInputs[] = {
+    {"max-hourly-flow", "maxHourlyFlow"},
+    {"hot-temp", "hotTemp"},
+    {"cold-temp", "coldTemp"},
+    {"loss-factor", "lossFactor"},
+    {"scale-factor", "scaleFactor"},
+    {"transfer-coeff", "transferCoeff"},
+    {"pipe-loss-percent", "pipeLossPercent"},
+    {"pipe-temp-drop", "pipeTempDrop"},
+    {"extra-flow-percent", "extraFlowPercent"},
+    {"medium-out-temp", "mediumOutTemp"},
+    {"medium-in-temp", "mediumInTemp"},
+    {"steam-pressure", "steamPressure"},
+    {"medium", "mediumKind", kMediumWords},
+    {"heater", "heaterKind", kHeaterWords},
+    {"fuel", "fuel"},
+    {"calorific-value", "calorificValue"},
+    {"heater-efficiency", "heaterEfficiency"},
+};
+
+// In kg/h with steam and in L/h with hot water; the fuel's in its own unit, as the form has them.
+const CaseResult kCaseResults[] = {
+    {"hourlyHeat", [](const CalculationRun& r) { return Done(r).m_hourlyHeat; }, "kW"},
+    {"mediumConsumption", [](const CalculationRun& r) { return Done(r).m_mediumConsumption; }, {},
+     [](const Calculation&, const CalculationRun& r) -> std::string_view {
+       return MediumConsumptionUnit(Done(r).m_mediumKind);
+     }},
+    {"transferArea", [](const CalculationRun& r) { return Done(r).m_transferArea; }, "m2"},
+    {"circulationFlow", [](const CalculationRun& r) { return Done(r).m_circulationFlow; }, "m3/h"},
+    {"fuelConsumption", [](const CalculationRun& r) { return Done(r).m_fuelConsumption; }, {},
+     [](const Calculation& c, const CalculationRun&) -> std::string_view {
+       return LookupFuel(c.As<HotWaterInputs>().fuel)->formUnit;  // the file keeps it in the list
+     }},
+};
+
 ToolInputs ReadStart() { return HotWaterInputs{}; }
 
 int NoMode(const Calculation&) { return -1; }
@@ -49,6 +86,7 @@ std::pair<float, float> Temperatures(const Calculation& c) {
 ProjectTool HotWaterProjectTool() {
   return {.name = "hotwater",
           .inputKeys = Keys,
+          .caseColumns = {kCaseInputs, kCaseResults},
           .readStart = ReadStart,
           .mode = NoMode,
           .run = Run,

@@ -18,6 +18,23 @@ const InputKey kKeys[] = {
 
 std::span<const InputKey> Keys() { return kKeys; }
 
+const OrificePlateDesign& Done(const CalculationRun& run) { return std::get<OrificeRun>(run).design; }
+
+const CaseInput kCaseInputs[] = {
+    {"upstream-dn", "upstreamDN"},
+    {"downstream-dn", "downstreamDN"},
+    {"flow", "flow"},
+    {"known", "solveFor", kOrificeKnownWords},
+    {"head-loss", "headLoss"},
+    {"orifice-diameter", "orificeDiameter"},
+};
+
+// Both quantities after the run: the mode's known one as given, the other found.
+const CaseResult kCaseResults[] = {
+    {"orificeDiameter", [](const CalculationRun& r) { return Done(r).m_orificeDiameter; }, "mm"},
+    {"headLoss", [](const CalculationRun& r) { return Done(r).m_headLoss; }, "mH2O"},
+};
+
 // The result of the mode is no input: it starts where the form opens it.
 ToolInputs ReadStart() {
   OrificePlateDesign design;
@@ -35,6 +52,7 @@ CalculationRun Run(const Calculation& c) { return RunOrifice(c.As<OrificePlateDe
 ProjectTool OrificeProjectTool() {
   return {.name = "orifice",
           .inputKeys = Keys,
+          .caseColumns = {kCaseInputs, kCaseResults},
           .readStart = ReadStart,
           .mode = Mode,
           .run = Run};

@@ -20,10 +20,34 @@
 // What one run of a calculation gives: the run of its tool, the alternative of its inputs'.
 using CalculationRun = std::variant<HotWaterRun, OrificeRun, DemandRun>;
 
+// The columns of a tool's table of cases, the one list of the names tavo-calc's batch reads and
+// writes them under (see case_table.h): an input's column, by the file key of the input it holds.
+struct CaseInput {
+  std::string_view column;  // the tavo-calc option's name without its "--"
+  std::string_view key;     // its InputKey
+  std::span<const std::string_view> keywords = {};  // a selection's words, by its value
+};
+
+// A result's column: its JSON key, with its unit in brackets, or a unit of the case's own in a
+// column "<key>Unit" beside it.
+struct CaseResult {
+  std::string_view key;
+  float (*value)(const CalculationRun& run);
+  std::string_view unit = {};
+  std::string_view (*unitOf)(const Calculation& c, const CalculationRun& run) = nullptr;
+};
+
+struct CaseColumns {
+  std::span<const CaseInput> inputs;  // in the batch table's order, the form's
+  std::span<const CaseResult> results;
+};
+
 struct ProjectTool {
   std::string_view name;  // in the project file's "tool" and on tavo-calc's command line
   // The inputs in the order the file writes them (see file_keys.h).
   std::span<const InputKey> (*inputKeys)();
+  // The columns of its table of cases.
+  CaseColumns caseColumns;
   // The record a calculation read from a file starts from, before its inputs are set.
   ToolInputs (*readStart)();
   // Which of the keys with a mode are inputs of this calculation (see InputKey::mode).

@@ -59,6 +59,9 @@ inline constexpr std::array EditMenuItems{
 inline constexpr std::array ViewMenuItems{
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Toolbar"), ID_VIEW_TOOLBAR),
     MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "&Status Bar"), ID_VIEW_STATUS_BAR),
+    MenuSeparator(),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "S&ummary Table"), ID_VIEW_SUMMARY),
+    MenuCommand(TAVO_TRANSLATE_NOOP("Shell", "Summary &Instead of List"), ID_VIEW_SUMMARY_INSTEAD),
 };
 
 inline constexpr std::array HelpMenuItems{

@@ -29,6 +29,9 @@ inline constexpr int ID_DEMAND_CALCULATE = 32783;
 inline constexpr int ID_PROJECT_ADD_DEMAND = 32784;
 // The selected calculation's flow taken from another's.
 inline constexpr int ID_PROJECT_LINK_FLOW = 32785;
+// The project's summary table: shown beside the list, and in its place.
+inline constexpr int ID_VIEW_SUMMARY = 32795;
+inline constexpr int ID_VIEW_SUMMARY_INSTEAD = 32796;
 
 // Standard commands, with the numbers the program has always used for them.
 inline constexpr int ID_FILE_NEW = 57600;
@@ -201,6 +204,25 @@ inline constexpr int IDS_PASTE_REFUSED = 503;
 inline constexpr int IDS_PASTE_NOTHING = 504;
 inline constexpr int IDS_STATUS_COPIED = 505;
 inline constexpr int IDS_STATUS_CUT = 506;
+inline constexpr int IDS_STATUS_PASTED = 570;
+inline constexpr int IDS_STATUS_PASTED_MANY = 571;
+
+// Long work of the window: the book's export and the print preview's preparation, with their
+// progress, and the status bar's word when the export was stopped.
+inline constexpr int IDS_EXPORTING_BOOK = 520;
+inline constexpr int IDS_PROGRESS_LAYING_OUT = 521;
+inline constexpr int IDS_PROGRESS_DRAWING = 522;
+inline constexpr int IDS_STATUS_EXPORT_STOPPED = 523;
+inline constexpr int IDS_PREPARING_PREVIEW = 524;
+// The book's print preview: its caption, its toolbar's commands and the page it shows.
+inline constexpr int IDS_BOOK_PREVIEW_CAPTION = 525;
+inline constexpr int IDS_BOOK_PREVIEW_PRINT = 526;
+inline constexpr int IDS_BOOK_PREVIEW_FIT_WIDTH = 527;
+inline constexpr int IDS_BOOK_PREVIEW_FIT_PAGE = 528;
+inline constexpr int IDS_BOOK_PREVIEW_ZOOM_IN = 529;
+inline constexpr int IDS_BOOK_PREVIEW_ZOOM_OUT = 530;
+inline constexpr int IDS_BOOK_PREVIEW_PAGE = 531;
+inline constexpr int IDS_BOOK_PREVIEW_CLOSE = 532;
 
 // System-menu commands, whose prompts the string table also holds.
 inline constexpr int IDS_SC_SIZE = 61184;

@@ -2,7 +2,6 @@
 // indicator texts, system-menu prompts, the document's messages and the start page's texts.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "res/field_tip_strings.h"
@@ -10,7 +9,8 @@
 #include "res/string_resource.h"
 #include "res/translatable_text.h"
 
-inline constexpr std::array<StringResource, 171> StringTable{{
+// Sized by its entries, so that strings added on two branches at once merge without a count.
+inline constexpr StringResource StringTable[]{
     {IDR_MAIN, "tavo\n\nTavo\n\n\nTavo.Document\nTavo Document"},
     {IDS_APP_TITLE, "tavo"},
     {IDS_IDLE_MESSAGE, TAVO_TRANSLATE_NOOP("Shell", "Ready")},
@@ -264,7 +264,29 @@ inline constexpr std::array<StringResource, 171> StringTable{{
     {IDS_PASTE_NOTHING, TAVO_TRANSLATE_NOOP("Shell", "The Clipboard holds no calculations.")},
     {IDS_STATUS_COPIED, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" copied to the Clipboard")},
     {IDS_STATUS_CUT, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" cut to the Clipboard")},
-}};
+    {IDS_STATUS_PASTED, TAVO_TRANSLATE_NOOP("Shell", "\"%1\" pasted from the Clipboard")},
+    {IDS_STATUS_PASTED_MANY, TAVO_TRANSLATE_NOOP("Shell", "%1 calculations pasted from the Clipboard")},
+    {IDS_EXPORTING_BOOK, TAVO_TRANSLATE_NOOP("Shell", "Exporting the calculation book...")},
+    {IDS_PROGRESS_LAYING_OUT, TAVO_TRANSLATE_NOOP("Shell", "Laying out calculation %1 of %2")},
+    {IDS_PROGRESS_DRAWING, TAVO_TRANSLATE_NOOP("Shell", "Drawing page %1 of %2")},
+    {IDS_STATUS_EXPORT_STOPPED, TAVO_TRANSLATE_NOOP("Shell", "Export of the calculation book stopped: no file was written")},
+    {IDS_PREPARING_PREVIEW, TAVO_TRANSLATE_NOOP("Shell", "Preparing the print preview...")},
+    {IDS_BOOK_PREVIEW_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Print Preview of the Calculation Book")},
+    {IDS_BOOK_PREVIEW_PRINT, TAVO_TRANSLATE_NOOP("Shell", "&Print...")},
+    {IDS_BOOK_PREVIEW_FIT_WIDTH, TAVO_TRANSLATE_NOOP("Shell", "Fit &Width")},
+    {IDS_BOOK_PREVIEW_FIT_PAGE, TAVO_TRANSLATE_NOOP("Shell", "Whole Pa&ge")},
+    {IDS_BOOK_PREVIEW_ZOOM_IN, TAVO_TRANSLATE_NOOP("Shell", "Zoom &In")},
+    {IDS_BOOK_PREVIEW_ZOOM_OUT, TAVO_TRANSLATE_NOOP("Shell", "Zoom &Out")},
+    {IDS_BOOK_PREVIEW_PAGE, TAVO_TRANSLATE_NOOP("Shell", "Page %1 of %2")},
+    {IDS_BOOK_PREVIEW_CLOSE, TAVO_TRANSLATE_NOOP("Shell", "&Close")},
+    {ID_VIEW_SUMMARY,
+     TAVO_TRANSLATE_NOOP("Shell",
+                         "Show or hide the summary table of one tool's calculations beside the "
+                         "list\nSummary Table")},
+    {ID_VIEW_SUMMARY_INSTEAD,
+     TAVO_TRANSLATE_NOOP("Shell", "Show the summary table in place of the list\nSummary "
+                                  "Instead of List")},
+};
 
 // Two strings under one id would show one of them in the other's place.
 constexpr int StringsWithId(int id) {

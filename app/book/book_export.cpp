@@ -3,9 +3,7 @@
 
 #include <optional>
 
-#include "app/book/book_glyphs.h"
 #include "app/book/book_layout.h"
-#include "app/book/book_pdf.h"
 #include "book/book_characters.h"
 #include "book/book_composer.h"
 #include "book/book_file.h"
@@ -34,15 +32,6 @@ void Tell(std::string& notice, const std::string& line) {
   notice += notice.empty() || line.empty() ? line : "\n" + line;
 }
 
-// The PDF, and in notice what it could not draw.
-std::optional<std::string> PdfBytes(const Book& book, std::string& notice) {
-  const BookLayout layout(book);
-  Tell(notice, UndrawableCharactersNotice(UndrawableCharacters(layout, book)));
-  const std::optional<QByteArray> pdf = BookPdf(book, layout);
-  if (!pdf) return std::nullopt;
-  return std::string(pdf->constData(), static_cast<std::size_t>(pdf->size()));
-}
-
 bool Save(const std::string& path, const std::optional<std::string>& bytes, bool docx,
           std::string& message) {
   if (!bytes) return Fail(message, docx ? "Word 文件未能打包。" : "PDF 未能绘制。");
@@ -57,11 +46,20 @@ bool IsBookFileName(const std::string& path) {
   return HasExtension(path, ".pdf") || HasExtension(path, ".docx");
 }
 
-bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice) {
+bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice,
+               const BookJobRunner& run) {
   const bool docx = HasExtension(path, ".docx");
   if (!docx && !HasExtension(path, ".pdf")) return Fail(message, kWrongName + path);
   notice = ReplacedCharactersNotice(RepairBookText(book));
-  return Save(path, docx ? DocxBytes(book, {}) : PdfBytes(book, notice), docx, message);
+  BookFileJob job(std::move(book), docx);
+  if (!run) {
+    job.Finish();
+  } else if (!run(job)) {
+    message.clear();
+    return false;
+  }
+  Tell(notice, job.Notice());
+  return Save(path, job.Bytes(), docx, message);
 }
 
 bool WriteProjectBook(const Project& project, BookRequest request, const std::string& path,

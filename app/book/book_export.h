@@ -2,8 +2,10 @@
 // extension, through the trusted saver: whole or not at all.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "app/book/book_file_job.h"
 #include "book/book.h"
 #include "book/book_composer.h"
 #include "project/project.h"
@@ -16,7 +18,12 @@ bool IsBookFileName(const std::string& path);
 // export leaves no new file and an earlier one as it was. A written book may still have
 // something to tell, in `notice` (empty when it has not): characters of the user's text that
 // the file cannot hold and were replaced, characters the PDF has no face for.
-bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice);
+// The file is made by run, which steps its job to the end and answers true, or stops it and
+// answers false; WriteBook then writes nothing and gives false with an empty message. Without
+// run the job runs to its end at once.
+using BookJobRunner = std::function<bool(BookFileJob& job)>;
+bool WriteBook(Book book, const std::string& path, std::string& message, std::string& notice,
+               const BookJobRunner& run = {});
 
 // The book of project as request asks, written to path as WriteBook writes it; its notice names
 // besides the calculations that could not be computed. A Word document is written chapter by

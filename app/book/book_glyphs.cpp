@@ -6,10 +6,9 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
-#include <set>
-#include <utility>
 
 #include "app/book/book_layout.h"
+#include "app/book/page_characters.h"
 #include "platform/core/format.h"
 
 namespace {
@@ -32,22 +31,17 @@ bool Drawable(const QFont& font, char32_t character) {
 
 }  // namespace
 
-std::u32string UndrawableCharacters(const BookLayout& layout, const Book& book) {
-  std::set<std::pair<BookFont, char32_t>> seen;
+std::u32string UndrawableCharacters(const BookLayout& layout, const PageCharacters& characters) {
   std::u32string missing;
-  for (std::size_t p = 0; p < layout.Pages().size(); ++p) {
-    std::vector<PageText> texts = layout.Pages()[p].texts;
-    for (PageText& margin : MarginTexts(layout, book, p)) texts.push_back(std::move(margin));
-    for (const PageText& text : texts) {
-      for (char32_t c : text.text.toUcs4()) {
-        if (QChar::isSpace(c) || !seen.insert({text.font, c}).second) continue;
-        if (!Drawable(layout.Font(text.font), c) && missing.find(c) == std::u32string::npos) {
-          missing += c;
-        }
-      }
-    }
+  for (const auto& [font, c] : characters.InOrder()) {
+    if (QChar::isSpace(c) || missing.find(c) != std::u32string::npos) continue;
+    if (!Drawable(layout.Font(font), c)) missing += c;
   }
   return missing;
+}
+
+std::u32string UndrawableCharacters(const BookLayout& layout, const Book& book) {
+  return UndrawableCharacters(layout, PageCharacters(layout, book));
 }
 
 std::string UndrawableCharactersNotice(const std::u32string& characters) {

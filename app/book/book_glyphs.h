@@ -8,8 +8,10 @@
 #include "book/book.h"
 
 class BookLayout;
+class PageCharacters;
 
 // Each such character once, in the order they first stand; empty when every one is drawn.
+std::u32string UndrawableCharacters(const BookLayout& layout, const PageCharacters& characters);
 std::u32string UndrawableCharacters(const BookLayout& layout, const Book& book);
 
 // The notice of them ("… U+1F9FF …"); empty for none.

@@ -95,7 +95,16 @@ std::vector<std::pair<int, int>> LineSuperscripts(const BookBlock& block, int st
 }  // namespace
 
 BookLayout::BookLayout(const Book& book, Use use, const ChapterBlocks& blocks)
-    : m_use(use), m_metrics(&m_nowhere), m_dotsPerMm(kDotsPerInch / 25.4) {
+    : BookLayout(book, use, blocks, Stepwise{}) {
+  LayOutChapters(book.chapters.size());
+}
+
+BookLayout::BookLayout(const Book& book, Use use, const ChapterBlocks& blocks, Stepwise)
+    : m_book(book),
+      m_blocks(blocks),
+      m_use(use),
+      m_metrics(&m_nowhere),
+      m_dotsPerMm(kDotsPerInch / 25.4) {
   m_metrics.setResolution(kDotsPerInch);
   m_page = QRectF(0, 0, Millimetres(kPageWidthMm), Millimetres(kPageHeightMm));
   m_area = QRectF(QPointF(Millimetres(kMarginLeftMm), Millimetres(kMarginTopMm)),
@@ -123,15 +132,29 @@ BookLayout::BookLayout(const Book& book, Use use, const ChapterBlocks& blocks)
   Chapter(Text(book.program.title), book.program.blocks);
   Contents(book);
   if (!book.summary.blocks.empty()) Chapter(Text(book.summary.title), book.summary.blocks);
-  for (std::size_t i = 0; i < book.chapters.size(); ++i) {
+}
+
+bool BookLayout::LayOutChapters(std::size_t count) {
+  const std::size_t chapters = m_book.chapters.size();
+  if (m_chapterPages.size() == chapters) return true;
+  for (std::size_t i = m_chapterPages.size(); i < chapters && count > 0; ++i, --count) {
     m_chapterPages.push_back(static_cast<int>(m_pages.size()) + 1);
-    Chapter(Text(ChapterHeading(book, i)), BlocksOf(book, i, blocks));
+    Chapter(Text(ChapterHeading(m_book, i)), BlocksOf(m_book, i, m_blocks));
   }
+  if (m_chapterPages.size() < chapters) return false;
   // The contents list's numbers, now that every chapter has its page.
   for (std::size_t i = 0; m_use == Use::Drawing && i < m_contentsNumbers.size(); ++i) {
     const auto [page, text] = m_contentsNumbers[i];
     m_pages[page].texts[text].text = QString::number(m_chapterPages[i]);
   }
+  return true;
+}
+
+bool BookLayout::LayOutFor(std::chrono::steady_clock::duration slice) {
+  const auto end = std::chrono::steady_clock::now() + slice;
+  bool whole = LayOutChapters(1);
+  while (!whole && std::chrono::steady_clock::now() < end) whole = LayOutChapters(1);
+  return whole;
 }
 
 void BookLayout::NewPage() {

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,18 @@ public:
   // thousands of pages is laid out in the memory of one.
   enum class Use : unsigned char { Drawing, PageNumbers };
   explicit BookLayout(const Book& book, Use use = Use::Drawing, const ChapterBlocks& blocks = {});
+  // Only the pages before the chapters, which LayOutChapters then lays out a few at a time, so
+  // that a window goes on between them; book and blocks must outlive the layout.
+  struct Stepwise {};
+  BookLayout(const Book& book, Use use, const ChapterBlocks& blocks, Stepwise);
+
+  // Lays out up to count more chapters; once the last is, fills in the contents list's page
+  // numbers. True when the book is laid out whole.
+  bool LayOutChapters(std::size_t count);
+  // Lays out chapters, at least one, until `slice` has passed; true as LayOutChapters.
+  bool LayOutFor(std::chrono::steady_clock::duration slice);
+  std::size_t ChaptersLaidOut() const { return m_chapterPages.size(); }
+  std::size_t Chapters() const { return m_book.chapters.size(); }
 
   // The pages in order; the first is the cover. Running header and footer not included: they
   // are drawn on every page but the first (DrawBookPage).
@@ -103,6 +116,8 @@ private:
   void ContentsEntry(const Book& book, std::size_t chapter);
   void Mark(const QString& title, int level);
 
+  const Book& m_book;
+  ChapterBlocks m_blocks;
   Use m_use;
   QBuffer m_nowhere;
   QPdfWriter m_metrics;  // never drawn on: the fonts' and the text layout's device

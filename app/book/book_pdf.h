@@ -16,6 +16,5 @@ class QPagedPaintDevice;
 bool PaintBook(QPagedPaintDevice& device, const Book& book, const BookLayout& layout);
 bool PaintBook(QPagedPaintDevice& device, const Book& book);
 
-// The PDF's bytes; nothing when it could not be drawn.
-std::optional<QByteArray> BookPdf(const Book& book, const BookLayout& layout);
+// The PDF's bytes (BookFileJob's); nothing when it could not be drawn.
 std::optional<QByteArray> BookPdf(const Book& book);

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "app/book/book_layout.h"
+#include "app/book/page_characters.h"
 #include "app/book/pdf_update.h"
 
 namespace {
@@ -42,32 +43,38 @@ double PageHeight(const QByteArray& page) {
   return numbers.size() == 4 ? numbers[3].toDouble() : 842;
 }
 
-void AddLinks(PdfUpdate& pdf, const std::vector<int>& pages, const BookLayout& layout) {
-  for (std::size_t p = 0; p < layout.Pages().size() && p < pages.size(); ++p) {
+// The file's pages: their object numbers and heights in points, in order.
+struct FilePages {
+  std::vector<int> numbers;
+  std::vector<double> heights;
+};
+
+void AddLinks(PdfUpdate& pdf, const FilePages& pages, const BookLayout& layout) {
+  for (std::size_t p = 0; p < layout.Pages().size() && p < pages.numbers.size(); ++p) {
     const std::vector<PageLink>& links = layout.Pages()[p].links;
-    const QByteArray page = pdf.Object(pages[p]);
-    const int annotations = PdfUpdate::Reference(page, "/Annots");
-    if (links.empty() || annotations == 0) continue;
-    const double height = PageHeight(page);
+    if (links.empty()) continue;
+    const int annotations = PdfUpdate::Reference(pdf.Object(pages.numbers[p]), "/Annots");
+    if (annotations == 0) continue;
+    const double height = pages.heights[p];
     QByteArray array = "[";
     for (const PageLink& link : links) {
       const std::size_t target = static_cast<std::size_t>(layout.ChapterPages()[link.chapter] - 1);
-      if (target >= pages.size()) continue;
+      if (target >= pages.numbers.size()) continue;
       const QRectF& r = link.rect;
-      array += Ref(pdf.Add(
-                   "<< /Type /Annot /Subtype /Link /Rect [" + Number(r.left() * kPointsPerDot) +
-                   " " + Number(height - r.bottom() * kPointsPerDot) + " " +
-                   Number(r.right() * kPointsPerDot) + " " +
-                   Number(height - r.top() * kPointsPerDot) + "] /Border [0 0 0] /Dest " +
-                   Destination(pages[target], PageHeight(pdf.Object(pages[target])), 0) + " >>")) +
-               " ";
+      array +=
+          Ref(pdf.Add("<< /Type /Annot /Subtype /Link /Rect [" + Number(r.left() * kPointsPerDot) +
+                      " " + Number(height - r.bottom() * kPointsPerDot) + " " +
+                      Number(r.right() * kPointsPerDot) + " " +
+                      Number(height - r.top() * kPointsPerDot) + "] /Border [0 0 0] /Dest " +
+                      Destination(pages.numbers[target], pages.heights[target], 0) + " >>")) +
+          " ";
     }
     pdf.Replace(annotations, array + "]");
   }
 }
 
 // The outline's items as a tree of two levels; the number of the outline's root.
-int AddOutline(PdfUpdate& pdf, const std::vector<int>& pages, const BookLayout& layout) {
+int AddOutline(PdfUpdate& pdf, const FilePages& pages, const BookLayout& layout) {
   const std::vector<OutlineEntry>& entries = layout.Outline();
   const int root = pdf.Add({});
   std::vector<int> numbers;
@@ -84,9 +91,9 @@ int AddOutline(PdfUpdate& pdf, const std::vector<int>& pages, const BookLayout& 
   const auto link = [&](const std::vector<std::size_t>& siblings, int parent) {
     for (std::size_t s = 0; s < siblings.size(); ++s) {
       const OutlineEntry& e = entries[siblings[s]];
-      const int page = pages[std::min(e.page, pages.size() - 1)];
+      const std::size_t page = std::min(e.page, pages.numbers.size() - 1);
       QByteArray item = "<< /Title " + PdfTextString(e.title) + " /Parent " + Ref(parent) +
-                        " /Dest " + Destination(page, PageHeight(pdf.Object(page)), e.top);
+                        " /Dest " + Destination(pages.numbers[page], pages.heights[page], e.top);
       if (s > 0) item += " /Prev " + Ref(numbers[siblings[s - 1]]);
       if (s + 1 < siblings.size()) item += " /Next " + Ref(numbers[siblings[s + 1]]);
       const auto kids = children.find(siblings[s]);
@@ -133,29 +140,22 @@ quint32 GlyphOf(const QRawFont& face, char32_t c) {
   return glyphs.isEmpty() ? 0 : glyphs.front();
 }
 
-std::map<QByteArray, FaceCharacters> DrawnCharacters(const BookLayout& layout, const Book& book) {
+std::map<QByteArray, FaceCharacters> DrawnCharacters(const BookLayout& layout,
+                                                     const PageCharacters& characters) {
   std::map<QByteArray, FaceCharacters> faces;
-  std::set<std::pair<BookFont, char32_t>> seen;
-  for (std::size_t p = 0; p < layout.Pages().size(); ++p) {
-    std::vector<PageText> texts = layout.Pages()[p].texts;
-    for (PageText& margin : MarginTexts(layout, book, p)) texts.push_back(std::move(margin));
-    for (const PageText& text : texts) {
-      for (char32_t c : text.text.toUcs4()) {
-        if (!seen.insert({text.font, c}).second) continue;
-        QTextLayout shaped(QString::fromUcs4(&c, 1), layout.Font(text.font));
-        shaped.beginLayout();
-        shaped.createLine();
-        shaped.endLayout();
-        const QList<QGlyphRun> runs = shaped.glyphRuns();
-        if (runs.isEmpty() || runs.front().glyphIndexes().isEmpty()) continue;
-        const QRawFont face = runs.front().rawFont();
-        FaceCharacters& drawn = faces[FaceKey(face.familyName(), face.weight() >= QFont::DemiBold)];
-        drawn.face = face;
-        drawn.characters.insert(c);
-        const quint32 glyph = runs.front().glyphIndexes().front();
-        if (drawn.byGlyph.emplace(glyph, c).second && c >= 0x10000) drawn.astral.push_back(c);
-      }
-    }
+  for (const auto& [font, c] : characters.InOrder()) {
+    QTextLayout shaped(QString::fromUcs4(&c, 1), layout.Font(font));
+    shaped.beginLayout();
+    shaped.createLine();
+    shaped.endLayout();
+    const QList<QGlyphRun> runs = shaped.glyphRuns();
+    if (runs.isEmpty() || runs.front().glyphIndexes().isEmpty()) continue;
+    const QRawFont face = runs.front().rawFont();
+    FaceCharacters& drawn = faces[FaceKey(face.familyName(), face.weight() >= QFont::DemiBold)];
+    drawn.face = face;
+    drawn.characters.insert(c);
+    const quint32 glyph = runs.front().glyphIndexes().front();
+    if (drawn.byGlyph.emplace(glyph, c).second && c >= 0x10000) drawn.astral.push_back(c);
   }
   return faces;
 }
@@ -274,8 +274,8 @@ QByteArray ReadableName(const QByteArray& name, int number) {
          (readable.startsWith('-') ? readable : "-" + readable);
 }
 
-void RepairFonts(PdfUpdate& pdf, const BookLayout& layout, const Book& book) {
-  const std::map<QByteArray, FaceCharacters> faces = DrawnCharacters(layout, book);
+void RepairFonts(PdfUpdate& pdf, const BookLayout& layout, const PageCharacters& characters) {
+  const std::map<QByteArray, FaceCharacters> faces = DrawnCharacters(layout, characters);
   for (int number = 1; number < pdf.ObjectCount(); ++number) {
     QByteArray font = pdf.Object(number);
     if (!font.contains("/Subtype /Type0")) continue;
@@ -309,13 +309,16 @@ void RepairFonts(PdfUpdate& pdf, const BookLayout& layout, const Book& book) {
 }  // namespace
 
 std::optional<QByteArray> WithBookNavigation(const QByteArray& bytes, const Book& book,
-                                             const BookLayout& layout) {
+                                             const BookLayout& layout,
+                                             const PageCharacters& characters) {
   PdfUpdate pdf(bytes);
   if (!pdf.IsValid()) return std::nullopt;
   const QByteArray catalog = pdf.Object(pdf.Root());
-  const std::vector<int> pages = PdfUpdate::References(
+  FilePages pages;
+  pages.numbers = PdfUpdate::References(
       pdf.Object(PdfUpdate::Reference(catalog, "/Pages")).split('[').value(1).split(']').front());
-  if (pages.size() != layout.Pages().size()) return std::nullopt;
+  if (pages.numbers.size() != layout.Pages().size()) return std::nullopt;
+  for (int page : pages.numbers) pages.heights.push_back(PageHeight(pdf.Object(page)));
   AddLinks(pdf, pages, layout);
   const int outline = AddOutline(pdf, pages, layout);
   pdf.Replace(pdf.Root(),
@@ -327,6 +330,11 @@ std::optional<QByteArray> WithBookNavigation(const QByteArray& bytes, const Book
                                 "\n/Subject " +
                                 PdfTextString(QString::fromStdString(book.subject)) + "\n"));
   }
-  RepairFonts(pdf, layout, book);
+  RepairFonts(pdf, layout, characters);
   return pdf.Finish();
+}
+
+std::optional<QByteArray> WithBookNavigation(const QByteArray& pdf, const Book& book,
+                                             const BookLayout& layout) {
+  return WithBookNavigation(pdf, book, layout, PageCharacters(layout, book));
 }

@@ -10,8 +10,12 @@
 #include "book/book.h"
 
 class BookLayout;
+class PageCharacters;
 
 // pdf as Qt wrote book laid out by layout, with the update appended; nothing when pdf is not
-// as Qt writes one.
+// as Qt writes one. characters are those of every page of layout.
+std::optional<QByteArray> WithBookNavigation(const QByteArray& pdf, const Book& book,
+                                             const BookLayout& layout,
+                                             const PageCharacters& characters);
 std::optional<QByteArray> WithBookNavigation(const QByteArray& pdf, const Book& book,
                                              const BookLayout& layout);

@@ -8,6 +8,7 @@
 #include "platform/core/field_text.h"
 #include "platform/core/format.h"
 #include "report/demand_warning_text.h"
+#include "report/warning_text.h"
 #include "res/shell_resource_ids.h"
 
 namespace {
@@ -35,6 +36,11 @@ QStringList Notes(const CalculationRun& run) {
     notes << QString::fromUtf8(DemandOutcomeMessage(demand.outcome));
   for (const DemandWarning& warning : demand.warnings) notes << FromUtf8(WarningText(warning));
   return notes;
+}
+
+CaseOutcome Outcome(const CalculationRun& run) {
+  const DemandRun& demand = std::get<DemandRun>(run);
+  return {WarningLine(demand.warnings), DemandOutcomeMessage(demand.outcome)};
 }
 
 QStringList OutputLines(const Calculation& calculation, const CalculationRun& run) {
@@ -76,6 +82,7 @@ ViewTool DemandViewTool() {
           .keptGroup = "DemandCase",
           .headline = Headline,
           .notes = Notes,
+          .caseOutcome = Outcome,
           .outputLines = OutputLines,
           .calculate = Dialog::Calculate,
           .add = Dialog::Add,

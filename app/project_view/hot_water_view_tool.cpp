@@ -27,6 +27,11 @@ QStringList Notes(const CalculationRun& run) {
   return notes;
 }
 
+// A hot-water run always gives its results.
+CaseOutcome Outcome(const CalculationRun& run) {
+  return {WarningLine(std::get<HotWaterRun>(run).working.warnings), {}};
+}
+
 QStringList OutputLines(const Calculation& calculation, const CalculationRun& run) {
   const HotWaterRun& hotWater = std::get<HotWaterRun>(run);
   const std::optional<std::string> report = ComposeCalculationReport(
@@ -78,6 +83,7 @@ ViewTool HotWaterViewTool() {
           .keptGroup = "HotWaterCase",
           .headline = Headline,
           .notes = Notes,
+          .caseOutcome = Outcome,
           .outputLines = OutputLines,
           .calculate = Calculate,
           .add = Add,

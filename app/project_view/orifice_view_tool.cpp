@@ -34,6 +34,11 @@ QStringList Notes(const CalculationRun& run) {
   return notes;
 }
 
+CaseOutcome Outcome(const CalculationRun& run) {
+  const OrificeRun& orifice = std::get<OrificeRun>(run);
+  return {WarningLine(orifice.warnings), OrificeOutcomeMessage(orifice.outcome)};
+}
+
 QStringList OutputLines(const Calculation& calculation, const CalculationRun& run) {
   const OrificePlateDesign& in = calculation.As<OrificePlateDesign>();
   const OrificeRun& orifice = std::get<OrificeRun>(run);
@@ -70,6 +75,7 @@ ViewTool OrificeViewTool() {
           .keptGroup = "OrificeCase",
           .headline = Headline,
           .notes = Notes,
+          .caseOutcome = Outcome,
           .outputLines = OutputLines,
           .calculate = Dialog::Calculate,
           .add = Dialog::Add,

@@ -210,15 +210,22 @@ void ProjectEditor::Paste(const QMimeData* data) {
     while (taken.contains(c.name)) c.name = CopyName(c.name);
     taken.insert(c.name);
   }
-  const QString text = incoming.size() == 1
-                           ? Named(IDS_UNDO_PASTE, incoming.front())
-                           : ShellResString(IDS_UNDO_PASTE_MANY).arg(incoming.size());
+  const QString text = PasteText(IDS_UNDO_PASTE, IDS_UNDO_PASTE_MANY, incoming);
+  const QString told = PasteText(IDS_STATUS_PASTED, IDS_STATUS_PASTED_MANY, incoming);
   const std::size_t at = Selected() != nullptr
                              ? static_cast<std::size_t>(m_document.SelectedRow()) + 1
                              : after.calculations.size();
   const int last = static_cast<int>(at + incoming.size()) - 1;
   InsertCalculations(after, at, std::move(incoming));
   m_document.Change(std::move(after), last, text);
+  if (m_told) m_told(told);
+}
+
+// What a paste is called: with the calculation's name, or the count of several.
+QString ProjectEditor::PasteText(int oneId, int manyId,
+                                 const std::vector<Calculation>& pasted) const {
+  return pasted.size() == 1 ? Named(oneId, pasted.front())
+                            : ShellResString(manyId).arg(pasted.size());
 }
 
 void ProjectEditor::Refuse(const QString& message) {

@@ -81,6 +81,7 @@ private:
   const Calculation* Selected() const;
   // The name of the calculation at row, as the undo texts quote it.
   QString Named(int textId, const Calculation& calculation) const;
+  QString PasteText(int oneId, int manyId, const std::vector<Calculation>& pasted) const;
 
   UiService& m_ui;
   ProjectDocument& m_document;

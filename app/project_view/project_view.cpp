@@ -1,4 +1,5 @@
-// The project view: its toolbar over the list and the output, side by side in a splitter.
+// The project view: its toolbar over the list, the summary table and the output, side by side
+// in a splitter.
 #include "app/project_view/project_view.h"
 
 #include <QLabel>
@@ -38,8 +39,8 @@ QString ButtonText(QString text) {
 
 ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
                          const std::vector<QAction*>& general, const std::vector<QAction*>& onRow,
-                         QWidget* parent)
-    : QWidget(parent) {
+                         QAction* showSummary, QAction* summaryInstead, QWidget* parent)
+    : QWidget(parent), m_showSummary(showSummary), m_summaryInstead(summaryInstead) {
   std::vector<QAction*> commands = general;
   commands.insert(commands.end(), onRow.begin(), onRow.end());
   auto* layout = new QVBoxLayout(this);
@@ -60,22 +61,23 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
   m_toolBar->addSeparator();
   m_onlyNoted = m_toolBar->addAction(ShellResString(IDS_FILTER_NOTED));
   m_onlyNoted->setCheckable(true);
-  m_showSummary = m_toolBar->addAction(ShellResString(IDS_SUMMARY_VIEW));
-  m_showSummary->setCheckable(true);
+  m_showSummary->setIconText(ButtonText(m_showSummary->text()));
+  m_toolBar->addAction(m_showSummary);
   layout->addWidget(m_toolBar);
 
   auto* splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
-  // The list, or in its place the summary table.
-  auto* left = new QWidget(splitter);
-  auto* leftLayout = new QVBoxLayout(left);
-  leftLayout->setContentsMargins(0, 0, 0, 0);
-  m_list = new CalculationList(left);
+  m_list = new CalculationList(splitter);
   m_list->SetContextCommands(general, onRow);
-  m_summary = new SummaryTable(ui, left);
+  m_summary = new SummaryTable(ui, splitter);
   m_summary->hide();
-  leftLayout->addWidget(m_list);
-  leftLayout->addWidget(m_summary);
-  m_summary->SetOpened([this](int calculation) { OpenFromSummary(calculation); });
+  m_summary->SetChosen([this](int calculation) { ChooseFromSummary(calculation); });
+  // Opening a row goes to its calculation in the list, which comes back if the summary stood
+  // in its place.
+  m_summary->SetOpened([this](int calculation) {
+    m_summaryInstead->setChecked(false);
+    ChooseFromSummary(calculation);
+    m_list->setFocus();
+  });
   // The output over the note, which keeps a few lines of room.
   auto* right = new QSplitter(Qt::Vertical, splitter);
   m_output = new CTavoView(ui, printer, right);
@@ -93,19 +95,41 @@ ProjectView::ProjectView(UiService& ui, PrinterSettings& printer,
   right->addWidget(notePane);
   right->setStretchFactor(0, 4);
   right->setStretchFactor(1, 1);
-  splitter->addWidget(left);
+  splitter->addWidget(m_list);
+  splitter->addWidget(m_summary);
   splitter->addWidget(right);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 2);
+  splitter->setStretchFactor(2, 2);
   layout->addWidget(splitter, 1);
   setFocusProxy(m_list);
   connect(m_onlyNoted, &QAction::toggled, m_list, [this](bool only) { m_list->ShowOnlyNoted(only); });
   connect(m_showSummary, &QAction::toggled, this, [this](bool shown) {
-    m_list->setVisible(!shown);
-    m_summary->setVisible(shown);
-    setFocusProxy(shown ? static_cast<QWidget*>(m_summary) : m_list);
-    focusProxy()->setFocus();
+    if (!shown) m_summaryInstead->setChecked(false);
+    ShowPanes();
   });
+  connect(m_summaryInstead, &QAction::toggled, this, [this] { ShowPanes(); });
+  ShowPanes();
+}
+
+void ProjectView::ShowPanes() {
+  const bool summary = m_showSummary->isChecked();
+  const bool list = !(summary && m_summaryInstead->isChecked());
+  const bool summaryCame = summary && !m_summary->isVisibleTo(this);
+  const QList<int> sizes = m_splitter->sizes();
+  const int total = sizes.value(0) + sizes.value(1) + sizes.value(2);
+  m_list->setVisible(list);
+  m_summary->setVisible(summary);
+  // A summary that comes gets the room its columns need, up to two thirds of what the list
+  // leaves: beside it the list keeps a quarter at most, the names and results it can show there.
+  if (summaryCame && total > 0) {
+    const int listWidth = list ? std::min(sizes.value(0), total / 4) : 0;
+    const int summaryWidth = std::min(m_summary->sizeHint().width(), (total - listWidth) * 2 / 3);
+    m_splitter->setSizes({listWidth, summaryWidth, total - listWidth - summaryWidth});
+  }
+  if (!summary) FitList();
+  setFocusProxy(list ? static_cast<QWidget*>(m_list) : m_summary);
+  (summaryCame ? static_cast<QWidget*>(m_summary) : focusProxy())->setFocus();
 }
 
 void ProjectView::ShowProject(const Project& project, int selected) {
@@ -129,21 +153,25 @@ void ProjectView::showEvent(QShowEvent* event) {
 
 // The list gets what its columns need where the window has room for it, up to two thirds:
 // its third of a window that is small in device-independent pixels (a high DPI) cuts them.
+// Beside the summary the list keeps the room it has.
 void ProjectView::FitList() {
-  const QList<int> sizes = m_splitter->sizes();
-  const int total = sizes.value(0) + sizes.value(1);
+  const QList<int> sizes = m_splitter->sizes();  // the list, the summary, the output
+  if (m_summary->isVisibleTo(this)) return;
+  const int total = sizes.value(0) + sizes.value(2);
   const int wanted = std::min(m_list->sizeHint().width(), total * 2 / 3);
-  if (total > 0 && sizes[0] < wanted) m_splitter->setSizes({wanted, total - wanted});
+  if (total > 0 && sizes[0] < wanted) m_splitter->setSizes({wanted, 0, total - wanted});
 }
 
-void ProjectView::OpenFromSummary(int calculation) {
-  m_showSummary->setChecked(false);
-  m_onlyNoted->setChecked(false);
-  m_list->setCurrentItem(m_list->topLevelItem(calculation));
+void ProjectView::ChooseFromSummary(int calculation) {
+  QTreeWidgetItem* row = m_list->topLevelItem(calculation);
+  if (row == nullptr) return;
+  if (row->isHidden()) m_onlyNoted->setChecked(false);
+  m_list->setCurrentItem(row);
 }
 
 void ProjectView::ShowCalculation(int row) {
   m_list->SelectRow(row);
+  m_summary->SelectCalculation(row);
   if (row < 0 || static_cast<std::size_t>(row) >= m_project.calculations.size()) {
     m_output->ShowLines({}, QString());
     m_note->ShowNote(QString());

@@ -97,7 +97,8 @@ ProjectView& ProjectWorkspace::View() {
   for (const ViewTool& tool : ViewTools()) general.push_back(m_frame.CommandAction(tool.addCommand));
   std::vector<QAction*> onRow;
   for (int id : kRowCommands) onRow.push_back(id == 0 ? nullptr : m_frame.CommandAction(id));
-  m_view = new ProjectView(m_ui, m_printer, general, onRow, &m_frame);
+  m_view = new ProjectView(m_ui, m_printer, general, onRow, m_frame.CommandAction(ID_VIEW_SUMMARY),
+                           m_frame.CommandAction(ID_VIEW_SUMMARY_INSTEAD), &m_frame);
   m_frame.AddClient(m_view);
   m_view->List()->SetRowChosen([this](int row) {
     m_document.SetSelectedRow(row);
@@ -146,6 +147,11 @@ void ProjectWorkspace::ConnectCommands() {
                    [this] { OnEditCut(); });
   QObject::connect(m_frame.CommandAction(ID_EDIT_PASTE), &QAction::triggered, &m_frame,
                    [this] { OnEditPaste(); });
+  for (int id : {ID_VIEW_SUMMARY, ID_VIEW_SUMMARY_INSTEAD}) {
+    QAction* toggle = m_frame.CommandAction(id);
+    toggle->setCheckable(true);
+    QObject::connect(toggle, &QAction::toggled, &m_frame, [this] { UpdateCommands(); });
+  }
   QObject::connect(m_frame.CommandAction(ID_FILE_EXPORT_BOOK), &QAction::triggered, &m_frame,
                    [this] { OnExportBook(); });
   QUndoStack& undo = m_document.UndoStack();
@@ -166,6 +172,9 @@ void ProjectWorkspace::UpdateCommands() {
     m_frame.CommandAction(id)->setEnabled(selected);
   m_frame.CommandAction(ID_EDIT_PASTE)->setEnabled(m_open && m_clipboardHoldsCalculations);
   m_frame.CommandAction(ID_PROJECT_LINK_FLOW)->setEnabled(m_open && m_editor->CanLinkFlow());
+  QAction* summary = m_frame.CommandAction(ID_VIEW_SUMMARY);
+  summary->setEnabled(m_open);
+  m_frame.CommandAction(ID_VIEW_SUMMARY_INSTEAD)->setEnabled(m_open && summary->isChecked());
   m_frame.CommandAction(ID_PROJECT_MOVE_UP)->setEnabled(m_open && m_editor->CanMoveUp());
   m_frame.CommandAction(ID_PROJECT_MOVE_DOWN)->setEnabled(m_open && m_editor->CanMoveDown());
   const QUndoStack& undo = m_document.UndoStack();
@@ -422,11 +431,12 @@ void ProjectWorkspace::OnFilePrintPreview() {
 
 void ProjectWorkspace::OnExportBook() {
   if (!m_open) return;
-  const std::optional<std::string> written =
+  const BookCommands::Exported exported =
       m_book.Export(&m_frame, m_document.GetProject(), m_document.PathBytes());
-  if (!written) return;
+  if (exported.stopped) m_frame.StatusBar()->showMessage(ShellResString(IDS_STATUS_EXPORT_STOPPED));
+  if (!exported.path) return;
   if (m_exported == nullptr) m_exported = new ExportedFileNotice(*m_frame.StatusBar());
-  const QString path = QString::fromStdString(*written);
+  const QString path = QString::fromStdString(*exported.path);
   m_exported->Show(ShellResString(IDS_STATUS_EXPORTED).arg(path), path);
 }
 

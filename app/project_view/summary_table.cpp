@@ -1,5 +1,5 @@
 // The summary table: a model of the book's summary cells for one tool, sorted through a proxy
-// on a key that makes a number compare as a number.
+// on a key that makes a number compare as a number; what leaves it is the table of cases.
 #include "app/project_view/summary_table.h"
 
 #include <QAction>
@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -22,6 +24,7 @@
 #include "platform/core/text_file.h"
 #include "platform/gui/cwnd.h"
 #include "platform/gui/ui_service.h"
+#include "project/case_table.h"
 #include "res/string_table.h"
 
 namespace {
@@ -51,6 +54,12 @@ QString CsvField(const QString& text) {
 QString PastedCell(QString text) {
   for (QChar breaking : {u'\t', u'\r', u'\n'}) text.replace(breaking, u' ');
   return text;
+}
+
+QStringList Texts(const std::vector<std::string>& cells) {
+  QStringList texts;
+  for (const std::string& cell : cells) texts.push_back(QString::fromStdString(cell));
+  return texts;
 }
 
 }  // namespace
@@ -93,9 +102,35 @@ SummaryTable::SummaryTable(UiService& ui, QWidget* parent) : QWidget(parent), m_
   connect(m_export, &QAction::triggered, this, [this] { ExportCsv(); });
   connect(m_tools, &QComboBox::activated, this, [this](int tool) { ChooseTool(tool); });
   connect(m_table, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
-    const int calculation = index.siblingAtColumn(0).data(kCalculationRole).toInt();
-    if (m_opened) m_opened(calculation);
+    if (m_opened) m_opened(CalculationAt(index.row()));
   });
+  connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid() && m_chosen) m_chosen(CalculationAt(current.row()));
+          });
+}
+
+int SummaryTable::CalculationAt(int viewRow) const {
+  return m_sorted->index(viewRow, 0).data(kCalculationRole).toInt();
+}
+
+QSize SummaryTable::sizeHint() const {
+  const int width = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                    m_table->verticalScrollBar()->sizeHint().width();
+  return {std::max(width, QWidget::sizeHint().width()), QWidget::sizeHint().height()};
+}
+
+void SummaryTable::SelectCalculation(int calculation) {
+  const QSignalBlocker blocker(m_table->selectionModel());
+  for (int row = 0; row < m_sorted->rowCount(); ++row) {
+    if (CalculationAt(row) != calculation) continue;
+    const QModelIndex index = m_sorted->index(row, 0);
+    m_table->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_table->scrollTo(index);
+    return;
+  }
+  m_table->selectionModel()->clear();
 }
 
 void SummaryTable::ShowProject(const Project& project, const std::vector<CalculationRun>& runs) {
@@ -139,13 +174,14 @@ void SummaryTable::Fill() {
 }
 
 std::vector<QStringList> SummaryTable::Lines(const std::vector<int>& viewRows) const {
-  std::vector<QStringList> lines(1);
-  for (int column = 0; column < m_sorted->columnCount(); ++column)
-    lines.front().push_back(m_sorted->headerData(column, Qt::Horizontal).toString());
+  const ProjectTool& tool = ProjectTools()[static_cast<std::size_t>(ChosenTool())];
+  std::vector<QStringList> lines{Texts(CaseTableHeader(tool))};
   for (int row : viewRows) {
-    QStringList& line = lines.emplace_back();
-    for (int column = 0; column < m_sorted->columnCount(); ++column)
-      line.push_back(m_sorted->index(row, column).data().toString());
+    const std::size_t i = static_cast<std::size_t>(CalculationAt(row));
+    const Calculation& calculation = m_project.calculations[i];
+    const CaseOutcome outcome = ViewToolOf(calculation).caseOutcome(m_runs[i]);
+    lines.push_back(Texts(CaseTableCells(tool, static_cast<long long>(i) + 1, calculation,
+                                         m_runs[i], outcome)));
   }
   return lines;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "project/calculation_run.h"
+#include "project/case_table.h"
 #include "project/project.h"
 
 class CWnd;
@@ -28,6 +29,8 @@ struct ViewTool {
   // What the run warns of, one line each: a failure, a warning, a design rule it breaks; none
   // for a clean run. The list marks a row that has any.
   QStringList (*notes)(const CalculationRun& run);
+  // The run's warnings and failure as the row of a table of cases gives them.
+  CaseOutcome (*caseOutcome)(const CalculationRun& run);
   // The lines of the calculation's output, without line ends.
   QStringList (*outputLines)(const Calculation& calculation, const CalculationRun& run);
 

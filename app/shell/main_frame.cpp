@@ -94,7 +94,9 @@ constexpr std::array kDisabledCommands{
     ID_EDIT_PASTE,          ID_NEXT_PANE,          ID_PREV_PANE,         ID_PROJECT_ADD_HOTWATER,
     ID_PROJECT_ADD_ORIFICE, ID_PROJECT_ADD_DEMAND, ID_PROJECT_LINK_FLOW, ID_PROJECT_EDIT,
     ID_PROJECT_DUPLICATE,   ID_PROJECT_RENAME,     ID_PROJECT_DELETE,    ID_PROJECT_MOVE_UP,
-    ID_PROJECT_MOVE_DOWN,   ID_PROJECT_INFO,       ID_FILE_EXPORT_BOOK};
+    ID_PROJECT_MOVE_DOWN,   ID_PROJECT_INFO,       ID_FILE_EXPORT_BOOK,
+    // The summary table's toggles.
+    ID_VIEW_SUMMARY,        ID_VIEW_SUMMARY_INSTEAD};
 
 // The local file a drag carries, if it carries exactly one thing and that is a local file: its
 // path as the bytes the URL's percent-encoding holds, so that a name that is not UTF-8 stays

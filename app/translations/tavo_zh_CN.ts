@@ -796,6 +796,54 @@ Overwrite those changes with this project?</source>
         <translation>计算书已导出到 “%1”</translation>
     </message>
     <message>
+        <source>Exporting the calculation book...</source>
+        <translation>正在导出计算书…</translation>
+    </message>
+    <message>
+        <source>Laying out calculation %1 of %2</source>
+        <translation>正在排版第 %1 项计算，共 %2 项</translation>
+    </message>
+    <message>
+        <source>Drawing page %1 of %2</source>
+        <translation>正在绘制第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Export of the calculation book stopped: no file was written</source>
+        <translation>计算书的导出已停止：没有写入文件</translation>
+    </message>
+    <message>
+        <source>Preparing the print preview...</source>
+        <translation>正在准备打印预览…</translation>
+    </message>
+    <message>
+        <source>Print Preview of the Calculation Book</source>
+        <translation>计算书打印预览</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation>适合宽度(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Whole Pa&amp;ge</source>
+        <translation>整页(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
         <source>Deleted &quot;%1&quot;</source>
         <translation>已删除 “%1”</translation>
     </message>
@@ -1090,8 +1138,36 @@ Keep them?</source>
         <translation>已复制 “%1”</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; pasted from the Clipboard</source>
+        <translation>已粘贴 “%1”</translation>
+    </message>
+    <message>
+        <source>%1 calculations pasted from the Clipboard</source>
+        <translation>已粘贴 %1 项计算</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; cut to the Clipboard</source>
         <translation>已剪切 “%1”</translation>
+    </message>
+    <message>
+        <source>S&amp;ummary Table</source>
+        <translation>汇总表(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Summary &amp;Instead of List</source>
+        <translation>汇总表代替列表(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Show or hide the summary table of one tool&apos;s calculations beside the list
+Summary Table</source>
+        <translation>在计算列表旁显示或隐藏一种计算的汇总表
+汇总表</translation>
+    </message>
+    <message>
+        <source>Show the summary table in place of the list
+Summary Instead of List</source>
+        <translation>用汇总表代替计算列表
+汇总表代替列表</translation>
     </message>
 </context>
 </TS>

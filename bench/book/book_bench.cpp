@@ -12,39 +12,16 @@
 #include "app/book/book_layout.h"
 #include "app/book/book_pdf.h"
 #include "app/book/book_pdf_navigation.h"
+#include "bench/book/book_bench_project.h"
 #include "book/book_composer.h"
 #include "book/docx_parts.h"
 #include "book/docx_writer.h"
 #include "book/zip_package.h"
-#include "hotwater/hot_water_design.h"
-#include "orifice/orifice_plate_design.h"
 
 namespace {
 
-Project HundredCalculations() {
-  Project p;
-  p.info.projectName = "某市第一人民医院新院区";
-  for (int i = 0; i < 100; ++i) {
-    Calculation c;
-    c.name = "计算" + std::to_string(i + 1);
-    if (i % 3 == 2) {
-      c.inputs = OrificePlateDesign{};
-      ApplyOpeningValues(c.As<OrificePlateDesign>());
-      c.As<OrificePlateDesign>().m_solveFor = i % 2;
-      c.As<OrificePlateDesign>().m_orificeDiameter = 58.05f;
-    } else {
-      ApplyOpeningValues(c.As<HotWaterInputs>().design);
-      c.As<HotWaterInputs>().design.m_maxHourlyFlow = 5.0f + i;
-      c.As<HotWaterInputs>().design.m_mediumKind = i % 2;
-      c.As<HotWaterInputs>().design.m_heaterKind = (i / 2) % 2;
-    }
-    p.calculations.push_back(c);
-  }
-  return p;
-}
-
 const Project& TheProject() {
-  static const Project project = HundredCalculations();
+  static const Project project = BookBenchProject(100);
   return project;
 }
 

@@ -1,7 +1,8 @@
 // tavo_screenshots: the pictures of the README and the manual, taken from the program itself.
 // Starts the application as tavo does, on the project file given, and saves PNG files into the
 // folder given: the start page, the main window with the project, and each tool's dialog and the
-// project information as the commands open them, each after its 计算.
+// project information as the commands open them, each after its 计算; the summary table beside
+// the list.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -13,7 +14,11 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/project_view/project_view.h"
+#include "app/project_view/project_workspace.h"
+#include "app/project_view/summary_table.h"
 #include "app/shell/main_frame.h"
+#include "app/shell/single_doc_template.h"
 #include "app/shell/shell_translation.h"
 #include "app/shell/tavo_app.h"
 #include "res/demand_template.h"
@@ -97,7 +102,19 @@ bool SaveNotedRows(CMainFrame& frame, const QDir& folder) {
   return false;
 }
 
-bool Project(const char* project, const QDir& folder) {
+// The plates' summary table beside the list, the marked plate chosen in both.
+bool SaveSummaryBeside(CTavoApp& app, const QDir& folder) {
+  CMainFrame& frame = *app.MainFrame();
+  QAction* toggle = frame.CommandAction(ID_VIEW_SUMMARY);
+  toggle->trigger();
+  app.DocTemplate().Workspace().View().Summary()->ChooseTool(1);
+  SelectRow(frame, kNotedRow);
+  const bool saved = Save(&frame, folder, "summary-beside.png");
+  toggle->trigger();
+  return saved;
+}
+
+bool ProjectWindows(const char* project, const QDir& folder) {
   CTavoApp app;
   if (!app.InitInstance({"tavo", project})) return false;
   CMainFrame& frame = *app.MainFrame();
@@ -106,6 +123,7 @@ bool Project(const char* project, const QDir& folder) {
   bool ok = Save(&frame, folder, "main-window.png");
   SelectRow(frame, kNotedRow);
   ok = SaveNotedRows(frame, folder) && ok;
+  ok = SaveSummaryBeside(app, folder) && ok;
   SelectRow(frame, kHotWaterRow);
   ok = SaveModal(frame, ID_PROJECT_EDIT, IDC_HOTWATER_CALCULATE, folder, "hot-water-dialog.png") && ok;
   SelectRow(frame, kDemandRow);
@@ -129,6 +147,6 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "tavo_screenshots: could not make the folder %s\n", argv[2]);
     return EXIT_FAILURE;
   }
-  const bool ok = StartPage(folder) && Project(argv[1], folder);
+  const bool ok = StartPage(folder) && ProjectWindows(argv[1], folder);
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -114,6 +114,8 @@ TEST_F(CalculationClipboardTest, ACopyPastesInAnotherWindowFieldForField) {
   EXPECT_EQ(Second().GetProject().calculations, std::vector<Calculation>{copied});
   EXPECT_EQ(Second().SelectedRow(), 0);
   EXPECT_EQ(Second().UndoStack().undoText(), Text(IDS_UNDO_PASTE, copied.name));
+  EXPECT_EQ(m_second->MainFrame()->StatusBar()->currentMessage(),
+            Text(IDS_STATUS_PASTED, copied.name));
   // Once more: after the current row, under the name of a copy.
   SecondCommand(ID_EDIT_PASTE);
   const Project& second = Second().GetProject();
@@ -148,6 +150,7 @@ TEST_F(CalculationClipboardTest, SeveralPasteAfterTheCurrentRowAsOneStep) {
   EXPECT_EQ(List().CurrentRow(), 4);
   EXPECT_EQ(UndoSteps(), 1);
   EXPECT_EQ(Document()->UndoStack().undoText(), ShellResString(IDS_UNDO_PASTE_MANY).arg(3));
+  EXPECT_EQ(Status(), ShellResString(IDS_STATUS_PASTED_MANY).arg(3));
   Command(ID_EDIT_UNDO);
   EXPECT_EQ(Shown(), before);
   // With no calculation selected they go at the end.

@@ -2,6 +2,7 @@
 // and no other, and shows once in the JSON and once in the readable form.
 #include "cli/field_table.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -9,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/demand_command.h"
 #include "cli/hot_water_command.h"
 #include "cli/orifice_command.h"
+#include "project/project_tool.h"
 #include "tests/cli/json_text.h"
 
 namespace {
@@ -178,3 +181,37 @@ TEST(FieldTable, TheJsonAndTheReadableFormShowEveryRowOnce) {
 }
 
 }  // namespace
+
+// The batch's columns are the project tool's: each input's column is its option without the
+// "--", in the table's order, with the option's words; each result column is a row with the
+// same unit, or a unit of the case's own in both (the orifice's results are inputs too).
+template <class Request>
+void ExpectColumnsAreTheOptions(std::string_view tool, std::span<const Field<Request>> fields) {
+  SCOPED_TRACE(tool);
+  const CaseColumns& columns = ProjectToolNamed(tool)->caseColumns;
+  std::vector<const Field<Request>*> inputs;
+  for (const Field<Request>& field : fields) {
+    if (field.role == FieldRole::Input) inputs.push_back(&field);
+  }
+  ASSERT_EQ(columns.inputs.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const CaseInput& column = columns.inputs[i];
+    SCOPED_TRACE(column.column);
+    EXPECT_EQ("--" + std::string(column.column), inputs[i]->option.name);
+    EXPECT_EQ(column.key, inputs[i]->key);
+    EXPECT_TRUE(std::ranges::equal(column.keywords, inputs[i]->option.keywords));
+  }
+  for (const CaseResult& column : columns.results) {
+    SCOPED_TRACE(column.key);
+    const Field<Request>* result = FindField(fields, column.key);
+    ASSERT_TRUE(result != nullptr && result->role != FieldRole::Setting);
+    EXPECT_EQ(column.unit, result->unit);
+    EXPECT_EQ(column.unitOf == nullptr, result->unitOf == nullptr);
+  }
+}
+
+TEST(FieldTable, TheBatchColumnsAreTheOptionsAndResultsOfTheTable) {
+  ExpectColumnsAreTheOptions<HotWaterRequest>("hotwater", HotWaterFields());
+  ExpectColumnsAreTheOptions<OrificeRequest>("orifice", OrificeFields());
+  ExpectColumnsAreTheOptions<DemandRequest>("hotwater-demand", DemandFields());
+}
