@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -307,7 +308,20 @@ constexpr const char kSaveDialog[] =
     "platform/gui/qt_ui_service.cpp QtUiService::ShowSaveFile DoModal";
 constexpr const char kNoPrinter[] =
     "app/report_view/printer_settings.cpp PrinterSettings::PrinterOrMessage MessageBox";
+constexpr const char kPrintBook[] =
+    "app/book/book_commands.cpp BookCommands::PrintBook ExecPrintDialog";
 constexpr const char kNotAFolder[] = "/no/such/folder/";
+
+// Hundreds of calculations: long enough a book for its progress to show.
+Project LargeProject() {
+  Project large;
+  for (int copy = 0; copy < 100; ++copy) {
+    for (const Calculation& calculation : ExampleProject().calculations) {
+      large.calculations.push_back(calculation);
+    }
+  }
+  return large;
+}
 
 const Box kBoxes[] = {
     // The tools' dialogs, on their own and in a project.
@@ -555,17 +569,33 @@ const Box kBoxes[] = {
        SaveAnswer("书.docx")(t);
      },
      Command(ID_FILE_EXPORT_BOOK)},
+    {"the progress of a long export",
+     {"app/book/sliced_work.cpp SlicedWork::Run QProgressDialog"},
+     0,
+     [](BoxOwnerTest& t) {
+       t.Open(LargeProject());
+       SaveAnswer("书.docx")(t);
+     },
+     Command(ID_FILE_EXPORT_BOOK)},
     {"printing the book",
-     {"app/book/book_commands.cpp BookCommands::Print ExecPrintDialog", kNoPrinter},
+     {kPrintBook, kNoPrinter},
      0,
      Nothing,
      Command(ID_FILE_PRINT),
      Shown::kSystemsOwnToPrint},
     {"the book's print preview",
-     {"app/book/book_commands.cpp BookCommands::Preview ExecPreview"},
+     {"app/book/book_commands.cpp BookCommands::Preview exec"},
      0,
      Nothing,
      Command(ID_FILE_PRINT_PREVIEW)},
+    {"printing from the book's print preview",
+     {kPrintBook, kNoPrinter},
+     ID_FILE_PRINT_PREVIEW,
+     Nothing,
+     [](BoxOwnerTest&, QWidget* preview) {
+       preview->findChild<QToolBar*>()->actions()[0]->trigger();
+     },
+     Shown::kSystemsOwnToPrint},
     // A report's.
     {"the report's save dialog",
      {"app/shell/single_doc_template.cpp CSingleDocTemplate::DoSave ChooseSaveFile", kSaveDialog},
@@ -626,17 +656,23 @@ const Box kBoxes[] = {
      }},
 };
 
-// Opened through the program's own calls without a place of their own in the table.
+// The parts that show the boxes the rows above open, with no place of their own in the table.
 const char* const kWhatOpensThem[] = {
-    // CDialog's MessageBox, through which a tool's dialog shows its messages (rows above).
-    kDialogMessage,
-    // QtUiService's save dialog, behind every ChooseSaveFile (rows above).
-    kSaveDialog,
+    kDialogMessage,  // a tool's dialog's messages
+    kSaveDialog,     // every ChooseSaveFile
+    "platform/gui/cfile_dialog.cpp CFileDialog::DoModal exec",
+    "platform/gui/cdialog.cpp CDialog::DoModal exec",
+    "platform/gui/column_text_box.cpp ShowColumnTextBox exec",
+    "platform/gui/qt_ui_service.cpp ShowBox exec",
+    "platform/gui/qt_ui_service.cpp QtUiService::ShowChoice exec",
+    "app/report_view/print/qt_report_printing.cpp QtReportPrinting::ExecPrintDialog exec",
+    "app/report_view/print/qt_report_printing.cpp QtReportPrinting::ExecPreview exec",
+    "app/report_view/print/qt_report_printing.cpp QtReportPrinting::ExecPageSetup exec",
 };
 
 // Two that the test cannot bring about: a printer that refuses a job it accepted.
 const char* const kNotOpenedHere[] = {
-    "app/book/book_commands.cpp BookCommands::Print MessageBox",
+    "app/book/book_commands.cpp BookCommands::PrintBook MessageBox",
     "app/report_view/tavo_view.cpp CTavoView::OnFilePrint MessageBox",
 };
 
