@@ -214,6 +214,7 @@ inline constexpr int IDS_PROGRESS_LAYING_OUT = 521;
 inline constexpr int IDS_PROGRESS_DRAWING = 522;
 inline constexpr int IDS_STATUS_EXPORT_STOPPED = 523;
 inline constexpr int IDS_PREPARING_PREVIEW = 524;
+inline constexpr int IDS_PROGRESS_FINISHING = 533;
 // The book's print preview: its caption, its toolbar's commands and the page it shows.
 inline constexpr int IDS_BOOK_PREVIEW_CAPTION = 525;
 inline constexpr int IDS_BOOK_PREVIEW_PRINT = 526;

@@ -271,6 +271,7 @@ inline constexpr StringResource StringTable[]{
     {IDS_PROGRESS_DRAWING, TAVO_TRANSLATE_NOOP("Shell", "Drawing page %1 of %2")},
     {IDS_STATUS_EXPORT_STOPPED, TAVO_TRANSLATE_NOOP("Shell", "Export of the calculation book stopped: no file was written")},
     {IDS_PREPARING_PREVIEW, TAVO_TRANSLATE_NOOP("Shell", "Preparing the print preview...")},
+    {IDS_PROGRESS_FINISHING, TAVO_TRANSLATE_NOOP("Shell", "Finishing the file...")},
     {IDS_BOOK_PREVIEW_CAPTION, TAVO_TRANSLATE_NOOP("Shell", "Print Preview of the Calculation Book")},
     {IDS_BOOK_PREVIEW_PRINT, TAVO_TRANSLATE_NOOP("Shell", "&Print...")},
     {IDS_BOOK_PREVIEW_FIT_WIDTH, TAVO_TRANSLATE_NOOP("Shell", "Fit &Width")},

@@ -40,8 +40,15 @@ SlicedWork::Progress LayingOutProgress(std::size_t done, std::size_t total) {
 }
 
 SlicedWork::Progress ExportProgress(const BookFileJob& job) {
-  if (job.CurrentStage() == BookFileJob::Stage::Drawing)
-    return Progress(IDS_PROGRESS_DRAWING, job.Done(), job.Total());
+  switch (job.CurrentStage()) {
+    case BookFileJob::Stage::Drawing:
+      return Progress(IDS_PROGRESS_DRAWING, job.Done(), job.Total());
+    case BookFileJob::Stage::Finishing:
+    case BookFileJob::Stage::Finished:
+      return {ShellResString(IDS_PROGRESS_FINISHING), job.Done(), job.Total()};
+    case BookFileJob::Stage::LayingOut:
+      break;
+  }
   return LayingOutProgress(job.Done(), job.Total());
 }
 

@@ -1,5 +1,5 @@
-// A chapter or a page is the least step; the file's finish (the PDF's navigation, Word's
-// package) is one step at the end.
+// A chapter or a page is the least step; the PDF's finish (its navigation, whose font work stays
+// on the GUI thread) is one step at the end, Word's package a thread's work waited for in steps.
 #include "app/book/book_file_job.h"
 
 #include <QPdfWriter>
@@ -18,6 +18,7 @@ BookFileJob::BookFileJob(Book book, bool docx)
 BookFileJob::~BookFileJob() = default;
 
 std::size_t BookFileJob::Done() const {
+  // The layout is read only, while Word's package is being made from it.
   return m_stage == Stage::Drawing ? m_painter->Painted() : m_layout.ChaptersLaidOut();
 }
 
@@ -32,13 +33,24 @@ bool BookFileJob::Step(std::chrono::steady_clock::duration slice) {
       case Stage::LayingOut:
         if (!m_layout.LayOutFor(end - std::chrono::steady_clock::now())) break;
         if (m_docx) {
-          FinishFile();
+          m_stage = Stage::Finishing;
+          m_package = std::async(std::launch::async,
+                                 [this] { return DocxPackage(m_book, m_layout.ChapterPages()); });
         } else {
           StartDrawing();
         }
         break;
       case Stage::Drawing:
         DrawPage();
+        // A turn of the window's events first, to say that the file is being finished.
+        if (m_stage == Stage::Finishing) return true;
+        break;
+      case Stage::Finishing:
+        if (m_docx) {
+          FinishDocx(end);
+        } else {
+          FinishPdf();
+        }
         break;
       case Stage::Finished:
         return false;
@@ -70,15 +82,17 @@ void BookFileJob::DrawPage() {
     return;
   }
   m_characters.Add(m_layout, m_book, page);
-  if (m_painter->Finished()) FinishFile();
+  if (m_painter->Finished()) m_stage = Stage::Finishing;
 }
 
-void BookFileJob::FinishFile() {
+void BookFileJob::FinishDocx(std::chrono::steady_clock::time_point end) {
+  if (m_package.wait_until(end) != std::future_status::ready) return;
+  m_bytes = m_package.get();
   m_stage = Stage::Finished;
-  if (m_docx) {
-    m_bytes = DocxPackage(m_book, m_layout.ChapterPages());
-    return;
-  }
+}
+
+void BookFileJob::FinishPdf() {
+  m_stage = Stage::Finished;
   m_painter.reset();
   m_writer.reset();
   m_buffer.close();

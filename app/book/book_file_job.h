@@ -1,12 +1,13 @@
 // BookFileJob: the bytes of a book's PDF or Word file made a step at a time: its chapters laid
 // out, a PDF's pages drawn, then the file finished, so that a window goes on between the steps
-// and may stop the work.
+// and may stop the work. Word's package, which needs no font, is made on a thread of its own.
 #pragma once
 
 #include <QBuffer>
 #include <QByteArray>
 #include <chrono>
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ class QPdfWriter;
 
 class BookFileJob {
 public:
-  enum class Stage : unsigned char { LayingOut, Drawing, Finished };
+  enum class Stage : unsigned char { LayingOut, Drawing, Finishing, Finished };
 
   BookFileJob(Book book, bool docx);
   ~BookFileJob();
@@ -32,7 +33,7 @@ public:
   void Finish();
 
   Stage CurrentStage() const { return m_stage; }
-  // Chapters laid out or pages drawn, by the stage, of how many.
+  // Chapters laid out or pages drawn, by the stage, of how many (all chapters once finishing).
   std::size_t Done() const;
   std::size_t Total() const;
 
@@ -44,7 +45,9 @@ public:
 private:
   void StartDrawing();
   void DrawPage();
-  void FinishFile();
+  void FinishPdf();
+  // Waits for Word's package until `end`.
+  void FinishDocx(std::chrono::steady_clock::time_point end);
 
   Book m_book;
   bool m_docx;
@@ -55,6 +58,7 @@ private:
   QBuffer m_buffer;
   std::unique_ptr<QPdfWriter> m_writer;
   std::unique_ptr<BookPagePainter> m_painter;
+  std::future<std::optional<std::string>> m_package;  // waited for when destroyed
   std::optional<std::string> m_bytes;
   std::string m_notice;
 };

@@ -193,15 +193,22 @@ std::vector<BookLayout::Line> BookLayout::Wrap(const QString& text, BookFont fon
   return lines;
 }
 
+const std::vector<BookLayout::Line>& BookLayout::WrapOnce(const QString& text, BookFont font,
+                                                          double width) const {
+  WrapKey key{text, font, width};
+  const auto known = m_wrapped.find(key);
+  if (known != m_wrapped.end()) return known->second;
+  return m_wrapped.emplace(std::move(key), Wrap(text, font, width)).first->second;
+}
+
 std::vector<BookLayout::Line> BookLayout::Paragraphs(const QString& text, BookFont font,
                                                      double width) const {
   // A line end in the user's text begins a new line, as in the Word document.
   std::vector<Line> lines;
   int start = 0;
   for (const QString& paragraph : text.split(u'\n')) {
-    for (Line& line : Wrap(paragraph, font, width)) {
-      line.start += start;
-      lines.push_back(std::move(line));
+    for (const Line& line : WrapOnce(paragraph, font, width)) {
+      lines.push_back({line.start + start, line.text});
     }
     start += static_cast<int>(paragraph.size()) + 1;
   }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <array>
 #include <chrono>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -96,6 +98,9 @@ private:
   void Ensure(double height);
   double LineHeight(BookFont font) const;
   std::vector<Line> Wrap(const QString& text, BookFont font, double width) const;
+  // Wrap's lines, each text wrapped once in a font and width: a book says much the same in
+  // every chapter.
+  const std::vector<Line>& WrapOnce(const QString& text, BookFont font, double width) const;
   std::vector<Line> Paragraphs(const QString& text, BookFont font, double width) const;
   void Lines(const BookBlock& block, BookFont font, double indent, double spaceBefore,
              double spaceAfter, int flags = 0);
@@ -131,6 +136,8 @@ private:
   std::vector<int> m_chapterPages;
   std::vector<std::pair<std::size_t, std::size_t>> m_contentsNumbers;  // page, text
   std::vector<OutlineEntry> m_outline;
+  using WrapKey = std::tuple<QString, BookFont, double>;
+  mutable std::map<WrapKey, std::vector<Line>> m_wrapped;
 };
 
 // The running header's and the footer's texts of page `index`; none on the cover.

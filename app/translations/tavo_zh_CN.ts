@@ -816,6 +816,10 @@ Overwrite those changes with this project?</source>
         <translation>正在准备打印预览…</translation>
     </message>
     <message>
+        <source>Finishing the file...</source>
+        <translation>正在生成文件…</translation>
+    </message>
+    <message>
         <source>Print Preview of the Calculation Book</source>
         <translation>计算书打印预览</translation>
     </message>

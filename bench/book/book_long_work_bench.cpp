@@ -3,6 +3,9 @@
 //   preview-qt N    Qt's print preview as the book had it: every page painted before it shows
 //   preview N       the book laid out in slices, then its preview with the pages in sight drawn
 //   export N        the PDF made in slices as the window makes it
+//   export-docx N   the same of the Word document
+//   export-whole N  the PDF made at once, as the command line makes it: the yardstick of the
+//                   slices' cost
 // Each prints its time to the first page shown (or to the file made) and the longest slice the
 // GUI thread spent without returning to its events.
 // Run offscreen, e.g.:
@@ -65,17 +68,21 @@ void Preview(const Book& book, QElapsedTimer& clock) {
               clock.elapsed(), layout.Pages().size(), view.PagesDrawn(), longest);
 }
 
-void Export(Book book, QElapsedTimer& clock) {
+void Export(Book book, bool docx, bool whole, QElapsedTimer& clock) {
   RepairBookText(book);
-  BookFileJob job(std::move(book), false);
+  BookFileJob job(std::move(book), docx);
   qint64 longest = 0;
-  for (bool more = true; more;) {
+  if (whole) {
+    job.Finish();
+    longest = clock.elapsed();
+  }
+  for (bool more = !whole; more;) {
     QElapsedTimer slice;
     slice.start();
     more = job.Step(kSlice);
     longest = std::max(longest, slice.elapsed());
   }
-  std::printf("PDF of %zu bytes made after %lld ms; longest slice %lld ms\n",
+  std::printf("%s of %zu bytes made after %lld ms; longest slice %lld ms\n", docx ? "Word" : "PDF",
               job.Bytes() ? job.Bytes()->size() : 0, clock.elapsed(), longest);
 }
 
@@ -84,7 +91,9 @@ void Export(Book book, QElapsedTimer& clock) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s preview-qt|preview|export CALCULATIONS\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s preview-qt|preview|export|export-docx|export-whole CALCULATIONS\n",
+                 argv[0]);
     return 2;
   }
   const Project project = BookBenchProject(std::atoi(argv[2]));
@@ -96,7 +105,8 @@ int main(int argc, char* argv[]) {
   } else if (std::strcmp(argv[1], "preview") == 0) {
     Preview(book, clock);
   } else {
-    Export(std::move(book), clock);
+    Export(std::move(book), std::strcmp(argv[1], "export-docx") == 0,
+           std::strcmp(argv[1], "export-whole") == 0, clock);
   }
   return 0;
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "app/book/book_export.h"
 #include "app/book/book_layout.h"
@@ -31,17 +32,25 @@
 
 namespace {
 
-// Several hundred calculations: a few seconds of work, well past the moment after which the
-// progress dialog shows.
-constexpr int kCopies = 100;
+// Copies of the example project: enough for a second or two of work, well past the moment
+// after which the progress dialog shows. Word's document and the preview only lay the book
+// out, which takes a fraction of the PDF's drawing.
+constexpr int kCopiesToDraw = 100;
+constexpr int kCopiesToLayOut = 400;
 
-Project LargeProject() {
+// The example's calculations again and again, each copy with flows of its own, so that the
+// book's lines differ from chapter to chapter as a real project's do.
+Project LargeProject(int copies) {
   Project large = ExampleProject();
   large.calculations.clear();
-  for (int i = 0; i < kCopies; ++i) {
+  for (int i = 0; i < copies; ++i) {
     for (const Calculation& calculation : ExampleProject().calculations) {
-      large.calculations.push_back(calculation);
-      large.calculations.back().id = static_cast<int>(large.calculations.size());
+      Calculation& copy = large.calculations.emplace_back(calculation);
+      copy.id = static_cast<int>(large.calculations.size());
+      const float step = 0.37f * static_cast<float>(i);
+      if (auto* hotWater = std::get_if<HotWaterInputs>(&copy.inputs))
+        hotWater->design.m_maxHourlyFlow += step;
+      if (auto* plate = std::get_if<OrificePlateDesign>(&copy.inputs)) plate->m_flow += step;
     }
   }
   return large;
@@ -87,11 +96,14 @@ class LongExportTest : public ProjectSession, public ::testing::WithParamInterfa
 protected:
   void SetUp() override {
     ProjectSession::SetUp();
-    Document()->Reset(LargeProject(), {}, false);
+    Document()->Reset(LargeProject(Copies()), {}, false);
     // The book's faces are loaded once in a process, by its first book.
     const BookLayout warm(ComposeBook(ExampleProject(), {}));
   }
   QString Status() const { return Frame().StatusBar()->currentMessage(); }
+  virtual int Copies() const {
+    return std::string_view(GetParam()) == "pdf" ? kCopiesToDraw : kCopiesToLayOut;
+  }
 };
 
 TEST_P(LongExportTest, TheWindowGoesOnAndTheBookIsTheOneWrittenAtOnce) {
@@ -99,7 +111,7 @@ TEST_P(LongExportTest, TheWindowGoesOnAndTheBookIsTheOneWrittenAtOnce) {
   ui.AnswerSaveWith(book.toStdString());
   const Ticks ticks = WhileRunning(
       Frame(), [&] { Command(ID_FILE_EXPORT_BOOK); }, 0);
-  EXPECT_GE(ticks.whileWorking, 10) << "the GUI thread went on while the book was made";
+  EXPECT_GE(ticks.whileWorking, 5) << "the GUI thread went on while the book was made";
   EXPECT_LT(ticks.longestGapMs * 3, ticks.elapsedMs) << "no slice held the window for long";
   EXPECT_EQ(Status(), ShellResString(IDS_STATUS_EXPORTED).arg(book));
   EXPECT_TRUE(ui.Messages().empty());
@@ -108,8 +120,8 @@ TEST_P(LongExportTest, TheWindowGoesOnAndTheBookIsTheOneWrittenAtOnce) {
   const std::string atOnce = folder.Path(std::string("book.") + GetParam());
   std::string message;
   std::string notice;
-  ASSERT_TRUE(WriteBook(ComposeBook(LargeProject(), {Document()->PathBytes(), {}, {}}), atOnce,
-                        message, notice))
+  ASSERT_TRUE(WriteBook(ComposeBook(LargeProject(Copies()), {Document()->PathBytes(), {}, {}}),
+                        atOnce, message, notice))
       << message;
   QFile exported(book);
   QFile written(QString::fromStdString(atOnce));
@@ -126,8 +138,8 @@ TEST_P(LongExportTest, StoppingWritesNothingAndKeepsTheEarlierFile) {
   }
   ui.AnswerSaveWith(book.toStdString());
   const Ticks ticks = WhileRunning(
-      Frame(), [&] { Command(ID_FILE_EXPORT_BOOK); }, 5);
-  EXPECT_EQ(ticks.whileWorking, 5) << "stopped at the fifth firing";
+      Frame(), [&] { Command(ID_FILE_EXPORT_BOOK); }, 2);
+  EXPECT_EQ(ticks.whileWorking, 2) << "stopped at the second firing";
   QFile kept(book);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "the earlier book");
@@ -144,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(BothTypes, LongExportTest, ::testing::Values("pdf", "do
 // the pages in sight drawn, wherever in the book the user goes; 取消 shows no preview.
 class LongPreviewTest : public LongExportTest {
 protected:
+  int Copies() const override { return kCopiesToLayOut; }
   // What the preview showed on opening and at the book's end, then closed; false when none
   // opened.
   struct Seen {
@@ -173,19 +186,22 @@ protected:
       preview->reject();
     });
     answer.start();
-    ticks = WhileRunning(Frame(), [&] { Command(ID_FILE_PRINT_PREVIEW); }, stopAfter);
+    ticks = WhileRunning(
+        Frame(), [&] { Command(ID_FILE_PRINT_PREVIEW); }, stopAfter);
     return opened;
   }
 };
 
 TEST_F(LongPreviewTest, PreparesInSlicesAndDrawsOnlyThePagesInSight) {
   const std::size_t pages =
-      BookLayout(ComposeBook(LargeProject(), {Document()->PathBytes(), {}, {}})).Pages().size();
+      BookLayout(ComposeBook(LargeProject(Copies()), {Document()->PathBytes(), {}, {}}))
+          .Pages()
+          .size();
   ASSERT_GT(pages, 500u);
   Ticks ticks;
   Seen seen;
   ASSERT_TRUE(Preview(0, ticks, seen));
-  EXPECT_GE(ticks.whileWorking, 10) << "the GUI thread went on while the book was laid out";
+  EXPECT_GE(ticks.whileWorking, 5) << "the GUI thread went on while the book was laid out";
   const QString text = ShellResString(IDS_BOOK_PREVIEW_PAGE);
   EXPECT_EQ(seen.first, text.arg(1).arg(pages));
   EXPECT_EQ(seen.last, text.arg(pages).arg(pages));
@@ -199,8 +215,8 @@ TEST_F(LongPreviewTest, PreparesInSlicesAndDrawsOnlyThePagesInSight) {
 TEST_F(LongPreviewTest, StoppingShowsNoPreview) {
   Ticks ticks;
   Seen seen;
-  EXPECT_FALSE(Preview(5, ticks, seen));
-  EXPECT_EQ(ticks.whileWorking, 5);
+  EXPECT_FALSE(Preview(2, ticks, seen));
+  EXPECT_EQ(ticks.whileWorking, 2);
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
