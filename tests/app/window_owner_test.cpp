@@ -312,12 +312,17 @@ constexpr const char kPrintBook[] =
     "app/book/book_commands.cpp BookCommands::PrintBook ExecPrintDialog";
 constexpr const char kNotAFolder[] = "/no/such/folder/";
 
-// Hundreds of calculations: long enough a book for its progress to show.
+// Hundreds of calculations, each with flows of its own as a real project's: a PDF long enough
+// to draw for its progress to show.
 Project LargeProject() {
   Project large;
   for (int copy = 0; copy < 100; ++copy) {
     for (const Calculation& calculation : ExampleProject().calculations) {
-      large.calculations.push_back(calculation);
+      Calculation& added = large.calculations.emplace_back(calculation);
+      const float step = 0.37f * static_cast<float>(copy);
+      if (auto* hotWater = std::get_if<HotWaterInputs>(&added.inputs))
+        hotWater->design.m_maxHourlyFlow += step;
+      if (auto* plate = std::get_if<OrificePlateDesign>(&added.inputs)) plate->m_flow += step;
     }
   }
   return large;
@@ -574,7 +579,7 @@ const Box kBoxes[] = {
      0,
      [](BoxOwnerTest& t) {
        t.Open(LargeProject());
-       SaveAnswer("书.docx")(t);
+       SaveAnswer("书.pdf")(t);
      },
      Command(ID_FILE_EXPORT_BOOK)},
     {"printing the book",
