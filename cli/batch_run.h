@@ -67,8 +67,6 @@ std::string SaveProjectProblem(const std::string& project, const std::string& ta
 
 namespace batch_detail {
 
-inline constexpr std::string_view kNameColumn = "name";
-
 template <class Request>
 class Batch {
 public:
@@ -152,7 +150,7 @@ private:
   }
 
   std::string ReadHeader(const std::vector<std::string>& header) {
-    std::vector<std::string_view> known{kNameColumn};
+    std::vector<std::string_view> known{kCaseNameColumn};
     for (const CaseInput& input : m_columns.inputs) known.push_back(input.column);
     std::string problem = HeaderProblem(header, known);
     if (!problem.empty()) return problem;

@@ -26,7 +26,7 @@ std::string InputCell(const CaseInput& input, const InputKey& key, const Calcula
 }  // namespace
 
 std::vector<std::string> CaseTableHeader(const ProjectTool& tool) {
-  std::vector<std::string> header{"row", "name"};
+  std::vector<std::string> header{"row", std::string(kCaseNameColumn)};
   for (const CaseInput& input : tool.caseColumns.inputs) header.emplace_back(input.column);
   for (const CaseResult& result : tool.caseColumns.results) {
     const std::string key(result.key);

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "project/project_tool.h"
+
+// The column of a case's name, which the batch reads as well as the inputs' columns.
+inline constexpr std::string_view kCaseNameColumn = "name";
 
 // "row", "name", the inputs' columns, the results' ("hourlyHeat[kW]", or "mediumConsumption"
 // and "mediumConsumptionUnit"), "warnings", "error".

@@ -14,12 +14,12 @@
 
 #include "app/project_view/calculation_clipboard.h"
 #include "app/project_view/calculation_list.h"
-#include "app/project_view/exported_file_notice.h"
 #include "app/project_view/note_field.h"
 #include "app/project_view/project_view.h"
 #include "app/project_view/summary_table.h"
 #include "app/project_view/view_tool.h"
 #include "app/report_view/tavo_view.h"
+#include "app/shell/exported_file_notice.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/shell_translation.h"
 #include "app/system/document_file_types.h"
@@ -435,9 +435,8 @@ void ProjectWorkspace::OnExportBook() {
       m_book.Export(&m_frame, m_document.GetProject(), m_document.PathBytes());
   if (exported.stopped) m_frame.StatusBar()->showMessage(ShellResString(IDS_STATUS_EXPORT_STOPPED));
   if (!exported.path) return;
-  if (m_exported == nullptr) m_exported = new ExportedFileNotice(*m_frame.StatusBar());
   const QString path = QString::fromStdString(*exported.path);
-  m_exported->Show(ShellResString(IDS_STATUS_EXPORTED).arg(path), path);
+  m_frame.ExportedNotice().Show(ShellResString(IDS_STATUS_EXPORTED).arg(path), path);
 }
 
 void ProjectWorkspace::CaptionChanged() {

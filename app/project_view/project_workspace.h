@@ -15,7 +15,6 @@
 #include "platform/gui/cwnd.h"
 
 class CMainFrame;
-class ExportedFileNotice;
 class QAction;
 class QWidget;
 class PrinterSettings;
@@ -118,7 +117,6 @@ private:
   bool m_clipboardHoldsCalculations = false;
   bool m_recoveryFailing = false;    // the last write of the copy failed
   bool m_recoveryNoticeShown = false;  // the notice of a failed write, shown once a session
-  ExportedFileNotice* m_exported = nullptr;  // in the frame's status bar; made by the first export
   QString m_undoText;                        // 撤消 and 重做 as the menu has them with no step
   QString m_redoText;
   std::function<void(const std::string&)> m_addToRecent;

@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "app/project_view/view_tool.h"
+#include "app/shell/exported_file_notice.h"
 #include "app/shell/frame_placement.h"
 #include "app/shell/lock_key_state.h"
 #include "app/shell/recent_file_list.h"
@@ -285,6 +286,9 @@ void CMainFrame::createStatusBar() {
     m_indicators[i] = pane;
     m_statusBar->addPermanentWidget(pane);
   }
+  // Made with the bar: laid out anew while shown, the bar would show its message pane again
+  // through the message that hid it.
+  m_exportedNotice = new ExportedFileNotice(*m_statusBar);
   setStatusBar(m_statusBar);
   CommandAction(ID_VIEW_STATUS_BAR)->setChecked(true);
   UpdateLockIndicators();

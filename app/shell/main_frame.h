@@ -13,6 +13,7 @@
 #include "dialogs/kept_case.h"
 
 class CStartPage;
+class ExportedFileNotice;
 class ProjectDocument;
 class QLabel;
 class QStackedWidget;
@@ -36,6 +37,8 @@ public:
 
   QToolBar* ToolBar() const { return m_toolBar; }
   QStatusBar* StatusBar() const { return m_statusBar; }
+  // The status bar's links to a file just written, hidden until a command shows them.
+  ExportedFileNotice& ExportedNotice() const { return *m_exportedNotice; }
   // The text of a status-bar pane: ID_SEPARATOR for the message pane, or an indicator's id.
   QString PaneText(int paneId) const;
 
@@ -104,6 +107,7 @@ private:
   QStatusBar* m_statusBar = nullptr;
   QToolBar* m_toolBar = nullptr;
   QLabel* m_messagePane = nullptr;
+  ExportedFileNotice* m_exportedNotice = nullptr;
   std::array<QLabel*, 3> m_indicators{};  // CAP, NUM, SCRL
 
   QStackedWidget* m_client = nullptr;  // the start page or the view

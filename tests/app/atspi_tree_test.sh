@@ -63,8 +63,9 @@ export DISPLAY=":$(head -n1 "$displays")"
 # Keys go to the window that has the focus only under a window manager.
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-# The recent files and the window's place go to a scratch folder, not the user's settings.
-export XDG_CONFIG_HOME="$scratch/config"
+# The recent files, the window's place and the recovery copies go to a scratch folder, not the
+# user's settings and data: another session's copy there would be offered at the start.
+export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_QPA_PLATFORMTHEME
 "$(atspi_python)" "$here/atspi_tree.py" "$tavo" "$report"

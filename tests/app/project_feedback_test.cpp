@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/project_view/calculation_list.h"
-#include "app/project_view/exported_file_notice.h"
+#include "app/shell/exported_file_notice.h"
 #include "app/project_view/note_field.h"
 #include "app/project_view/project_document.h"
 #include "app/project_view/project_view.h"
@@ -61,6 +61,12 @@ TEST_F(ProjectFeedbackTest, TheStatusBarSaysWhatTheLastCommandDid) {
   EXPECT_TRUE(notice->isVisibleTo(&Frame()));
   EXPECT_EQ(notice->Path(), book);
   EXPECT_TRUE(notice->text().contains(QStringLiteral("href=\"folder\"")));
+  // The message stands alone: the idle pane under it stays hidden, not drawn through it (a
+  // status bar laid out anew shows its panes again once the events are handled).
+  QCoreApplication::processEvents();
+  for (const QLabel* pane : Frame().StatusBar()->findChildren<QLabel*>()) {
+    EXPECT_FALSE(pane->isVisibleTo(&Frame()) && pane->text() == ShellResString(IDS_IDLE_MESSAGE));
+  }
   // The links go with the message they belong to.
   Command(ID_PROJECT_DELETE);
   EXPECT_FALSE(notice->isVisibleTo(&Frame()));

@@ -12,4 +12,4 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; rm -rf "$scratch"' EXIT
 sleep 0.5
-XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=xcb "$@"
+XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" QT_QPA_PLATFORM=xcb "$@"

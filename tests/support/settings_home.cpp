@@ -1,10 +1,10 @@
 // SettingsHome on POSIX: HOME and the XDG base folders, which Qt and every program started read.
 #include "tests/support/settings_home.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -21,7 +21,8 @@ constexpr KeptFolder kKept[] = {
 
 std::string TemporaryFolder() {
   const char* tmp = std::getenv("TMPDIR");
-  std::string name = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tavo-home-XXXXXX";
+  std::string name =
+      std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tavo-home-XXXXXX";
   return ::mkdtemp(name.data()) != nullptr ? name : std::string();
 }
 

@@ -1,6 +1,6 @@
 // The links after an export: the file opens in the program the system gives its type, the folder
 // in the system's file manager.
-#include "app/project_view/exported_file_notice.h"
+#include "app/shell/exported_file_notice.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
