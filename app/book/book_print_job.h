@@ -23,7 +23,8 @@ public:
 
   // Into the PDF file at path (UTF-8 bytes on every system), through the trusted saver.
   BookPrintJob(const Book& book, std::string pdfPath);
-  // On paper, device set to A4 without margins; abort gives the job up on the device.
+  // On paper, device set to A4 without margins; abort gives the job up on the device. The book
+  // must outlive the job.
   BookPrintJob(const Book& book, QPagedPaintDevice& paper, std::function<void()> abort);
   ~BookPrintJob();
 
@@ -45,7 +46,7 @@ public:
 private:
   void StepOnPaper(std::chrono::steady_clock::time_point end);
 
-  Book m_book;
+  const Book& m_book;
   std::string m_pdfPath;
   std::unique_ptr<BookFileJob> m_file;   // into a PDF file
   QPagedPaintDevice* m_paper = nullptr;  // or on paper
