@@ -15,7 +15,7 @@
 
 #include "cli/batch_options.h"
 #include "cli/batch_table.h"
-#include "cli/csv_cell.h"
+#include "project/csv_cell.h"
 #include "cli/field_table.h"
 #include "cli/float_text_memo.h"
 #include "cli/json_writer.h"

@@ -25,6 +25,7 @@
 #include "platform/gui/cwnd.h"
 #include "platform/gui/ui_service.h"
 #include "project/case_table.h"
+#include "project/csv_cell.h"
 #include "res/string_table.h"
 
 namespace {
@@ -40,14 +41,6 @@ QStandardItem* Cell(const std::string& text) {
   const double value = shown.trimmed().toDouble(&number);
   cell->setData(number ? QVariant(value) : QVariant(shown), kSortRole);
   return cell;
-}
-
-// A CSV field: quoted, its quotes doubled, where it holds a separator, a quote or a line end.
-QString CsvField(const QString& text) {
-  if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-      !text.contains(u'\r'))
-    return text;
-  return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 // A cell as a spreadsheet pastes it into one cell: no tab or line end of its own.
@@ -214,13 +207,12 @@ void SummaryTable::CopySelection() const { QApplication::clipboard()->setText(Se
 std::string SummaryTable::CsvBytes() const {
   std::vector<int> rows(static_cast<std::size_t>(m_sorted->rowCount()));
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
-  QString text;
+  std::string text = "\xEF\xBB\xBF";
   for (const QStringList& line : Lines(rows)) {
-    QStringList fields;
-    for (const QString& cell : line) fields.push_back(CsvField(cell));
-    text += fields.join(u',') + QStringLiteral("\r\n");
+    for (qsizetype i = 0; i < line.size(); ++i) AppendCsvCell(text, line[i].toStdString(), i == 0);
+    text += "\r\n";
   }
-  return "\xEF\xBB\xBF" + text.toStdString();
+  return text;
 }
 
 void SummaryTable::ExportCsv() {

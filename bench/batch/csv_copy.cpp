@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/batch_table.h"
-#include "cli/csv_cell.h"
+#include "project/csv_cell.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Quoting of a CSV cell.
-#include "cli/csv_cell.h"
+#include "project/csv_cell.h"
 
 #include <algorithm>
 

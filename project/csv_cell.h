@@ -1,4 +1,5 @@
-// The cells of a CSV line as tavo-calc writes them: quoted only where a cell needs it.
+// The cells of a CSV line as tavo writes them, in tavo-calc's batch tables and the summary's
+// CSV: quoted only where a cell needs it.
 #pragma once
 
 #include <string>
