@@ -10,6 +10,7 @@
 
 #include "platform/gui/desktop_family.h"
 #include "platform/gui/dialog_font.h"
+#include "project/project_file.h"
 #include "res/about_template.h"
 #include "res/hot_water_template.h"
 #include "res/main_menu.h"
@@ -56,6 +57,26 @@ TEST(EmbeddedFontTest, HoldsEveryCharacterBeyondAsciiOfTheResourceTexts) {
     }
   }
   EXPECT_GT(checked, 100);  // the texts are read, not skipped
+}
+
+// A damaged project's message comes from the project's reader, not from res/, and the window
+// shows it all the same.
+TEST(EmbeddedFontTest, HoldsTheProjectReadersMessages) {
+  GuiApplication();
+  const QResource resource(QStringLiteral(":/fonts/tavo_cjk.ttf"));
+  const QRawFont font(resource.uncompressedData(), 12);
+  const std::string deep = std::string(300, '[') + std::string(300, ']');
+  for (const std::string& damaged :
+       {deep, std::string("{"), std::string(R"({"version": 1})"),
+        std::string(R"({"version": 1, "calculations": [{"tool": "orifice"}]})")}) {
+    ProjectReadError error;
+    ASSERT_FALSE(ParseProjectJson(damaged, error)) << damaged;
+    const std::string text = ReadErrorText(error);
+    for (char32_t c : QString::fromStdString(text).toUcs4()) {
+      if (c >= 0x80)
+        EXPECT_TRUE(font.supportsCharacter(c)) << text << ": U+" << std::hex << unsigned(c);
+    }
+  }
 }
 
 TEST(EmbeddedFontTest, StandsBehindTheDialogAndApplicationFontsOnce) {
