@@ -11,6 +11,7 @@
 #include "hotwater/input_ranges.h"
 #include "platform/core/field_text.h"
 #include "platform/gui/cdata_exchange.h"
+#include "platform/gui/shell_text.h"
 #include "report/calculation_report.h"
 #include "report/warning_text.h"
 #include "res/field_tips.h"
@@ -168,8 +169,12 @@ bool CHotWaterDlg::OnInitDialog() {
 void CHotWaterDlg::ShowFlowSource() {
   CWnd* flow = GetDlgItem(IDC_HOTWATER_MAX_HOURLY_FLOW);
   flow->EnableWindow(false);
-  flow->SetDescription(flow->GetDescription() + "\n热水用量取自" + m_flowSource);
-  SetWindowText(GetWindowText() + "（热水用量取自" + m_flowSource + "）");
+  const QString source = QString::fromStdString(m_flowSource);
+  flow->SetDescription(flow->GetDescription() + "\n" +
+                       ShellResString(IDS_FLOW_TAKEN_FROM).arg(source).toStdString());
+  SetWindowText(ShellResString(IDS_FLOW_TAKEN_CAPTION)
+                    .arg(QString::fromStdString(GetWindowText()), source)
+                    .toStdString());
 }
 
 void CHotWaterDlg::OnOK() {

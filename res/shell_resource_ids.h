@@ -206,6 +206,9 @@ inline constexpr int IDS_STATUS_COPIED = 505;
 inline constexpr int IDS_STATUS_CUT = 506;
 inline constexpr int IDS_STATUS_PASTED = 570;
 inline constexpr int IDS_STATUS_PASTED_MANY = 571;
+// A heater's dialog whose maximum hourly flow comes from another calculation.
+inline constexpr int IDS_FLOW_TAKEN_FROM = 572;
+inline constexpr int IDS_FLOW_TAKEN_CAPTION = 573;
 
 // Long work of the window: the book's export and the print preview's preparation, with their
 // progress, and the status bar's word when the export was stopped.

@@ -1162,6 +1162,14 @@ Keep them?</source>
         <translation>已粘贴 %1 项计算</translation>
     </message>
     <message>
+        <source>Maximum hourly flow taken from %1</source>
+        <translation>热水用量取自%1</translation>
+    </message>
+    <message>
+        <source>%1 (maximum hourly flow taken from %2)</source>
+        <translation>%1（热水用量取自%2）</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; cut to the Clipboard</source>
         <translation>已剪切 “%1”</translation>
     </message>

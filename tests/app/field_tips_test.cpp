@@ -228,6 +228,9 @@ TEST(LinkedFlowTipTest, NamesTheSourceBetweenTheDescriptionAndTheValue) {
   ASSERT_TRUE(dlg.Create());
   const std::string tip =
       FindControlWidget(dlg, IDC_HOTWATER_MAX_HOURLY_FLOW)->toolTip().toStdString();
-  EXPECT_EQ(tip, ShellResString(IDS_TIP_HOTWATER_MAX_HOURLY_FLOW).toStdString() +
-                     "\n热水用量取自第1项“宿舍 热水量”\n5.8333335");
+  EXPECT_EQ(tip, ShellResString(IDS_TIP_HOTWATER_MAX_HOURLY_FLOW).toStdString() + "\n" +
+                     ShellResString(IDS_FLOW_TAKEN_FROM)
+                         .arg(QStringLiteral("第1项“宿舍 热水量”"))
+                         .toStdString() +
+                     "\n5.8333335");
 }

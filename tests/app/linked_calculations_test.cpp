@@ -116,7 +116,11 @@ TEST_F(LinkedCalculationsTest, TheHeatersDialogShowsTheFlowItTakesAndFromWhere) 
     SetField(modal, IDC_HOTWATER_HOT_TEMP, "65");
     PressButton(modal, IDOK);
   });
-  EXPECT_NE(caption.find("热水用量取自第1项“宿舍 热水量”"), std::string::npos) << caption;
+  EXPECT_NE(caption.find(ShellResString(IDS_FLOW_TAKEN_CAPTION)
+                             .arg(QString(), QStringLiteral("第1项“宿舍 热水量”"))
+                             .toStdString()),
+            std::string::npos)
+      << caption;
   EXPECT_FALSE(typable);
   EXPECT_EQ(shown, "5.8333335");
   const std::optional<FlowLink> link = FlowLinkOf(Shown(), 1);
