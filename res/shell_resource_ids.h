@@ -209,6 +209,12 @@ inline constexpr int IDS_STATUS_PASTED_MANY = 571;
 // A heater's dialog whose maximum hourly flow comes from another calculation.
 inline constexpr int IDS_FLOW_TAKEN_FROM = 572;
 inline constexpr int IDS_FLOW_TAKEN_CAPTION = 573;
+// Several calculations chosen together in the list, deleted, cut or copied at once.
+inline constexpr int IDS_UNDO_DELETE_MANY = 574;
+inline constexpr int IDS_STATUS_DELETED_MANY = 575;
+inline constexpr int IDS_UNDO_CUT_MANY = 576;
+inline constexpr int IDS_STATUS_CUT_MANY = 577;
+inline constexpr int IDS_STATUS_COPIED_MANY = 578;
 
 // Long work of the window: the book's export and the print preview's preparation, with their
 // progress, and the status bar's word when the export was stopped.

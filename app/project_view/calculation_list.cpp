@@ -30,7 +30,8 @@ CalculationList::CalculationList(QWidget* parent) : QTreeWidget(parent) {
                    ShellResString(IDS_COLUMN_RESULT)});
   setRootIsDecorated(false);
   setUniformRowHeights(true);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  // Several rows are chosen together with Ctrl and Shift, for the commands that take several.
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
   header()->setStretchLastSection(true);
   // A double click and Enter open the calculation: its name is edited in place only when asked.
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -114,8 +115,20 @@ void CalculationList::SetNameEdited(std::function<void(int, const QString&)> edi
 void CalculationList::SelectRow(int row) {
   const QSignalBlocker blocker(this);
   QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
-  setCurrentItem(item);
+  // The program's choice is that row alone, whatever keys are held as it makes it: Ctrl+↑ would
+  // otherwise leave the row where it was chosen as well.
+  clearSelection();
+  setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   if (item != nullptr) scrollToItem(item);
+}
+
+std::vector<std::size_t> CalculationList::ChosenRows() const {
+  std::vector<std::size_t> rows;
+  for (int i = 0; i < topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = topLevelItem(i);
+    if (item->isSelected() && !item->isHidden()) rows.push_back(static_cast<std::size_t>(i));
+  }
+  return rows;
 }
 
 int CalculationList::CurrentRow() const {

@@ -28,6 +28,8 @@ public:
   void ShowOnlyNoted(bool only);
   bool IsNoted(int row) const;
   void SelectRow(int row);
+  // The rows chosen together and shown, in order: the current one alone but for Ctrl and Shift.
+  std::vector<std::size_t> ChosenRows() const;
   int CurrentRow() const;
   int RowCount() const { return topLevelItemCount(); }
   // The texts of a row's three columns.

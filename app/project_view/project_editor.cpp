@@ -61,6 +61,15 @@ const Calculation* ProjectEditor::Selected() const {
 
 bool ProjectEditor::HasSelection() const { return Selected() != nullptr; }
 
+std::vector<std::size_t> ProjectEditor::ChosenRows() const {
+  const std::size_t count = m_document.GetProject().calculations.size();
+  std::vector<std::size_t> rows = m_chosenRows ? m_chosenRows() : std::vector<std::size_t>{};
+  std::erase_if(rows, [count](std::size_t row) { return row >= count; });
+  if (rows.empty() && Selected() != nullptr)
+    rows.push_back(static_cast<std::size_t>(m_document.SelectedRow()));
+  return rows;
+}
+
 bool ProjectEditor::CanMoveUp() const { return HasSelection() && m_document.SelectedRow() > 0; }
 
 bool ProjectEditor::CanMoveDown() const {
@@ -158,38 +167,49 @@ void ProjectEditor::SetNote(int row, const std::string& note) {
   m_document.Change(std::move(after), row, text);
 }
 
-void ProjectEditor::OnDelete() { Remove(IDS_UNDO_DELETE, IDS_STATUS_DELETED); }
+void ProjectEditor::OnDelete() {
+  Remove({IDS_UNDO_DELETE, IDS_UNDO_DELETE_MANY}, {IDS_STATUS_DELETED, IDS_STATUS_DELETED_MANY});
+}
 
-bool ProjectEditor::Remove(int stepId, int toldId) {
-  const Calculation* selected = Selected();
-  if (selected == nullptr) return false;
-  const int row = m_document.SelectedRow();
-  const QString text = Named(stepId, *selected);
-  Project after = m_document.GetProject();
-  if (!KeepDependantsOf(after, row)) return false;
-  after.calculations.erase(after.calculations.begin() + row);
-  const int shown = std::min(row, static_cast<int>(after.calculations.size()) - 1);
-  const QString told = Named(toldId, *selected);
-  m_document.Change(std::move(after), shown, text);
-  if (m_told) m_told(told);
+bool ProjectEditor::Remove(Texts step, Texts told) {
+  const std::vector<std::size_t> rows = ChosenRows();
+  if (rows.empty()) return false;
+  const Project& before = m_document.GetProject();
+  const QString stepText = CountedText(step, rows.size(), before.calculations[rows.front()]);
+  const QString toldText = CountedText(told, rows.size(), before.calculations[rows.front()]);
+  Project after = before;
+  // From the last up, so that the rows above keep their places.
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (!KeepDependantsOf(after, static_cast<int>(*row))) return false;
+    after.calculations.erase(after.calculations.begin() + static_cast<std::ptrdiff_t>(*row));
+  }
+  const int shown = std::min(static_cast<int>(rows.front()),
+                             static_cast<int>(after.calculations.size()) - 1);
+  m_document.Change(std::move(after), shown, stepText);
+  if (m_told) m_told(toldText);
   return true;
 }
 
-std::unique_ptr<QMimeData> ProjectEditor::SelectedData() const {
-  if (Selected() == nullptr) return nullptr;
-  const auto row = static_cast<std::size_t>(m_document.SelectedRow());
-  return CalculationsMimeData(CalculationsAt(m_document.GetProject(), {row}));
+std::unique_ptr<QMimeData> ProjectEditor::ChosenData() const {
+  const std::vector<std::size_t> rows = ChosenRows();
+  if (rows.empty()) return nullptr;
+  return CalculationsMimeData(CalculationsAt(m_document.GetProject(), rows));
 }
 
 std::unique_ptr<QMimeData> ProjectEditor::OnCopy() {
-  std::unique_ptr<QMimeData> data = SelectedData();
-  if (data && m_told) m_told(Named(IDS_STATUS_COPIED, *Selected()));
+  std::unique_ptr<QMimeData> data = ChosenData();
+  if (data && m_told) {
+    const std::vector<std::size_t> rows = ChosenRows();
+    m_told(CountedText({IDS_STATUS_COPIED, IDS_STATUS_COPIED_MANY}, rows.size(),
+                       m_document.GetProject().calculations[rows.front()]));
+  }
   return data;
 }
 
 std::unique_ptr<QMimeData> ProjectEditor::OnCut() {
-  std::unique_ptr<QMimeData> data = SelectedData();
-  if (!data || !Remove(IDS_UNDO_CUT, IDS_STATUS_CUT)) return nullptr;
+  std::unique_ptr<QMimeData> data = ChosenData();
+  if (!data || !Remove({IDS_UNDO_CUT, IDS_UNDO_CUT_MANY}, {IDS_STATUS_CUT, IDS_STATUS_CUT_MANY}))
+    return nullptr;
   return data;
 }
 
@@ -210,8 +230,10 @@ void ProjectEditor::Paste(const QMimeData* data) {
     while (taken.contains(c.name)) c.name = CopyName(c.name);
     taken.insert(c.name);
   }
-  const QString text = PasteText(IDS_UNDO_PASTE, IDS_UNDO_PASTE_MANY, incoming);
-  const QString told = PasteText(IDS_STATUS_PASTED, IDS_STATUS_PASTED_MANY, incoming);
+  const QString text =
+      CountedText({IDS_UNDO_PASTE, IDS_UNDO_PASTE_MANY}, incoming.size(), incoming.front());
+  const QString told =
+      CountedText({IDS_STATUS_PASTED, IDS_STATUS_PASTED_MANY}, incoming.size(), incoming.front());
   const std::size_t at = Selected() != nullptr
                              ? static_cast<std::size_t>(m_document.SelectedRow()) + 1
                              : after.calculations.size();
@@ -221,11 +243,8 @@ void ProjectEditor::Paste(const QMimeData* data) {
   if (m_told) m_told(told);
 }
 
-// What a paste is called: with the calculation's name, or the count of several.
-QString ProjectEditor::PasteText(int oneId, int manyId,
-                                 const std::vector<Calculation>& pasted) const {
-  return pasted.size() == 1 ? Named(oneId, pasted.front())
-                            : ShellResString(manyId).arg(pasted.size());
+QString ProjectEditor::CountedText(Texts texts, std::size_t count, const Calculation& first) const {
+  return count == 1 ? Named(texts.one, first) : ShellResString(texts.many).arg(count);
 }
 
 void ProjectEditor::Refuse(const QString& message) {

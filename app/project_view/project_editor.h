@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "project/project.h"
 
@@ -38,12 +39,14 @@ public:
   void Rename(int row, const std::string& name);
   // The note of the calculation at row, as the note field holds it.
   void SetNote(int row, const std::string& note);
+  // The chosen calculations removed as one step; a source among them is kept if the user would
+  // rather keep it for its dependants, and then nothing is removed.
   void OnDelete();
-  // The selected calculation as the clipboard carries it (see calculation_clipboard.h), told
-  // as copied; nullptr while none is selected.
+  // The chosen calculations as the clipboard carries them (see calculation_clipboard.h), told
+  // as copied; nullptr while none is chosen.
   std::unique_ptr<QMimeData> OnCopy();
-  // The same, with the calculation removed as OnDelete removes it, as a step of its own name;
-  // nullptr, with nothing changed, while none is selected or when the user kept it.
+  // The same, with the calculations removed as OnDelete removes them, as a step of its own name;
+  // nullptr, with nothing changed, while none is chosen or when the user kept them.
   std::unique_ptr<QMimeData> OnCut();
   // The calculations data holds, put in after the selected one (or at the end) as one step,
   // recomputed, the last of them selected: names the project has already get IDS_COPY_NAME, links
@@ -57,6 +60,11 @@ public:
   // project's design hourly hot-water demands), or typed again.
   void OnLinkFlow();
 
+  // The rows the user has chosen together (the list's selection, in order), which delete, cut and
+  // copy act on; without any, the selected calculation.
+  void SetChosenRows(std::function<std::vector<std::size_t>()> rows) {
+    m_chosenRows = std::move(rows);
+  }
   // Told what a command did, in words for the status bar.
   void SetTold(std::function<void(const QString&)> told) { m_told = std::move(told); }
 
@@ -68,11 +76,17 @@ public:
 
 private:
   void Add(Calculation calculation);
-  // The selected calculation removed as one step named by stepId and told by toldId; false when
-  // the user kept it, a source, for its dependants.
-  bool Remove(int stepId, int toldId);
+  // A text for one calculation, with its name, and one for several, with their count.
+  struct Texts {
+    int one;
+    int many;
+  };
+  // The chosen calculations removed as one step named by step and told by told; false when the
+  // user kept a source among them for its dependants.
+  bool Remove(Texts step, Texts told);
   void Refuse(const QString& message);
-  std::unique_ptr<QMimeData> SelectedData() const;
+  std::vector<std::size_t> ChosenRows() const;
+  std::unique_ptr<QMimeData> ChosenData() const;
   bool IsRow(int row) const;
   void Move(int by);
   // Asks, where the calculation at row is a source, whether its dependants keep its flow as a
@@ -81,11 +95,12 @@ private:
   const Calculation* Selected() const;
   // The name of the calculation at row, as the undo texts quote it.
   QString Named(int textId, const Calculation& calculation) const;
-  QString PasteText(int oneId, int manyId, const std::vector<Calculation>& pasted) const;
+  QString CountedText(Texts texts, std::size_t count, const Calculation& first) const;
 
   UiService& m_ui;
   ProjectDocument& m_document;
   std::span<KeptCase> m_keptCases;
   CWnd* m_owner;
   std::function<void(const QString&)> m_told;
+  std::function<std::vector<std::size_t>()> m_chosenRows;
 };

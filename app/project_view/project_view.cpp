@@ -170,7 +170,8 @@ void ProjectView::ChooseFromSummary(int calculation) {
 }
 
 void ProjectView::ShowCalculation(int row) {
-  m_list->SelectRow(row);
+  // A row the user is choosing in the list keeps the rows chosen with it.
+  if (m_list->CurrentRow() != row) m_list->SelectRow(row);
   m_summary->SelectCalculation(row);
   if (row < 0 || static_cast<std::size_t>(row) >= m_project.calculations.size()) {
     m_output->ShowLines({}, QString());

@@ -70,6 +70,7 @@ ProjectWorkspace::ProjectWorkspace(UiService& ui, PrinterSettings& printer, CMai
       m_recovery(recoveryFolder) {
   m_editor = std::make_unique<ProjectEditor>(ui, m_document, frame.KeptCases(), &m_owner);
   m_editor->SetTold([this](const QString& what) { m_frame.StatusBar()->showMessage(what); });
+  m_editor->SetChosenRows([this] { return View().List()->ChosenRows(); });
   m_undoText = frame.CommandAction(ID_EDIT_UNDO)->text();
   m_redoText = frame.CommandAction(ID_EDIT_REDO)->text();
   frame.SetProjectAccess([this] { return OpenProject(); });

@@ -1170,6 +1170,26 @@ Keep them?</source>
         <translation>%1（热水用量取自%2）</translation>
     </message>
     <message>
+        <source>Delete %1 Calculations</source>
+        <translation>删除 %1 项计算</translation>
+    </message>
+    <message>
+        <source>%1 calculations deleted</source>
+        <translation>已删除 %1 项计算</translation>
+    </message>
+    <message>
+        <source>Cut %1 Calculations</source>
+        <translation>剪切 %1 项计算</translation>
+    </message>
+    <message>
+        <source>%1 calculations cut to the Clipboard</source>
+        <translation>已剪切 %1 项计算</translation>
+    </message>
+    <message>
+        <source>%1 calculations copied to the Clipboard</source>
+        <translation>已复制 %1 项计算</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; cut to the Clipboard</source>
         <translation>已剪切 “%1”</translation>
     </message>

@@ -220,6 +220,51 @@ TEST_F(CalculationClipboardTest, APayloadTheReaderRefusesChangesNothing) {
   EXPECT_FALSE(Frame().CommandAction(ID_EDIT_PASTE)->isEnabled());
 }
 
+// Rows chosen together with Ctrl are copied, cut and deleted together, each as one step.
+TEST_F(CalculationClipboardTest, RowsChosenTogetherGoTogether) {
+  Frame().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+  const Project before = Shown();
+  // A click on the first row, then one with Ctrl on the third; each time somewhere else on the
+  // rows, as two clicks in one place would make a double click.
+  int clicks = 0;
+  const auto choose = [this, &clicks] {
+    const auto click = [this, &clicks](int row, Qt::KeyboardModifiers keys) {
+      const QRect rect = List().visualItemRect(List().topLevelItem(row));
+      QTest::mouseClick(List().viewport(), Qt::LeftButton, keys,
+                        {rect.left() + 10 + 20 * clicks++, rect.center().y()});
+    };
+    click(0, Qt::NoModifier);
+    click(2, Qt::ControlModifier);
+    ASSERT_EQ(List().ChosenRows(), (std::vector<std::size_t>{0, 2}));
+  };
+  const std::vector<Calculation> chosen{before.calculations[0], before.calculations[2]};
+  choose();
+  Command(ID_EDIT_COPY);
+  EXPECT_EQ(OnClipboard().calculations, chosen);
+  EXPECT_EQ(Status(), ShellResString(IDS_STATUS_COPIED_MANY).arg(2));
+
+  Command(ID_EDIT_CUT);
+  ASSERT_EQ(Shown().calculations.size(), 2u);
+  EXPECT_EQ(Shown().calculations[0], before.calculations[1]);
+  EXPECT_EQ(Shown().calculations[1], before.calculations[3]);
+  EXPECT_EQ(OnClipboard().calculations, chosen);
+  EXPECT_EQ(UndoSteps(), 1);
+  EXPECT_EQ(Document()->UndoStack().undoText(), ShellResString(IDS_UNDO_CUT_MANY).arg(2));
+  EXPECT_EQ(Status(), ShellResString(IDS_STATUS_CUT_MANY).arg(2));
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(Shown(), before);
+
+  choose();
+  Command(ID_PROJECT_DELETE);
+  ASSERT_EQ(Shown().calculations.size(), 2u);
+  EXPECT_EQ(Shown().calculations[1], before.calculations[3]);
+  EXPECT_EQ(Document()->UndoStack().undoText(), ShellResString(IDS_UNDO_DELETE_MANY).arg(2));
+  EXPECT_EQ(Status(), ShellResString(IDS_STATUS_DELETED_MANY).arg(2));
+  Command(ID_EDIT_UNDO);
+  EXPECT_EQ(Shown(), before);
+}
+
 // Ctrl+V is the list's paste of calculations; in the note, which edits text, it pastes the text.
 TEST_F(CalculationClipboardTest, TheKeysPasteWhereTheFocusIs) {
   Frame().show();
